@@ -1,0 +1,1 @@
+// Gives a target that holds only headers something to compile.

@@ -1,0 +1,21 @@
+# Sets `out` to every source file under the given folders of the current directory.
+function(pinvale_sources out)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Adds the static library pinvale_<name> from the sources under FOLDERS (by default, the folder `name`).
+function(pinvale_library name)
+    cmake_parse_arguments(ARG "HOT" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    if(NOT ARG_FOLDERS)
+        set(ARG_FOLDERS ${name})
+    endif()
+    pinvale_sources(sources ${ARG_FOLDERS})
+    add_library(pinvale_${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    target_include_directories(pinvale_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(pinvale_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    if(ARG_HOT AND PINVALE_FAST_ENGINE)
+        target_compile_options(pinvale_${name} PRIVATE -O1)
+    endif()
+endfunction()

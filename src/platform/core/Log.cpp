@@ -1,0 +1,45 @@
+#include "platform/core/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <mutex>
+
+namespace pinvale::logging {
+namespace {
+
+struct Output {
+    std::mutex mutex;
+    spdlog::logger logger{"pinvale", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+    std::function<void(Level, std::string_view)> listener;
+};
+
+Output& output() {
+    static Output instance;
+    return instance;
+}
+
+spdlog::level::level_enum toSpdlog(Level level) {
+    constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    return levels[static_cast<int>(level)];
+}
+
+} // namespace
+
+void write(Level level, std::string_view message) {
+    std::scoped_lock lock(output().mutex);
+    output().logger.log(toSpdlog(level), message);
+    if (output().listener) output().listener(level, message);
+}
+
+void setThreshold(Level level) {
+    std::scoped_lock lock(output().mutex);
+    output().logger.set_level(toSpdlog(level));
+}
+
+void setListener(std::function<void(Level, std::string_view)> listener) {
+    std::scoped_lock lock(output().mutex);
+    output().listener = std::move(listener);
+}
+
+} // namespace pinvale::logging
