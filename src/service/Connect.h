@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/services/OnlineService.h"
+
+namespace pinvale::service {
+
+/// A client of the service run inside this process, on the database at `database`, which is created and filled when
+/// absent. Several clients may share one file. `clock` must outlive the client.
+std::unique_ptr<online::OnlineService> connectEmbedded(const std::filesystem::path& database, const Clock& clock);
+
+struct RemoteOptions {
+    std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    std::filesystem::path trustedCertificates; ///< A PEM file to trust instead of the system's authorities.
+};
+
+/// A client of the `pinvale-server` at "http://host[:port]" or "https://host[:port]". Throws `std::invalid_argument`
+/// for any other URL.
+std::unique_ptr<online::OnlineService> connectRemote(const std::string& url, const RemoteOptions& options = {});
+
+} // namespace pinvale::service
