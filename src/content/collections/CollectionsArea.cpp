@@ -1,0 +1,10 @@
+#include "content/Areas.h"
+#include "content/Stage.h"
+
+namespace pinvale::content {
+
+void buildCollections(Stage&) {} // PENDING
+
+void wireCollections(Stage&) {} // PENDING
+
+} // namespace pinvale::content
