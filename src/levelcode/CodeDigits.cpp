@@ -53,7 +53,7 @@ std::optional<int> truncated(float steps) {
 
 } // namespace
 
-int charToInt(char16_t character) {
+int charToInt(char32_t character) {
     return character < digitOfAscii.size() ? digitOfAscii[character] : -1;
 }
 

@@ -15,7 +15,7 @@ inline constexpr int radix = 62;
 inline constexpr int stepCount = radix * radix;
 
 /// The character's place in the alphabet, or -1.
-int charToInt(char16_t character);
+int charToInt(char32_t character);
 
 /// The range over which a real value is stored in two digits.
 enum class Span {

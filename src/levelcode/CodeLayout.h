@@ -1,19 +1,19 @@
 #pragma once
 
 #include "levelcode/LevelDescription.h"
+#include "platform/core/Result.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-/// What the reader, the writer and the checks agree on. Positions in a code count UTF-16 units.
+/// What the reader, the writer and the checks agree on. Positions in a code count characters, not bytes.
 namespace pinvale::levelcode::layout {
 
-inline constexpr char16_t headerMarker = u'0';
-inline constexpr char16_t prefixMarker = u'/';
-inline constexpr char16_t spiderMarker = u'h';
-inline constexpr char16_t oldFrameMarker = u'^';
-inline constexpr char16_t pointPathMarker = u'\u00E0';
+inline constexpr char32_t headerMarker = U'0';
+inline constexpr char32_t prefixMarker = U'/';
+inline constexpr char32_t spiderMarker = U'h';
+inline constexpr char32_t oldFrameMarker = U'^';
+inline constexpr char32_t pointPathMarker = U'\u00E0';
 
 /// Positions in the header.
 enum HeaderField { Length = 1, Zoom, CustomSide, Version };
@@ -37,9 +37,9 @@ constexpr Span exitSpan(bool customFrame, ExitSide side) {
 }
 
 /// The digit of a header field, or -1 when the header is too short for it or holds another character there.
-int headerDigit(std::u16string_view code, HeaderField field);
+int headerDigit(std::u32string_view code, HeaderField field);
 
-/// Unpacks a play form too. Empty when the text cannot be decoded.
-std::optional<std::u16string> rawUnits(std::string_view code);
+/// The raw text of a raw code or play form.
+Result<std::u32string> rawCharacters(std::string_view code);
 
 } // namespace pinvale::levelcode::layout

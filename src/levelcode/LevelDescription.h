@@ -35,7 +35,7 @@ enum class StartMode { AtOnce, OnHit, OnButton };
 enum class PathMode { BackAndForth, Loop, Stop };
 
 /// Times are fractions of the time curve (see MovementCurves.h); 0.22 is one second.
-struct Keyframe {
+struct PathKeyframe {
     Vec2 position{0};
     float rotation = 0; ///< Degrees, whole turns included.
     Vec2 scale{1};
@@ -47,7 +47,7 @@ struct Keyframe {
 
 /// Keyframes, constant rotation and freezing.
 struct Motion {
-    std::vector<Keyframe> keyframes;
+    std::vector<PathKeyframe> keyframes;
     PathMode mode = PathMode::BackAndForth;
     int loopIndex = 0;
     int speedRatio = 1;    ///< Against the partner's path: n times as fast, or for -n, n times as slow.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/objects/ObjectShapes.h"
+#include "levelcode/ObjectKind.h"
+
+namespace pinvale::content {
+
+Template objectTemplate(ObjectKind kind, ObjectUse use);
+
+/// One template for each type digit.
+std::vector<Template> objectTemplates(ObjectUse use);
+
+} // namespace pinvale::content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/placableOneDimensionObject.h"
+
+namespace pinvale {
+
+class actionButton;
+
+/// A button that drives the paths of the objects linked to it.
+class placableActionButton : public placableOneDimensionObject {
+public:
+    Refs<placableObject> connectedPlacables; ///< In link order.
+    std::vector<int> connectedPlacablesIDs;  ///< Their IDs as read from a code.
+    Ref<class actionButton> actionButton;    ///< The play component, if any.
+    int connectionStyle = 0;                 ///< How its link lines bend.
+
+protected:
+    std::optional<int> ownDigit() const override { return connectionStyle; }
+    void readOwnDigit(int digit) override;
+    std::vector<int> linkedIds() const override { return idsOf(connectedPlacables); }
+    void readLinks(const std::vector<int>& ids) override;
+};
+
+} // namespace pinvale

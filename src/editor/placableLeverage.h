@@ -1,0 +1,19 @@
+#pragma once
+
+#include "editor/PivotedPlacable.h"
+
+namespace pinvale {
+
+/// A lever. The larger its screw, the harder it turns.
+class placableLeverage : public PivotedPlacable {
+public:
+    /// 0 to 1, for screw sizes from 0.1 through 0.2 to 0.4.
+    float screwValue() const;
+    void setScrewValue(float value);
+
+protected:
+    std::optional<int> ownDigit() const override { return levelcode::unitToDigit(screwValue()); }
+    void readOwnDigit(int digit) override;
+};
+
+} // namespace pinvale
