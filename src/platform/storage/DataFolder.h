@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/storage/Folder.h"
+
+#include <memory>
+
+namespace pinvale {
+
+class FileDescriptor;
+
+/// Where the game keeps everything. One game holds it at a time; destruction finishes every write.
+class DataFolder {
+public:
+    /// $XDG_DATA_HOME/pinvale, or ~/.local/share/pinvale.
+    static std::filesystem::path defaultPath();
+
+    /// Creates and locks the folder. `serverUrl` picks the subfolder of account(); empty means the embedded service.
+    /// A failure is one line, fit to show the user.
+    static Result<std::unique_ptr<DataFolder>> open(const std::filesystem::path& path, std::string_view serverUrl = {});
+
+    ~DataFolder();
+
+    const std::filesystem::path& path() const { return shared_.path(); }
+
+    /// What is the same for every service: the editor's lists, settings, analytics.
+    Folder& shared() { return shared_; }
+
+    /// What belongs to the player of one service: preferences, likes, solved and ownership records.
+    Folder& account() { return account_; }
+
+    /// 256 random bits in hex, made once for each service. It is the player's only credential: never log it.
+    const std::string& deviceId() const { return deviceId_; }
+
+    /// Returns when every write so far is on disk.
+    void drain();
+
+private:
+    DataFolder(const std::filesystem::path& path, const std::filesystem::path& accountPath,
+               std::unique_ptr<FileDescriptor> lock);
+
+    std::optional<Failure> loadDeviceId();
+
+    std::unique_ptr<FileDescriptor> lock_; ///< Declared before the writer, so held until the last write is done.
+    std::unique_ptr<FileWriter> writer_;
+    Folder shared_;
+    Folder account_;
+    std::string deviceId_;
+};
+
+} // namespace pinvale
