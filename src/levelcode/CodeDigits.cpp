@@ -96,6 +96,12 @@ void StepMemory::remember(Span span, float value, int step) {
     if (toStep(span, value) != step) entries_.push_back({span, value, step});
 }
 
+void StepMemory::add(const StepMemory& other) {
+    for (const Entry& entry : other.entries_) {
+        if (stepOf(entry.span, entry.value) != entry.step) entries_.push_back(entry);
+    }
+}
+
 std::optional<int> StepMemory::stepOf(Span span, float value) const {
     for (const Entry& entry : entries_) {
         if (entry.span == span && entry.value == value) return entry.step;

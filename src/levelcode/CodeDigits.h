@@ -50,6 +50,7 @@ float unitFromDigit(int digit);
 class StepMemory {
 public:
     void remember(Span span, float value, int step);
+    void add(const StepMemory& other);
 
     /// The step that `value` was read from, or else `toStep`.
     std::optional<int> stepOf(Span span, float value) const;

@@ -19,12 +19,6 @@ auto levelCreator::readLevelLevelMode(int levelIndex, std::string_view levelCode
 auto levelCreator::readCodeJustSprites(std::string_view levelCode, userLevel& slot) -> std::optional<int> { return {}; } // PENDING
 void levelCreator::setPerformanceRating(float rating) {} // PENDING
 void levelCreator::placeFieldCorners(float scale) {} // PENDING
-void levelCreator::resetWalls() {} // PENDING
-void levelCreator::resetCreativeWalls() {} // PENDING
-void levelCreator::fullResetCreativeWalls() {} // PENDING
-void levelCreator::changeRedWallScaleChange(float change) {} // PENDING
-void levelCreator::changeBallHolederSizeChange(float change) {} // PENDING
-void levelCreator::setBallHolderScale(float scale) {} // PENDING
 auto levelCreator::describeLevel() -> LevelDescription { return {}; } // PENDING
 auto levelCreator::parseCode(std::string_view levelCode) -> std::optional<LevelDescription> { return {}; } // PENDING
 auto levelCreator::openCode(std::string_view levelCode) -> std::optional<LevelDescription> { return {}; } // PENDING

@@ -1,0 +1,19 @@
+#include <CLI/CLI.hpp>
+
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Tools for Pinvale's level codes.", "pinvale-levels");
+    app.require_subcommand(1);
+    pinvale::levels::addDecodeCommand(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::runtime_error& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
