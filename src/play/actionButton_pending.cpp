@@ -1,10 +1,10 @@
 // clang-format off
-#include "editor/placableParent.h"
+#include "play/actionButton.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace pinvale {
 
-void placableParent::readLinks(const std::vector<int>& ids) {} // PENDING
+void actionButton::ResetObject() {} // PENDING
 
 } // namespace pinvale

@@ -1,0 +1,14 @@
+#include "editor/placableHangingBall.h"
+
+#include "economy/swingingBallSkin.h"
+#include "play/spiderLauncher.h"
+
+namespace pinvale {
+
+void placableHangingBall::readOwnDigit(int digit) {
+    ornamentIndex = digit;
+    if (spiderLauncher) spiderLauncher->ornamentIndex = digit;
+    if (swingingBallSkin) swingingBallSkin->ornamentIndex = digit;
+}
+
+} // namespace pinvale

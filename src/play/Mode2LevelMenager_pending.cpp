@@ -1,0 +1,11 @@
+// clang-format off
+#include "play/Mode2LevelMenager.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace pinvale {
+
+void Mode2LevelMenager::SetFirstLevel(std::shared_ptr<LevelsSetting> level, int SelectedLevel) {} // PENDING
+void Mode2LevelMenager::SetLevel(std::shared_ptr<LevelsSetting> level, int levelIndex, int Side) {} // PENDING
+
+} // namespace pinvale

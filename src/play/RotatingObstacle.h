@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// A wall that spins by itself.
+class RotatingObstacle : public Component {};
+
+} // namespace pinvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// One portal of a pair.
+class TereportObstacle : public Component {
+public:
+    Ref<TereportObstacle> otherTeleport; ///< Set by the builder, unless the template has set it.
+};
+
+} // namespace pinvale

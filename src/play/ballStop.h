@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// A spot that catches the ball, to be thrown again from there.
+class ballStop : public Component {
+public:
+    float tolerance = 0.5f; ///< How far the ball can be pulled from it.
+};
+
+} // namespace pinvale
