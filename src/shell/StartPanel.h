@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// The start screen. It holds the camera while shown, and starts the rank animation once the wallet has loaded.
+class StartPanel : public Component {
+public:
+    Ref<Object> rankObject;
+    Vec3 startCameraPos{0}; ///< Zero leaves the camera where it is.
+    bool started = false;   ///< It has been shown in this run.
+
+    void onEnable() override;
+    void onFrame() override;
+    void onDisable() override;
+
+private:
+    Vec3 prevCameraPos_{0};
+    float timer_ = 0;
+};
+
+} // namespace pinvale

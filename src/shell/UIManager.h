@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+class Button;
+class InputField;
+class StartPanel;
+
+/// The positions in UIManager::messageColors.
+enum MessageColor { InfoMessage = 0, ErrorMessage = 1, SuccessMessage = 2 };
+
+/// The panels that the whole game shares.
+class UIManager : public Manager {
+public:
+    static inline Ref<UIManager> instance;
+
+    Ref<StartPanel> startPanel;
+
+    // Message box
+
+    Ref<Object> messageObject;
+    Ref<Text> messageText;
+    Ref<Sprite> messageBackground;
+    std::vector<Color> messageColors;
+    Ref<Button> okButton;
+    Ref<Button> closeMessageButton;
+    Ref<Object> developerMessage;
+    Ref<Text> developerMessageText;
+
+    /// Replaces the message on show, if any. `colorIndex` is a MessageColor.
+    void showMessage(const std::string& message, int colorIndex, bool closeButtonActive);
+    void closeMessage();
+    void showDeveloperMessage(const std::string& message);
+    void closeDeveloperMessage();
+
+    // Terms
+
+    Ref<Object> TermsAndPolicyPopUp;
+    Ref<Button> termsButton;
+    Ref<Button> policyButton;
+    Ref<Button> closeTermsAndPolicyButton;
+    Ref<Button> agreeToTermsAndPolicyButton;
+
+    enum class Refusal { Allowed, NotOffered };
+
+    static bool termsAgreed();
+    /// The terms gate: runs `proceed` at once if the terms are agreed, else when the player agrees to them.
+    void requireTerms(Action proceed, Refusal refusal = Refusal::Allowed);
+    void goToTerms();
+    void goToPrivacyPolicy();
+
+    // Crown
+
+    Ref<Object> rewardPanel;
+    Ref<Text> rewardText;
+    Ref<Button> closeRewardButton;
+
+    void openRewardPanel(int crownCount);
+    /// "1st", "2nd", "11th".
+    static std::string GetNumberWithPrefix(int number);
+
+    // Community. The buttons lie on the screens of other areas, which set them.
+
+    std::string discordLink; ///< Empty for none.
+    Ref<Button> discordButton;
+    Ref<Button> discordButtonDaily;
+    Ref<Button> discordButtonLOTD;
+
+    void activateDiscordButton();
+    void openDiscord();
+
+    // Rating prompt
+
+    Ref<Object> reviewPanel;
+    Refs<Button> starButtons;
+    Refs<Sprite> starImages;
+    Ref<Object> reviewOnlyStarsObject;
+    Ref<Object> reviewInputSection;
+    Ref<InputField> reviewInput;
+    Ref<Button> submitButton;
+    Ref<Button> closeReviewPanelButton;
+
+    /// Opens once on a device, and only after GameSettings::reviewTime minutes of play.
+    void OpenReviewPanel();
+    void GiveAStar(int rating);
+    void SubmitRating();
+    void CloseReviewPanel();
+
+    // Input gates. Each area adds its own panels.
+
+    Refs<Object> blockingPanels; ///< While one is shown, the launcher takes no presses.
+    Refs<Object> restartPanels;  ///< Hidden at every restart of a level.
+
+    bool blockingPanelsActive() const;
+    void disableRestartPanels();
+
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    void lightStars(int count);
+    void showReviewInput(bool shown);
+    void reportFirstRating(int rating);
+
+    int starRating_ = 0;
+    float reviewPanelTimer_ = 0;
+    bool ratingSelected_ = false;
+};
+
+} // namespace pinvale
