@@ -1,0 +1,102 @@
+#include "levelcode/levelCreator.h"
+
+#include "editor/placableObject.h"
+#include "levelcode/LevelCode.h"
+#include "levelcode/LevelFrame.h"
+#include "shell/UIManager.h"
+
+namespace pinvale {
+namespace {
+
+std::optional<ExitSide> sideAtAngle(float angle) {
+    for (const ExitSide side : {ExitSide::Left, ExitSide::Right, ExitSide::Bottom, ExitSide::Top}) {
+        if (wrapDegrees(classicSide(side).angle) == angle) return side;
+    }
+    return std::nullopt;
+}
+
+ExitDescription describeExit(const LevelFrame& frame, ExitSide side) {
+    const WallSpan exit = LevelFrame::spanOf(*frame.redWall);
+    const float alongSide = isHorizontal(classicSide(side).angle) ? exit.center.x : exit.center.y;
+    return {.side = side,
+            .position = frame.isCustom() ? frame.redWallDistance : alongSide,
+            .halfLength = exit.halfLength,
+            .segment = frame.selectedWallIndex};
+}
+
+} // namespace
+
+bool levelCreator::writeCode() {
+    const auto written = levelcode::encode(describeLevel());
+    if (written) {
+        code = *written;
+        currentLevelVersion = version;
+        return true;
+    }
+    if (isCodeValid()) code = levelcode::playForm(code);
+    UIManager::instance->showMessage(fmt::format("This change can't be saved: {}", written.failure().message),
+                                     ErrorMessage, true);
+    return false;
+}
+
+LevelDescription levelCreator::describeLevel() {
+    const LevelFrame& frame = *editorFrame;
+    if (const auto found = sideAtAngle(frame.redWall->localAngle())) side = static_cast<int>(*found);
+
+    LevelDescription level{.bounces = requestedBounces,
+                           .exit = describeExit(frame, static_cast<ExitSide>(side)),
+                           .ballHolder = {frame.ballHolder->localPosition(), frame.ballHolder->localScale().x},
+                           .customExitSide = customExitSide,
+                           .zoomIndex = zoomIndex,
+                           .stepsRead = stepsRead};
+    // Points that make no segment would be read as a frame without walls.
+    if (frame.isCustom()) {
+        for (const point& vertex : points) level.frame.push_back(vertex.position);
+    }
+
+    // All are numbered before any is described, as links lead forward too.
+    const Refs<placableObject> objects = existing(placables);
+    int nextId = 0;
+    for (const Ref<placableObject>& placable : objects) {
+        const bool written = placable->isActive() && placable->object() != deletedObject;
+        placable->ID = written ? nextId++ : placableObject::notWritten;
+    }
+    for (const Ref<placableObject>& placable : objects) {
+        if (placable->ID != placableObject::notWritten) level.objects.push_back(placable->writeCode());
+    }
+    return level;
+}
+
+bool levelCreator::isCodeValid(std::string_view codeSample) {
+    const auto raw = levelcode::rawForm(codeSample);
+    currentLevelVersion = raw ? levelcode::versionOf(*raw) : -1;
+    return raw && currentLevelVersion <= version && levelcode::hasValidChecksum(*raw);
+}
+
+bool levelCreator::isCodeValid() {
+    currentLevelVersion = levelcode::versionOf(code);
+    return levelcode::hasValidChecksum(code);
+}
+
+bool levelCreator::isCodeNewVersion(std::string_view codeSample) {
+    currentLevelVersion = levelcode::versionOf(codeSample);
+    return currentLevelVersion >= 0;
+}
+
+std::string levelCreator::CompressText(std::string_view text) {
+    return levelcode::compress(text);
+}
+
+Result<std::string> levelCreator::DecompressText(std::string_view compressedText) {
+    return levelcode::decompress(compressedText);
+}
+
+std::string levelCreator::getCodeFromPosition(Vec2 pos) {
+    return levelcode::positionCode(pos);
+}
+
+Vec2 levelCreator::getPositionFromCode(std::string_view positionCode) {
+    return levelcode::positionFromCode(positionCode);
+}
+
+} // namespace pinvale
