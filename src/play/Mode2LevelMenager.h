@@ -17,6 +17,9 @@ public:
 
     void SetFirstLevel(std::shared_ptr<LevelsSetting> level, int SelectedLevel);
     void SetLevel(std::shared_ptr<LevelsSetting> level, int levelIndex, int Side);
+    void setLevelsNormal(int numOfLvls);
+    void OpenCollections();
+    void addHints(int amount);
 };
 
 } // namespace pinvale

@@ -16,6 +16,11 @@ public:
     /// Takes a level into play; `SelectedLevel` is -1 for a single code.
     void LoadSelectedLevel(std::shared_ptr<LevelsSetting> level, int SelectedLevel);
     void Restart();
+
+    void PlayLevelMode();
+    void disableLevelCreator();
+    void addTokens(int amount);
+    void setTokensDisplay();
 };
 
 } // namespace pinvale

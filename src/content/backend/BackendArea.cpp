@@ -1,9 +1,12 @@
+#include "backend/BackEndManager.h"
 #include "content/Areas.h"
 #include "content/Stage.h"
 
 namespace pinvale::content {
 
-void buildBackend(Stage&) {} // PENDING
+void buildBackend(Stage& stage) { // PENDING
+    stage.addManager<BackEnd::BackEndManager>("BackEndManager");
+}
 
 void wireBackend(Stage&) {} // PENDING
 

@@ -1,9 +1,12 @@
 #include "content/Areas.h"
 #include "content/Stage.h"
+#include "play/MovementScript.h"
 
 namespace pinvale::content {
 
-void buildClassic(Stage&) {} // PENDING
+void buildClassic(Stage& stage) { // PENDING
+    stage.addManager<MovementScript>("MovementScript");
+}
 
 void wireClassic(Stage&) {} // PENDING
 

@@ -1,9 +1,12 @@
 #include "content/Areas.h"
 #include "content/Stage.h"
+#include "userlevels/SwipePageCollections.h"
 
 namespace pinvale::content {
 
-void buildCollections(Stage&) {} // PENDING
+void buildCollections(Stage& stage) { // PENDING
+    stage.addManager<SwipePageCollections>("SwipePageCollections");
+}
 
 void wireCollections(Stage&) {} // PENDING
 

@@ -1,9 +1,12 @@
 #include "content/Areas.h"
 #include "content/Stage.h"
+#include "economy/shop.h"
 
 namespace pinvale::content {
 
-void buildCosmetics(Stage&) {} // PENDING
+void buildCosmetics(Stage& stage) { // PENDING
+    stage.addManager<shop>("shop");
+}
 
 void wireCosmetics(Stage&) {} // PENDING
 

@@ -1,0 +1,10 @@
+// clang-format off
+#include "economy/SpinningWheel.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace pinvale {
+
+void SpinningWheel::TryOpenWheel() {} // PENDING
+
+} // namespace pinvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+class swingingSkin;
+
+/// The catalogue of cosmetic items, and what the player owns and wears.
+class shop : public Manager {
+public:
+    static inline Ref<shop> Instance;
+
+    int gameMode = 0; ///< 0 is the classic mode.
+    Ref<swingingSkin> selectedSkinSwingingBall;
+
+    void unlockSkin(const std::string& skinID, bool noPopUp);
+    void selectSwingingSkin(const std::string& skinName, bool selectAnyways);
+    void PlaceSkin();
+    void PlaceEffects();
+};
+
+} // namespace pinvale

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// The controller of the classic mode.
+class MovementScript : public Manager {
+public:
+    static inline Ref<MovementScript> instance;
+
+    void SecondChance();
+    /// Revives the room and solves it for the player.
+    void AI();
+    void SwichLightMode();
+};
+
+} // namespace pinvale

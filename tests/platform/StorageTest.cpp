@@ -1,0 +1,120 @@
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/FileWriter.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <future>
+
+namespace pinvale {
+namespace {
+
+using testing::HasSubstr;
+
+class Storage : public testing::Test {
+protected:
+    std::unique_ptr<DataFolder> open(std::string_view server = {}) {
+        return std::move(*DataFolder::open(temp.path(), server));
+    }
+
+    test::TempFolder temp;
+};
+
+TEST_F(Storage, AKillAtAnyMomentLeavesTheOldOrTheNewFile) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    ASSERT_FALSE(replaceFile(temp / "save", versions[0]));
+    std::set<std::string> seen;
+    for (int round = 0; round < 60 || seen.size() < 2; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int i = round; saver == 0; ++i) std::ignore = replaceFile(temp / "save", versions[i % 2]);
+        usleep(round * 150);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string left = *readFile(temp / "save");
+        ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes in round " << round;
+        seen.insert(left);
+    }
+}
+
+TEST_F(Storage, WritesWaitForNobodyAreSeenAtOnceAndKeepTheirOrder) {
+    FileWriter writer;
+    Folder folder(temp.path(), writer);
+    std::promise<void> gate;
+    folder.writeLater("slow", [opened = gate.get_future().share()] { return opened.wait(), "done"; });
+    folder.write("/list", "first");
+    folder.writeLater("witness", [&] { return *readFile(temp / "list"); });
+    folder.write("/list", "second");
+
+    EXPECT_EQ(folder.read("list"), "second");
+    EXPECT_FALSE(std::filesystem::exists(temp / "list"));
+    gate.set_value();
+    writer.drain();
+    EXPECT_EQ(*readFile(temp / "witness"), "first");
+    EXPECT_EQ(*readFile(temp / "list"), "second");
+}
+
+TEST_F(Storage, PreferencesKeepTheirValuesAndKindsOverARestart) {
+    {
+        const auto data = open();
+        Preferences stored(data->account());
+        stored.setInt("Solved It Ball", -2147483647 - 1);
+        stored.setFloat("whole", 2);
+        stored.setFloat("volume", 0.17f);
+        stored.setFloat("endless", INFINITY);
+        stored.setText("0", "à\n\"");
+        stored.setInt("gone", 1);
+        stored.flush();
+        stored.remove("gone");
+    }
+    const auto data = open();
+    const Preferences stored(data->account());
+    EXPECT_EQ(stored.getInt("Solved It Ball"), -2147483647 - 1);
+    EXPECT_EQ(stored.getFloat("whole"), 2);
+    EXPECT_EQ(stored.getFloat("volume"), 0.17f);
+    EXPECT_GT(stored.getFloat("endless"), 1e38f);
+    EXPECT_EQ(stored.getText("0"), "à\n\"");
+    EXPECT_EQ(stored.getInt("whole", 7), 7);
+    EXPECT_FALSE(stored.has("gone"));
+    EXPECT_FALSE(stored.has("Volume"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreReportedAndKeptEachTime) {
+    const auto data = open();
+    const auto path = data->account().pathOf("preferences.json");
+    for (const auto& [damage, keptAs] :
+         {std::pair{R"({"coins": 5)", ".damaged"}, {R"({"coins": [5]})", ".damaged.2"}}) {
+        std::ofstream(path) << damage;
+        const test::LogCapture log;
+        Preferences stored(data->account());
+        EXPECT_FALSE(stored.has("coins"));
+        stored.setInt("coins", 1);
+        stored.flush();
+        data->drain();
+        EXPECT_THAT(log.text(), HasSubstr("preferences.json is damaged"));
+        EXPECT_EQ(*readFile(path.string() + keptAs), damage);
+    }
+}
+
+TEST_F(Storage, AFolderServesOneGameAndEachServiceHasItsOwnDeviceId) {
+    auto first = open();
+    const std::string embeddedId = first->deviceId();
+    EXPECT_THAT(DataFolder::open(temp.path()).failure().message, HasSubstr("another Pinvale"));
+    EXPECT_THAT(DataFolder::open(temp / "lock" / "below").failure().message, HasSubstr("cannot write"));
+    first.reset();
+
+    EXPECT_EQ(open()->deviceId(), embeddedId);
+    const std::string serverId = open("http://a.example:80")->deviceId();
+    EXPECT_NE(serverId, embeddedId);
+    EXPECT_EQ(open("http://a.example:80/")->deviceId(), serverId);
+    EXPECT_NE(open("http://a-example:80")->deviceId(), serverId);
+}
+
+} // namespace
+} // namespace pinvale
