@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "levelcode/LevelDescription.h"
 #include "platform/Platform.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "levelcode/MovementCurves.h"
-#include "levelcode/SampleLevels.h"
+#include "levelcode/MutatedCodes.h"
 #include "platform/core/Strings.h"
 #include "support/TempFolder.h"
 
@@ -247,6 +247,21 @@ TEST(LevelCode, ChecksSurviveTextsThatAreNoCode) {
             EXPECT_EQ(readSide(text), -1);
         }
     }
+}
+
+TEST(LevelCode, AMutatedCodeIsRefusedOrSettlesAfterOneSave) {
+    Random random(1);
+    int saved = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string code = samples::mutated(samples::seedCode(random), random);
+        const auto level = parse(code);
+        if (!level) continue;
+        if (const auto first = write(*level)) {
+            ++saved;
+            ASSERT_EQ(*write(*parse(*first)), *first) << code;
+        }
+    }
+    EXPECT_GT(saved, 1000);
 }
 
 TEST(LevelCode, FormsNestAndOpenWithStandardTools) {
