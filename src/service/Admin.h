@@ -10,7 +10,7 @@
 
 namespace pinvale::service {
 
-class Store;
+class Database;
 
 struct ItemReport {
     TimePoint time;
@@ -41,7 +41,8 @@ public:
     std::vector<ItemReport> reports();
 
 private:
-    std::unique_ptr<Store> store_;
+    const Clock& clock_;
+    std::unique_ptr<Database> database_;
 };
 
 } // namespace pinvale::service

@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Paths.h"
 #include "platform/services/OnlineService.h"
 
 namespace pinvale::service {
 
-/// A client of the service run inside this process, on the database at `database`, which is created and filled when
-/// absent. Several clients may share one file. `clock` must outlive the client.
-std::unique_ptr<online::OnlineService> connectEmbedded(const std::filesystem::path& database, const Clock& clock);
+/// A client of the service run inside this process, on the database at `database`, which is created and filled
+/// from the folder `startingData` when absent. Several clients may share one file. `clock` must outlive the client.
+std::unique_ptr<online::OnlineService> connectEmbedded(
+    const std::filesystem::path& database, const Clock& clock,
+    const std::filesystem::path& startingData = assetPath("service"));
 
 struct RemoteOptions {
     std::chrono::milliseconds timeout = std::chrono::seconds(10);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string_view>
 
 #include "platform/services/OnlineTypes.h"
@@ -16,6 +17,7 @@ class OnlineService {
 public:
     using Text = const std::string&;
     using Version = std::optional<std::uint32_t>; ///< Of a statistic; absent means the current one.
+    using OnException = std::function<void(std::string_view call, const std::exception&)>;
 
     virtual ~OnlineService() = default;
 
@@ -120,8 +122,10 @@ public:
     // For the engine
 
     /// Runs the callbacks of the answers that have arrived; the only place where callbacks run. Calls made by a
-    /// callback are answered in a later delivery. An exception from a callback is logged and the others still run.
-    virtual void deliverAnswers() = 0;
+    /// callback are answered in a later delivery. An exception ends only its own callback, and goes to `onException`.
+    virtual void deliverAnswers(const OnException& onException) = 0;
+    /// The same, with exceptions going to the log.
+    void deliverAnswers() { deliverAnswers({}); }
     /// Blocks until every request made so far has its answer waiting.
     virtual void waitUntilIdle() = 0;
     /// Forgets the callbacks of every call made so far. The requests are still carried out.

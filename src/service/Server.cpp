@@ -1,0 +1,164 @@
+#include "service/Server.h"
+
+#include <httplib.h>
+
+#include "platform/core/Log.h"
+#include "service/Refusal.h"
+#include "service/Routes.h"
+#include "service/Service.h"
+#include "service/wire/Records.h"
+
+namespace pinvale::service {
+namespace {
+
+namespace http = wire::http;
+using HandlerResponse = httplib::Server::HandlerResponse;
+
+/// An open connection holds a thread, so this is the number of players served at the same moment.
+constexpr std::size_t threadCount = 128;
+constexpr std::size_t requestsPerConnection = 10'000;
+
+int statusOf(ErrorCode code) {
+    switch (code) {
+    case ErrorCode::Unreachable:
+        return 500;
+    case ErrorCode::NotSignedIn:
+        return 401;
+    case ErrorCode::Forbidden:
+    case ErrorCode::Banned:
+        return 403;
+    case ErrorCode::NotFound:
+        return 404;
+    case ErrorCode::Conflict:
+    case ErrorCode::NameTaken:
+    case ErrorCode::FileOperationPending:
+        return 409;
+    case ErrorCode::LimitReached:
+        return 429;
+    default:
+        return 400;
+    }
+}
+
+void respond(httplib::Response& response, const wire::Reply& reply) {
+    response.status = reply.error ? statusOf(reply.error->code) : http::ok;
+    response.set_content(reply.error ? wire::encode(*reply.error) : reply.answer, http::contentType);
+}
+
+void turnAway(httplib::Response& response, ErrorCode code, const char* message) {
+    respond(response, {.error = Refusal(code, message).toError("request")});
+    response.set_header("Connection", "close");
+}
+
+/// Empty unless the path names a known call.
+std::string callOf(const httplib::Request& request) {
+    if (!request.path.starts_with(http::callPath)) return "";
+    std::string name = request.path.substr(http::callPath.size());
+    return findRoute(name) ? name : "";
+}
+
+std::string sessionTokenOf(const httplib::Request& request) {
+    const std::string header = request.get_header_value("Authorization");
+    return header.starts_with(http::bearerPrefix) ? header.substr(http::bearerPrefix.size()) : "";
+}
+
+/// Runs before a body is read: the library would read that of an unknown route without any limit.
+HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "GET" && request.path == http::healthPath) {
+        response.status = http::ok;
+    } else if (request.method != "POST" || callOf(request).empty()) {
+        turnAway(response, ErrorCode::NotFound, "There is no such call");
+    } else if (!request.get_header_value("Content-Type").starts_with(http::contentType)) {
+        turnAway(response, ErrorCode::Invalid, "The body must be JSON");
+    } else {
+        return HandlerResponse::Unhandled;
+    }
+    return HandlerResponse::Handled;
+}
+
+/// Nothing that the caller wrote is logged: it may be a secret, or a forged line.
+void logRequest(const httplib::Request& request, const httplib::Response& response) {
+    const std::string call = callOf(request);
+    logging::info("{} {} {}", request.remote_addr, call.empty() ? "-" : call, response.status);
+}
+
+std::unique_ptr<httplib::Server> makeHttpServer(const ServerOptions& options) {
+    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate and key");
+    return server;
+}
+
+} // namespace
+
+class Server::Listener {
+public:
+    Listener(const ServerOptions& options, const Clock& clock)
+        : clock_(clock), http_(makeHttpServer(options)), service_(options.database, options.startingData, clock.now()) {
+        http_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
+        http_->set_tcp_nodelay(true);
+        http_->set_keep_alive_max_count(requestsPerConnection);
+        http_->set_keep_alive_timeout(http::keepAlive.count());
+        http_->set_payload_max_length(wire::maxRequestBytes);
+        http_->set_pre_routing_handler(screen);
+        http_->set_logger(logRequest);
+        http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& readBody) { serve(request, response, readBody); });
+
+        const bool isIpv6 = options.host.find(':') != std::string::npos;
+        url = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
+                          isIpv6 ? '[' + options.host + ']' : options.host, bind(options.host, options.port));
+        thread_ = std::thread([this] { http_->listen_after_bind(); });
+        // Until then, a request to stop would be ignored.
+        while (!http_->is_running()) std::this_thread::yield();
+    }
+
+    ~Listener() {
+        http_->stop();
+        thread_.join();
+    }
+
+    std::string url;
+
+private:
+    /// The library's defaults would let two servers share a port, and keep only five connections waiting.
+    int bind(const std::string& host, int port) {
+        http_->set_socket_options([this](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            socket_ = socket;
+        });
+        const int bound = port == 0 ? http_->bind_to_any_port(host) : http_->bind_to_port(host, port) ? port : -1;
+        if (bound < 0 || listen(socket_, SOMAXCONN) != 0) {
+            throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
+        }
+        return bound;
+    }
+
+    void serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& readBody) {
+        // Counted here, because the library's limit does not hold for chunked or compressed bodies.
+        std::string body;
+        const bool complete = readBody([&](const char* data, std::size_t size) {
+            return body.append(data, size).size() <= wire::maxRequestBytes;
+        });
+        if (!complete) return turnAway(response, ErrorCode::Invalid, "The request is too large or incomplete");
+        respond(response, service_.handle({callOf(request), sessionTokenOf(request), std::move(body), clock_.now()}));
+    }
+
+    const Clock& clock_;
+    std::unique_ptr<httplib::Server> http_;
+    Service service_;
+    socket_t socket_ = INVALID_SOCKET;
+    std::thread thread_;
+};
+
+Server::Server(const ServerOptions& options, const Clock& clock)
+    : listener_(std::make_unique<Listener>(options, clock)) {}
+
+Server::~Server() = default;
+
+const std::string& Server::url() const {
+    return listener_->url;
+}
+
+} // namespace pinvale::service

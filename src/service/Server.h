@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Paths.h"
+
+namespace pinvale::service {
+
+struct ServerOptions {
+    std::filesystem::path database;
+    std::filesystem::path startingData = assetPath("service");
+    std::string host = "127.0.0.1";
+    int port = 0;                      ///< 0 takes a free one.
+    std::filesystem::path certificate; ///< With `key`, PEM files that switch HTTPS on.
+    std::filesystem::path key;
+};
+
+/// The service over HTTP. It serves on threads of its own from construction on; its destructor lets the requests in
+/// hand finish.
+class Server {
+public:
+    /// Throws when the database, the certificate or the port cannot be used.
+    Server(const ServerOptions& options, const Clock& clock);
+    ~Server();
+
+    const std::string& url() const;
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+};
+
+} // namespace pinvale::service

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "service/rules/Context.h"
+
+/// Who may create, see and change the catalog's items.
+namespace pinvale::service::catalog {
+
+/// The daily limit counts from the caller's own midnight, which `utcOffsetMinutes` gives.
+online::Item create(Context& context, const online::NewItem& item, int utcOffsetMinutes);
+online::Item get(Context& context, const std::string& itemId);
+std::vector<online::Item> getMany(Context& context, const std::vector<std::string>& itemIds);
+void remove(Context& context, const std::string& itemId);
+void review(Context& context, const std::string& itemId, int rating, const std::string& text);
+void report(Context& context, const std::string& itemId, const std::string& reason, int category);
+void moderate(Context& context, const std::string& itemId, online::ModerationStatus status, const std::string& reason);
+void reject(Context& context, const std::string& itemId);
+
+} // namespace pinvale::service::catalog

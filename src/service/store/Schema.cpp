@@ -1,0 +1,124 @@
+#include "service/store/Schema.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace pinvale::service {
+namespace {
+
+constexpr const char* firstSchema = R"sql(
+CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE blocked_words (word TEXT PRIMARY KEY) WITHOUT ROWID;
+
+CREATE TABLE players (
+    id TEXT PRIMARY KEY,
+    entity TEXT NOT NULL UNIQUE,
+    device_hash TEXT UNIQUE, -- null for the account that owns the starting catalog
+    name TEXT,
+    folded_name TEXT UNIQUE,
+    last_sign_in INTEGER,
+    ban_reason TEXT,
+    ban_end INTEGER          -- null when the ban is permanent
+) WITHOUT ROWID;
+CREATE TABLE sessions (token_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL REFERENCES players);
+CREATE INDEX sessions_by_player ON sessions (player);
+CREATE TABLE follows (
+    player TEXT NOT NULL REFERENCES players, followed TEXT NOT NULL REFERENCES players, UNIQUE (player, followed));
+
+CREATE TABLE player_data (
+    player TEXT NOT NULL REFERENCES players, key TEXT NOT NULL, public INTEGER NOT NULL, updated INTEGER NOT NULL,
+    value TEXT NOT NULL, UNIQUE (player, key));
+CREATE TABLE files (
+    serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES players, name TEXT NOT NULL, content BLOB NOT NULL,
+    UNIQUE (player, name));
+CREATE TABLE uploads (
+    player TEXT NOT NULL REFERENCES players, name TEXT NOT NULL, address_hash TEXT NOT NULL UNIQUE,
+    expires INTEGER NOT NULL, content BLOB, UNIQUE (player, name));
+
+CREATE TABLE balances (
+    player TEXT NOT NULL REFERENCES players, currency TEXT NOT NULL, amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (player, currency)) WITHOUT ROWID;
+CREATE TABLE applied_changes (
+    player TEXT NOT NULL REFERENCES players, currency TEXT NOT NULL, request_id TEXT NOT NULL,
+    difference INTEGER NOT NULL, applied INTEGER NOT NULL, PRIMARY KEY (player, currency, request_id)) WITHOUT ROWID;
+
+-- The short columns, which searches test, come before the long texts.
+CREATE TABLE items (
+    serial INTEGER PRIMARY KEY,
+    id TEXT NOT NULL UNIQUE,
+    content_type TEXT NOT NULL,
+    title TEXT NOT NULL,        -- the language-neutral one
+    creator TEXT NOT NULL,      -- entity id
+    created INTEGER NOT NULL,   -- also the time of the last modification: an item's content never changes
+    listed INTEGER NOT NULL,    -- published and not hidden
+    moderation INTEGER NOT NULL,
+    ratings INTEGER NOT NULL DEFAULT 0,
+    version REAL NOT NULL, category REAL NOT NULL, category2 REAL NOT NULL, categoryIndex REAL NOT NULL,
+    prize REAL NOT NULL, creatorAccountID TEXT NOT NULL, creatorDisplayName TEXT NOT NULL, propertyOne TEXT NOT NULL,
+    propertyTwo TEXT NOT NULL, levelTitle TEXT NOT NULL, levelObjects TEXT NOT NULL, levelCode TEXT NOT NULL,
+    hintCode TEXT NOT NULL,
+    titles TEXT NOT NULL,       -- JSON, by language
+    descriptions TEXT NOT NULL, -- JSON, by language
+    moderation_reason TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX items_by_date ON items (title, created);
+CREATE INDEX items_by_ratings ON items (title, ratings, created);
+CREATE INDEX items_by_category ON items (title, category);
+CREATE INDEX items_by_code ON items (levelCode, created);
+CREATE INDEX items_by_creator ON items (creatorAccountID, created);
+CREATE INDEX items_by_creator_ratings ON items (creatorAccountID, ratings, created);
+CREATE TABLE reviews (
+    item TEXT NOT NULL REFERENCES items (id) ON DELETE CASCADE, player TEXT NOT NULL REFERENCES players,
+    rating INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY (item, player)) WITHOUT ROWID;
+-- A report outlives its item.
+CREATE TABLE reports (
+    item TEXT NOT NULL, player TEXT NOT NULL REFERENCES players, category INTEGER NOT NULL, reason TEXT NOT NULL,
+    reported INTEGER NOT NULL, UNIQUE (item, player, category));
+CREATE TABLE pools (
+    content_type TEXT NOT NULL, position INTEGER NOT NULL, item TEXT NOT NULL, UNIQUE (content_type, position));
+
+-- A changed value is inserted anew, so among equal values the rowid orders the earlier write first.
+CREATE TABLE scores (
+    statistic TEXT NOT NULL, version INTEGER NOT NULL, player TEXT NOT NULL REFERENCES players, value INTEGER NOT NULL,
+    UNIQUE (statistic, version, player));
+CREATE INDEX scores_by_rank ON scores (statistic, version, value DESC);
+CREATE TABLE periods (
+    statistic TEXT PRIMARY KEY, version INTEGER NOT NULL, starts INTEGER NOT NULL, ends INTEGER NOT NULL) WITHOUT ROWID;
+
+CREATE TABLE rooms (id TEXT PRIMARY KEY, owner TEXT NOT NULL REFERENCES players, created INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE room_members (
+    room TEXT NOT NULL REFERENCES rooms ON DELETE CASCADE, player TEXT NOT NULL REFERENCES players,
+    UNIQUE (room, player));
+CREATE TABLE room_data (
+    room TEXT NOT NULL REFERENCES rooms ON DELETE CASCADE, key TEXT NOT NULL, value TEXT NOT NULL,
+    updated INTEGER NOT NULL, PRIMARY KEY (room, key)) WITHOUT ROWID;
+
+CREATE TABLE tickets (
+    serial INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, player TEXT NOT NULL REFERENCES players, queue TEXT NOT NULL,
+    attributes TEXT NOT NULL, polled INTEGER NOT NULL,
+    expires INTEGER NOT NULL, -- 0 once canceled
+    match_id TEXT);
+CREATE INDEX tickets_by_match ON tickets (match_id, queue);
+)sql";
+
+/// Entry n takes a database from version n to n + 1. Append; never edit one that has been released.
+constexpr std::array migrations{firstSchema};
+
+} // namespace
+
+int schemaVersion(Store& store) {
+    return store.count("PRAGMA user_version");
+}
+
+void upgradeSchema(Store& store) {
+    const auto found = static_cast<std::size_t>(schemaVersion(store));
+    if (found > migrations.size()) throw std::runtime_error("the database was written by a newer version of Pinvale");
+    for (std::size_t version = found; version < migrations.size(); ++version) {
+        store.runScript(migrations[version]);
+        store.runScript(fmt::format("PRAGMA user_version = {}", version + 1));
+    }
+}
+
+} // namespace pinvale::service

@@ -1,0 +1,119 @@
+#include "service/store/Store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <thread>
+
+namespace pinvale::service {
+namespace {
+
+constexpr int busyTimeoutMilliseconds = 5000;
+
+struct Binder {
+    SQLite::Statement& statement;
+    int index;
+
+    void operator()(std::monostate) const { statement.bind(index); }
+    void operator()(std::int64_t number) const { statement.bind(index, number); }
+    void operator()(double number) const { statement.bind(index, number); }
+    void operator()(std::string_view text) const { statement.bind(index, std::string(text)); }
+    void operator()(Blob blob) const { statement.bind(index, blob.bytes.data(), static_cast<int>(blob.bytes.size())); }
+};
+
+} // namespace
+
+Rows::Rows(std::shared_ptr<SQLite::Statement> statement, std::span<const Parameter> parameters)
+    : statement_(std::move(statement)) {
+    try {
+        int index = 0;
+        for (const Parameter& parameter : parameters) std::visit(Binder{*statement_, ++index}, parameter.value);
+        next();
+    } catch (...) {
+        statement_->tryReset();
+        throw;
+    }
+}
+
+Rows::~Rows() {
+    statement_->tryReset();
+}
+
+void Rows::next() {
+    onRow_ = statement_->executeStep();
+}
+
+bool Rows::isNull(int column) const {
+    return statement_->isColumnNull(column);
+}
+
+std::int64_t Rows::int64(int column) const {
+    return statement_->getColumn(column).getInt64();
+}
+
+double Rows::number(int column) const {
+    return statement_->getColumn(column).getDouble();
+}
+
+std::string Rows::text(int column) const {
+    return statement_->getColumn(column).getString();
+}
+
+std::optional<std::string> Rows::optionalText(int column) const {
+    return isNull(column) ? std::nullopt : std::optional(text(column));
+}
+
+Store::Store(const std::filesystem::path& file) {
+    // An absolute path cannot be taken for ":memory:" or a URI.
+    connection_ = std::make_unique<SQLite::Database>(
+        std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+        busyTimeoutMilliseconds);
+    useWriteAheadLog();
+    runScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
+}
+
+Store::~Store() = default;
+
+void Store::useWriteAheadLog() {
+    // Switching the journal ignores the busy timeout, and two programs may be opening a new file at once.
+    int result = SQLITE_BUSY;
+    for (int waited = 0; result == SQLITE_BUSY && waited < busyTimeoutMilliseconds; ++waited) {
+        if (waited > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        result = connection_->tryExec("PRAGMA journal_mode = WAL");
+    }
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw DamagedDatabase(connection_->getErrorMsg());
+    if (result != SQLITE_OK) throw std::runtime_error(connection_->getErrorMsg());
+}
+
+Rows Store::query(const std::string& sql, std::initializer_list<Parameter> parameters) {
+    auto& statement = statements_[sql];
+    if (!statement) statement = std::make_shared<SQLite::Statement>(*connection_, sql);
+    return Rows(statement, {parameters.begin(), parameters.size()});
+}
+
+Rows Store::queryOnce(const std::string& sql, std::span<const Parameter> parameters) {
+    return Rows(std::make_shared<SQLite::Statement>(*connection_, sql), parameters);
+}
+
+int Store::run(const std::string& sql, std::initializer_list<Parameter> parameters) {
+    query(sql, parameters);
+    return connection_->getChanges();
+}
+
+bool Store::exists(const std::string& sql, std::initializer_list<Parameter> parameters) {
+    return static_cast<bool>(query(sql, parameters));
+}
+
+int Store::count(const std::string& sql, std::initializer_list<Parameter> parameters) {
+    return query(sql, parameters).integer(0);
+}
+
+void Store::runScript(const std::string& sql) {
+    connection_->exec(sql);
+}
+
+void Store::rollBack() noexcept {
+    connection_->tryExec("ROLLBACK");
+}
+
+} // namespace pinvale::service
