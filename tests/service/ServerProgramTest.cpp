@@ -1,0 +1,159 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/core/Strings.h"
+#include "platform/storage/Files.h"
+#include "service/ServiceFixture.h"
+
+namespace pinvale::test {
+using enum ErrorCode;
+namespace {
+
+/// A running program whose output goes to a file.
+class Process {
+public:
+    Process(std::vector<std::string> arguments, std::filesystem::path output) : output_(std::move(output)) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        const int failure = posix_spawnp(&id_, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (failure) throw std::runtime_error("cannot start " + arguments[0]);
+    }
+    Process(const Process&) = delete;
+    ~Process() {
+        if (id_ == 0) return;
+        signal(SIGKILL);
+        wait();
+    }
+
+    void signal(int number) const { kill(id_, number); }
+    std::string output() const { return *readFile(output_); }
+
+    /// 0 after a clean exit.
+    int wait() {
+        int status = 0;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return status;
+    }
+
+    std::string url() const {
+        for (int tries = 0; tries < 2000 && !contains(output(), "\n"); ++tries) std::this_thread::sleep_for(10ms);
+        return split(split(output(), '\n').front(), ' ').back();
+    }
+
+private:
+    pid_t id_ = 0;
+    std::filesystem::path output_;
+};
+
+struct ServerProgram : testing::Test {
+    Process start(std::vector<std::string> more = {}) {
+        more.insert(more.begin(), {programPath("pinvale-server"), "--db", folder / "db", "--port", "0"});
+        return Process(more, folder / "server.log");
+    }
+
+    int admin(std::vector<std::string> command) {
+        command.insert(command.begin(), {programPath("pinvale-server"), "admin", "--db", folder / "db"});
+        return Process(command, folder / "admin.log").wait();
+    }
+
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(ServerProgram, LosesNoAcknowledgedWriteWhenKilled) {
+    constexpr int writers = 4, writesEach = 2000;
+    int acknowledged = 0;
+    {
+        Process server = start();
+        std::vector<Device> devices;
+        for (int i = 0; i < writers; ++i) devices.push_back(signedIn(service::connectRemote(server.url()), "phone"));
+        int failed = 0;
+        for (int i = 0; i < writers * writesEach; ++i) {
+            devices[i % writers].api->addCurrency(
+                coins(1), [&](int) { ++acknowledged; }, [&](auto&) { ++failed; });
+        }
+        for (; acknowledged + failed < 50; std::this_thread::sleep_for(1ms)) devices[0].api->deliverAnswers();
+        server.signal(SIGKILL);
+        std::ranges::for_each(devices, &Device::settle);
+        ASSERT_GE(acknowledged, 50);
+        ASSERT_GT(failed, 0) << "the kill came too late";
+    }
+    const Process server = start();
+    const int balance = signedIn(service::connectRemote(server.url()), "phone").coins();
+    EXPECT_GE(balance, acknowledged);
+    EXPECT_LE(balance, acknowledged + writers);
+}
+
+TEST_F(ServerProgram, IsAdministeredWhileRunningAndStopsCleanly) {
+    Process server = start();
+    const Device ann = signedIn(service::connectRemote(server.url()), "secret-device");
+    ann.call(&Api::setDisplayName, "Ann");
+    ann.call(&Api::reportItem, ann.publish(ann.level("a")).id, "rude\x1b", 1);
+
+    EXPECT_EQ(admin({"set", "multiplayerEnabled", "-2"}), 0);
+    EXPECT_EQ(ann.call(&Api::getSettings).at("multiplayerEnabled"), "-2");
+    EXPECT_EQ(admin({"curator", "Ann"}), 0);
+    EXPECT_EQ(admin({"player-key", ann.id, "verificationColor", "120"}), 0);
+    EXPECT_EQ(ann.call(&Api::getPlayerData, ann.id).size(), 2u);
+    EXPECT_EQ(admin({"reports"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr(R"("rude\x1b")"));
+    EXPECT_NE(admin({"ban", "Nobody", "spam"}), 0);
+    EXPECT_EQ(admin({"ban", "Ann", "spam", "--days", "2"}), 0);
+    EXPECT_EQ(ann.refusal(&Api::signIn, titleId, "secret-device", true), Banned);
+    EXPECT_EQ(admin({"unban", "Ann"}), 0);
+    EXPECT_EQ(ann.refusal(&Api::signIn, titleId, "secret-device", true), std::nullopt);
+
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(), 0);
+    EXPECT_THAT(server.output(), HasSubstr("signIn 200"));
+    EXPECT_THAT(server.output(), testing::Not(testing::ContainsRegex("secret-device|[0-9A-F]{64}")));
+}
+
+TEST_F(ServerProgram, ASilentServerTimesOut) {
+    const Process server = start();
+    const Device ann = signedIn(service::connectRemote(server.url(), {.timeout = 1s}), "phone");
+    server.signal(SIGSTOP);
+    int unreachable = 0;
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i)
+        ann.api->getTime({}, [&](const Error& error) { unreachable += error.code == Unreachable; });
+    ann.settle();
+    EXPECT_GE(unreachable, 19) << "the first may slip in before the server stops";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 10s) << "timeouts must not add up";
+    server.signal(SIGCONT);
+    EXPECT_EQ(ann.coins(), 0);
+}
+
+TEST_F(ServerProgram, HttpsChecksTheCertificate) {
+    const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
+    Process openssl(
+        {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj",
+         "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificate, "-keyout", key},
+        folder / "openssl.log");
+    ASSERT_EQ(openssl.wait(), 0);
+    const Process server = start({"--cert", certificate, "--key", key});
+    const auto signIn = [](const std::string& url, const std::string& trusted) {
+        return Device{service::connectRemote(url, {.trustedCertificates = trusted})}.refusal(&Api::signIn, titleId, "x",
+                                                                                             true);
+    };
+    EXPECT_EQ(signIn(server.url(), certificate), std::nullopt);
+    EXPECT_EQ(signIn(server.url(), ""), Unreachable);
+    EXPECT_EQ(signIn(replaceAll(server.url(), "127.0.0.1", "localhost"), certificate), Unreachable);
+
+    for (const char* url : {"example.org", "ftp://host", "https://", "https://host/path", "http://host:99999999999"}) {
+        EXPECT_THROW(service::connectRemote(url), std::invalid_argument) << url;
+    }
+}
+
+} // namespace pinvale::test
