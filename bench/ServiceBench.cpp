@@ -144,7 +144,7 @@ void smallAndLarge(benchmark::internal::Benchmark* run) {
 }
 
 void sixtyFourClients(benchmark::internal::Benchmark* run) {
-    run->Threads(64)->Iterations(500)->UseRealTime();
+    run->Threads(64)->Iterations(2000)->UseRealTime();
 }
 
 constexpr const char* byDate = "lastModifiedDate desc";

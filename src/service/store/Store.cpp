@@ -10,6 +10,10 @@ namespace {
 
 constexpr int busyTimeoutMilliseconds = 5000;
 
+/// SQLite counts its allocations under one lock, at which all readers would queue. It can only be told not to before
+/// its first use.
+[[maybe_unused]] const int memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 struct Binder {
     SQLite::Statement& statement;
     int index;
