@@ -12,6 +12,8 @@ public:
 
     /// Reviews the game's own catalog item. Without one nothing is sent and neither action runs; both may be empty.
     void ReviewGame(int rating, const std::string& reviewText, Action onReviewItem, online::OnError onReviewItemError);
+
+    bool logedIn = false;
 };
 
 } // namespace pinvale::BackEnd

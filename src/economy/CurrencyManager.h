@@ -21,6 +21,17 @@ public:
     void OnStartPanelEnable();
     /// Also runs while the scene is torn down, when other objects may be gone.
     void OnStartPanelDisable();
+
+    /// `levelID` is empty for a prize that belongs to no level.
+    void ClaimPrize(int prize, Ref<Object> coinSpawnTransform, bool collectionAnim, bool bonusPrize, bool startMenu,
+                    int xp_amount, const std::string& levelID);
+    void SetSpeedrunSecondsText();
+
+    bool inGame = false; ///< An attempt has been started since the last life was taken.
+
+    int GetTotalLives() const;
+    bool ConsumeLives(int amount);
+    void OpenLivesPanel();
 };
 
 } // namespace pinvale

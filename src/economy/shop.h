@@ -4,6 +4,9 @@
 
 namespace pinvale {
 
+class background;
+class BallEffect;
+class skin;
 class swingingSkin;
 
 /// The catalogue of cosmetic items, and what the player owns and wears.
@@ -18,6 +21,11 @@ public:
     void selectSwingingSkin(const std::string& skinName, bool selectAnyways);
     void PlaceSkin();
     void PlaceEffects();
+
+    Ref<skin> selectedSkin;
+    Refs<BallEffect> activeBallEffects;
+    Ref<background> selectedBackground;
+    Ref<Object> ballLevelsTransform; ///< The ball of the level mode.
 };
 
 } // namespace pinvale

@@ -122,6 +122,23 @@ public:
     /// Scales the editor's ball holder; the ball in it keeps its size.
     void setBallHolderScale(float scale);
 
+    // The lists of code levels and of creative levels
+
+    std::vector<std::string> levelCodes;
+    int currentLevel = 0;  ///< The entry of `levelCodes` in play.
+    bool autoPlay = false; ///< A solve leads on to the next entry.
+    bool creator = false;  ///< The level in play is the edited one, on test.
+    Ref<Object> CodeMenuPanel;
+    Ref<Object> creativeMenuPanel;
+
+    /// Marks the code level in play solved.
+    void validateLevel();
+    void nextLevel();
+    void backToLevelCodeMenu();
+    void writeAndSave(bool solved);
+    void setSolvedPanelCreative();
+    void activatePublishButton2();
+
 private:
     /// Numbers the objects that are written, and describes the edited level.
     LevelDescription describeLevel();

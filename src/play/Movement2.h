@@ -5,22 +5,394 @@
 
 namespace pinvale {
 
-/// The play controller of the level mode.
+class actionButton;
+class additionBlock;
+class AppearingObstacle;
+class BallLouncher;
+class ballStop;
+class Button;
+class DisappearingObstacle;
+class GoAnimation;
+class gravityButton;
+class InputField;
+class key;
+class levelCreator;
+class leverageWall;
+class Mode2LevelMenager;
+class MovingObstacle;
+class reflectingObstacle;
+class RotatingObstacle;
+class snowBall;
+class spiderLauncher;
+class switchingObject;
+class TereportObstacle;
+
+namespace BackEnd {
+struct UGCLevel;
+}
+
+/// The play controller of the level mode. It sits on the player's ball, judges what the ball touches, and hands a
+/// solve to whichever part of the game started the level.
 class Movement2 : public Manager {
 public:
     static inline Ref<Movement2> instance;
 
+    Ref<Mode2LevelMenager> Level2Sc;
+    Ref<class levelCreator> levelCreator;
+    Ref<class BallLouncher> LauncherScript;
+
+    void onWake() override;
+    void onStart() override;
+    void onFrame() override;
+
+    // The attempt (Movement2.cpp)
+
+    Ref<Body> Ball;
+    Ref<Object> ballTransform;
+    Ref<Object> BallLouncher; ///< The launcher's object, which goes to each level's ball holder.
+    Ref<Trail> trail_;
+    Ref<Object> collisionChecker; ///< Shown while the ball may still score.
+    Ref<Text> counterText;
+    Ref<Text> LevelText;
+    Ref<Object> ghost;       ///< Marks the place of the last fail.
+    bool ghostReset = false; ///< A restart hides that mark.
+
+    int RequestedBounces = 0;
+    int BounceCount = 0;
+    int BounceIndex = 0; ///< Bounces still to make.
+    int Side = 0;        ///< Of the exit; see ExitSide.
+    bool ballLounched = false;
+    bool IsOut = false;                 ///< The ball has passed the exit, and the solve is not handed over yet.
+    std::optional<Vec2> ballFixedPoint; ///< Where the attempt failed; the ball is pinned there until a restart.
+    std::vector<Vec2> collisionPoints;  ///< The attempt's path, in the world.
+    bool revived = false;
+    bool dontResetSpider = false; ///< The next restart spares the level's hanging spider.
+
+    /// Takes a level into play; `SelectedLevel` is -1 for a single code. A level that cannot be built is refused: the
+    /// player is told and taken back to the mode's menu, and the result is false.
+    bool LoadSelectedLevel(std::shared_ptr<LevelsSetting> level, int SelectedLevel);
+    bool LoadSelectedLevel(std::string code, int SelectedLevel);
+    /// The same for an entry of the active list.
+    bool loadListLevel(int index);
+
+    /// Fails the attempt.
+    void PrepareRestart();
+    void Restart();
+    void tryRestart();
+    void collectionsRestart();
+    void TryConsumeLives();
+    void disableSwipePageRestartPanel();
+    void SecondChance() { revived = true; }
+
+    // Bounces and the exit (Movement2_bounces.cpp)
+
+    Ref<Object> RedWall;
+    Ref<Object> Laser; ///< What shrinks when the exit opens: the red wall itself.
+    Vec3 StartLaserPoition{0};
+    Vec3 StartLaserScale{1};
+    bool ReadyOpen = false; ///< The barrier is opening.
+    bool ReadyClose = false;
+
+    /// Invisible walls at the exit's ends, which turn solid for good when touched before it opens.
+    Refs<Object> proctectorWalls;
+    Refs<Object> realProctectorWalls;
+    Refs<Object> levelModeProctectorWalls;
+
+    void PerformCollision(Ref<Collider> other);
+    /// Gives one bounce back.
+    void addBounce();
+    void OpenTheWall();
+    void CloseTheWall();
+    void resetProtectorWalls();
+
+    void onContactBegin(Ref<Collider> other) override;
+    void onTriggerBegin(Ref<Collider> other) override;
+
+    // Obstacles (Movement2_obstacles.cpp). Each lists itself while it runs; see Registry.h.
+
+    Refs<MovingObstacle> movingObstacles;
+    Refs<RotatingObstacle> rotatingObstacles;
+    Refs<DisappearingObstacle> disappearingObstacles;
+    Refs<AppearingObstacle> appearingObstacles;
+    Refs<TereportObstacle> tereportObstacles;
+    Refs<switchingObject> switchingObstacles;
+    Refs<class ballStop> ballStops;
+    Refs<class reflectingObstacle> reflectingObstacles;
+    Refs<key> keys;
+    Refs<class spiderLauncher> hangingBalls;
+    Refs<snowBall> snowballs;
+    Refs<leverageWall> leverageWalls;
     Refs<movementBehaviour> movementBehaviours;
     Refs<MovementBehaviourV2> movementBehavioursV2;
+    Refs<actionButton> actionButtons;
+    Refs<additionBlock> additionBlocks;
+    Ref<class gravityButton> gravityButton;
 
-    /// Takes a level into play; `SelectedLevel` is -1 for a single code.
-    void LoadSelectedLevel(std::shared_ptr<LevelsSetting> level, int SelectedLevel);
-    void Restart();
+    Ref<TereportObstacle> teleport;                   ///< The portal that the ball has just come out of.
+    Ref<class ballStop> ballStop;                     ///< The stop spot that holds the ball.
+    Ref<class reflectingObstacle> reflectingObstacle; ///< The mirror whose box is off while the ball is inside.
+    Ref<class spiderLauncher> spiderLauncher;         ///< The hanging ball being pulled.
+
+    void ResetAllObstacles();
+    /// Makes the mirror in `reflectingObstacle` solid again and forgets it.
+    void releaseMirror();
+    /// Hands the present press to the hanging ball under it, if there is one.
+    bool checkForSwingingBalls();
+
+    // The solve and the next level (Movement2_solve.cpp)
+
+    float timer = 0; ///< Seconds from the exit to the hand-over.
+    Ref<Object> counterShine;
+    Vec3 shineSpeedVector{0}; ///< World units a second.
+    Color counterNormalColor; ///< These two serve while no background is selected.
+    Color counterShineColor;
+    Ref<Object> solvedBadge;
+    Ref<Image> Slider_;
+    Ref<Text> LevelProgressText;
+    int reportedScore = 0; ///< Built-in and seasonal levels solved when the game started.
+
+    void NextLevel();
+    void NextCode();
+    /// For a level that has just slid into place.
+    void SetNewText();
+    void PlayCounterShineAnimation(float startTime);
+    void startShineAnim();
+    void startShineAnimCollection();
+
+    void updateSlider(bool updateAchievement);
+    static int returnLevelProgress();
+    static int returnLevelProgressHalloween();
+    static int returnLevelProgressChristmas();
+
+    // Menus, panels and the camera (Movement2_menus.cpp)
+
+    Ref<Object> StartPanel;
+    Ref<Object> LevelPanel;
+    Ref<Object> GamePanel; ///< Holds the controls of the level lists and of the runs over them.
+    Ref<Object> levelGamePanel;
+    Ref<Object> RestartPanel;
+    Ref<Object> backTolevelBtnRestart;
+    Ref<Object> homeBtnRestart;
+    Ref<Object> ReviveButton;
+    Ref<Object> swipePageRestartPanel;
+    Ref<Object> selectionPanel;
+    Ref<Object> specialsPanel;
+    Ref<Object> bestOfSelectionPanel;
+    Ref<Button> openBestOfSelectionButton;
+    Ref<Button> closeBestOfSelectionButton;
+    Ref<Object> coinTransform; ///< The coin counter.
+
+    float startCamSize = 0; ///< 0 or less stands for whatever size the camera has.
+    bool returnCam = false; ///< The camera is zooming back out to `startCamSize`.
 
     void PlayLevelMode();
-    void disableLevelCreator();
+    void closeLevelPanel();
+    void openSelectionPanel(bool open);
+    void openSpecialsPanel(bool open);
+    void openBestOfSelectionPanel(bool open);
+    void GoBackToStart();
+    void BactToSelect();
+    bool restartPanelsActive() const;
+    float GetOrtographicSize() const;
+
+    // Speedruns
+
+    bool speedrun = false;      ///< Of any kind.
+    bool dailySpeedrun = false; ///< A daily, published or seasonal one: it runs over GetSpeedrunLevels.
+    bool otherSpeedrun = false; ///< Not the daily one.
+    bool myPickDailySpeedrun = false;
+    bool dailyPanel = false; ///< The board on show is the daily one.
+    bool rankPanel = false;  ///< The board was opened from a menu.
+    float speedrunTimer = 0;
+    int speedrunLvlProgress = 0;
+    int speedrunMode = 0; ///< The selected range.
+    int prevSpeedrunMode = 0;
+
+    /// The first and last level and the name of each range.
+    std::vector<int> speedrunStartLevels;
+    std::vector<int> speedrunEndLevels;
+    std::vector<std::string> speedrunNames;
+
+    Ref<Object> speedrunGamePanel;
+    Ref<Object> SpeedrunsPanel;
+    Ref<Object> speedrunDisclaimerPanel;
+    Ref<Object> completedSpeedrunPanel;
+    Ref<Object> dailySpeedrunCompletedPanel;
+    Ref<Text> speedrunTimerText;
+    Ref<Text> speedrunLvlProgressText;
+    Ref<Text> tokemNumberText;
+    Ref<InputField> scoreInput;
+    Ref<GoAnimation> goAnimation;
+
+    void startSpeedrun(bool useTicket);
+    void startSpeedrun();
+    void startDailySpeedrun();
+    void tryHalloweenSpeedrun();
+    void tryChristmasSpeedrun();
+    void activateHalloweenSpeedrunLockedPanel(bool activation);
+    void activateChristmasSpeedrunLockedPanel(bool activation);
+    void completeSpeedrun();
+    void endSpeedrun();
+    void activateSpeedrunCompletedPanel(bool activation, bool daily);
+    void closeSpeedrunCompletedPanel();
+    void setSpeedrunMode(int mode);
+    void setSpeedrunModeWithoutDots(int mode);
+    bool isPlaying321Go() const;
     void addTokens(int amount);
     void setTokensDisplay();
+
+    /// "01:02:03" for hours, minutes and seconds.
+    static std::string returnSpeedrunTimeText(std::int64_t seconds);
+    /// "01:02:03" for minutes, seconds and hundredths.
+    static std::string returnTimeTextMilliseconds(std::int64_t hundredths);
+
+    // The chaser and the finish line
+
+    bool halloween = false; ///< Daily and published speedruns have them.
+    bool finishPhase = false;
+    int chaserCurrLvl = 0;
+    float raceCameraY = 0;
+    Ref<Object> chaserTransform;
+    Ref<Object> finishLineTransform;
+    Vec3 startChaserPosition{0};
+
+    void deactivateFinishLine();
+    void setCameraToStartPosition();
+
+    // The attempt and no-fail modes
+
+    bool attemptMode = false;
+    bool noFailMode = false;
+    int failCountMode = 0; ///< The attempt mode's range.
+    int attemptCount = 0;
+    int AttemptsLvlProgress = 0;
+    Ref<Object> attemptGamePanel;
+    Ref<Object> noFailGamePanel;
+    Ref<Text> attemptCountText;
+    Ref<Text> AttemptsLvlProgressText;
+    Ref<Text> levelText;
+    Ref<Text> levelText_;
+
+    void setFailCountMode(int mode);
+    void startAttemptMode();
+    void increaseAttemptCount();
+    void completeAttemptMode();
+    void endAttempt();
+    void startNoFailMode();
+    void completeNoFailMode();
+    void endNoFail();
+
+    // The level of the day and challenges
+
+    bool onLevelOfTheDay = false;
+    bool OnChallange = false;
+    float challangeStartTime = 0; ///< On the clock of realTime.
+    float maxChallangeTime = 0;   ///< Seconds.
+    Ref<Object> lotdResetPanel;   ///< Challenges use it too.
+    Ref<Object> lotdSolvedPanel;
+
+    void playLevelOfTheDay(const BackEnd::UGCLevel& level);
+    void backFromLevelOfTheDay();
+    void playLevelChallangeLevel(const BackEnd::UGCLevel& level);
+    void QuitChallange();
+
+    // Code play and the creator's test play
+
+    Ref<Object> codeRestartPanel;
+    Ref<Object> codeSolvedPanel;
+    Ref<Object> creatorRestartPanel;
+    Ref<Object> creatorSolvedPanel;
+    Ref<Object> codeTimerObject;
+    Ref<Object> nameTextObject;
+    Ref<Object> activateTimerBtnObject;
+
+    void openCodeMenu();
+    void closeCodeMenu();
+    void activateTimer();
+    void activateTimerPanel(bool activation);
+    void onTimeInput();
+    void activateOutOfTimePanel(bool activate);
+    void openCreativeMenu();
+    void closeCreativeMenu();
+    void loadCreativeLevel();
+    void backToEdit();
+    void disableLevelCreator();
+    void disableCodeSolvedPanel() { codeSolvedPanel->hide(); }
+    void disableCreativeSolvedPanel() { creatorSolvedPanel->hide(); }
+
+    // Hints
+
+    Template hintObject;      ///< One line of a hint.
+    Ref<Object> currentHints; ///< Holds the tracks that were last built.
+
+    void generateHintCode();
+    void createHintLines(LevelsSetting& level);
+
+private:
+    // The attempt
+    void adoptLevel(const LevelsSetting& level);
+    void adoptPaths(const LevelsSetting& level);
+    void beginAttempt();
+    void refuseLevel();
+    void showLevelTitle();
+    void showCounter();
+    void stopTrail();
+    void stopScoring();
+    void storeBounceTotal();
+    void keepHouse();
+    float solveDelay() const;
+    Vec2 ballPosition() const { return object()->position(); }
+
+    // Bounces and the exit
+    void trackVelocity();
+    bool ignores(Ref<Collider> other) const;
+    void countBounce();
+    void resetBarrier();
+    void openBarrierAtOnce();
+    void animateBarrier();
+    void fadeInProtectorWalls();
+
+    std::array<Vec2, 3> positions{}; ///< Of the ball in the last three frames, oldest first.
+    Vec2 currentVelocity{0};
+    Vec2 previousVelocity{0};
+    bool proctectorWallsTouched = false;
+
+    // Obstacles
+    void releaseStopSpot();
+    void stopMovingWalls();
+
+    // The solve and the next level
+    void runSolveSequence();
+    void handOverSolve();
+    void finishTestPlay();
+    void finishCodeLevel();
+    void countRunProgress();
+    bool completeRunIfOver();
+    void turnStoredPage();
+    void finishList();
+    bool slideToNextLevel();
+    void beginSlidInAttempt();
+    void animateCounterShine();
+    float shineStartTime() const;
+    int rangeLength(int range) const;
+
+    float counterShineTimer = 0;
+    float counterShineStartTime = 0;
+    float counterColorFloat = 0;
+    bool playShine = false;
+
+    // Menus, panels and the camera
+    void showGamePanelOfMode();
+    void showRestartPanelOfMode();
+    void hideResultPanels();
+    void showCodeTimer(bool shown);
+    void returnCamera();
+
+    // The modes' shares of the life cycle
+    void startModes();
+    void updateModes();
+    /// The ball has just passed the exit; on the last level of a race, the finish phase begins.
+    void finishRaceIfOver();
 };
 
 } // namespace pinvale

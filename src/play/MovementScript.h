@@ -13,6 +13,8 @@ public:
     /// Revives the room and solves it for the player.
     void AI();
     void SwichLightMode();
+
+    bool AiSolving = false; ///< The solver has the launcher.
 };
 
 } // namespace pinvale

@@ -5,6 +5,11 @@
 namespace pinvale {
 
 /// A wall that spins by itself.
-class RotatingObstacle : public Component {};
+class RotatingObstacle : public Component {
+public:
+    bool rotation = true;
+
+    void ResetTransform();
+};
 
 } // namespace pinvale

@@ -8,6 +8,10 @@ namespace pinvale {
 class TereportObstacle : public Component {
 public:
     Ref<TereportObstacle> otherTeleport; ///< Set by the builder, unless the template has set it.
+
+    bool teleported = false;
+
+    void ResetObject();
 };
 
 } // namespace pinvale

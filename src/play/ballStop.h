@@ -8,6 +8,8 @@ namespace pinvale {
 class ballStop : public Component {
 public:
     float tolerance = 0.5f; ///< How far the ball can be pulled from it.
+
+    void ResetObject();
 };
 
 } // namespace pinvale

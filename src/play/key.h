@@ -8,6 +8,8 @@ namespace pinvale {
 class key : public Component {
 public:
     Ref<Object> laser; ///< Set by the builder.
+
+    void ResetObject();
 };
 
 } // namespace pinvale

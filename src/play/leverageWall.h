@@ -5,6 +5,9 @@
 namespace pinvale {
 
 /// The plank of a lever. The builder gives its body a mass and a damping.
-class leverageWall : public Component {};
+class leverageWall : public Component {
+public:
+    void Reset();
+};
 
 } // namespace pinvale

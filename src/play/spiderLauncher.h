@@ -8,6 +8,11 @@ namespace pinvale {
 class spiderLauncher : public Component {
 public:
     int ornamentIndex = 0;
+
+    bool noString = false;
+
+    void restartSpider(bool fromeEnable);
+    void Down(Vec2 screenPoint);
 };
 
 } // namespace pinvale

@@ -8,6 +8,8 @@ namespace pinvale {
 class switchingObject : public Component {
 public:
     Ref<switchingObject> otherObj; ///< Set by the builder.
+
+    void ResetObject();
 };
 
 } // namespace pinvale

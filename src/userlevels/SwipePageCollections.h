@@ -13,6 +13,13 @@ public:
 
     bool lockedIn = false; ///< No swiping.
     Ref<Button> lockButton;
+
+    bool onSwipePage = false;    ///< The screen is open.
+    bool onlyCollection = false; ///< One collection is played on its own, outside the chain.
+
+    bool OnLockedLevel() const;
+    void OnLevelSolved();
+    void lockUnlock(bool withSound, bool manual);
 };
 
 } // namespace pinvale

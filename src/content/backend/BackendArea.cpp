@@ -1,4 +1,5 @@
 #include "backend/BackEndManager.h"
+#include "backend/SolvedLevelsManager.h"
 #include "content/Areas.h"
 #include "content/Stage.h"
 
@@ -6,6 +7,7 @@ namespace pinvale::content {
 
 void buildBackend(Stage& stage) { // PENDING
     stage.addManager<BackEnd::BackEndManager>("BackEndManager");
+    stage.addManager<BackEnd::SolvedLevelsManager>("SolvedLevelsManager");
 }
 
 void wireBackend(Stage&) {} // PENDING

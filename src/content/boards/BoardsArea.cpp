@@ -1,4 +1,5 @@
 #include "competitions/LeaderboardManager.h"
+#include "competitions/levelOfTheDayManager.h"
 #include "content/Areas.h"
 #include "content/Stage.h"
 
@@ -6,6 +7,7 @@ namespace pinvale::content {
 
 void buildBoards(Stage& stage) { // PENDING
     stage.addManager<LeaderboardManager>("LeaderboardManager");
+    stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
 }
 
 void wireBoards(Stage&) {} // PENDING

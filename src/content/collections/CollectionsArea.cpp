@@ -1,11 +1,17 @@
 #include "content/Areas.h"
 #include "content/Stage.h"
 #include "userlevels/SwipePageCollections.h"
+#include "userlevels/collectionsManager.h"
+#include "userlevels/levelViewCreator.h"
+#include "userlevels/speedrunViewCreator.h"
 
 namespace pinvale::content {
 
 void buildCollections(Stage& stage) { // PENDING
     stage.addManager<SwipePageCollections>("SwipePageCollections");
+    stage.addManager<collectionsManager>("collectionsManager");
+    stage.addManager<levelViewCreator>("levelViewCreator");
+    stage.addManager<speedrunViewCreator>("speedrunViewCreator");
 }
 
 void wireCollections(Stage&) {} // PENDING

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// A backdrop of the playing field.
+class background : public Component {
+public:
+    Color counterNormalColor;
+    Color counterShineColor;
+};
+
+} // namespace pinvale

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "backend/UGCLevel.h"
+#include "platform/core/Numbers.h"
+
+namespace pinvale {
+
+/// Levels that are played in order, for prizes.
+struct LevelCollection {
+    std::string name;
+    std::string itemID;                                     ///< Empty for a built-in one.
+    std::vector<std::shared_ptr<BackEnd::UGCLevel>> levels; ///< Empty until they are fetched.
+    std::vector<std::string> levelIds;
+    int totalPrize = 0;
+    double collectionIndex = 0;
+    double startIndex = 0; ///< The number of its first level.
+    double endIndex = 0;
+    int difficulty = 0;
+    int category = 0;
+    std::string thumbnailCode;
+    int version = 0;
+
+    int levelCount() const { return static_cast<int>(levels.empty() ? levelIds.size() : levels.size()); }
+    /// The item id of the solved record that marks it complete.
+    std::string completionRecordID() const { return "Collection_" + formatShortest(startIndex); }
+};
+
+} // namespace pinvale

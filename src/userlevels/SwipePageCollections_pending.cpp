@@ -1,0 +1,12 @@
+// clang-format off
+#include "userlevels/SwipePageCollections.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace pinvale {
+
+auto SwipePageCollections::OnLockedLevel() const -> bool { return {}; } // PENDING
+void SwipePageCollections::OnLevelSolved() {} // PENDING
+void SwipePageCollections::lockUnlock(bool withSound, bool manual) {} // PENDING
+
+} // namespace pinvale

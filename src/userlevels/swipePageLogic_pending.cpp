@@ -1,0 +1,13 @@
+// clang-format off
+#include "userlevels/swipePageLogic.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace pinvale {
+
+void swipePageLogic::OnLevelSolved() {} // PENDING
+void swipePageLogic::lockUnlock(bool withSound, bool manual) {} // PENDING
+void swipePageLogic::saveCurrentCode() {} // PENDING
+void swipePageLogic::saveCurrentCodeLevelCreator() {} // PENDING
+
+} // namespace pinvale
