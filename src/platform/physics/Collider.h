@@ -52,7 +52,7 @@ protected:
 
 private:
     friend class Simulation;
-    friend class WorldShape;
+    friend class Shape;
 
     bool trigger_ = false;
     Refs<Collider> ignored_;
