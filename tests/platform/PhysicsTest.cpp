@@ -119,7 +119,7 @@ TEST_F(PhysicsTest, TheObstacleHearsFirstAndMayChangeAnything) {
 
     runFrames(12);
     ASSERT_GE(journal.size(), 2u);
-    EXPECT_THAT(std::span(journal).first(2), ElementsAre("wall hits ball", "ball hits wall"));
+    EXPECT_THAT(Journal(journal.begin(), journal.begin() + 2), ElementsAre("wall hits ball", "ball hits wall"));
     runFrames(60);
     EXPECT_FALSE(brittle);
     EXPECT_GT(ball->object()->position().x, 1.5f);
