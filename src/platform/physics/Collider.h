@@ -56,6 +56,7 @@ private:
 
     bool trigger_ = false;
     Refs<Collider> ignored_;
+    std::size_t simulationIndex_ = 0;
 };
 
 /// Its radius follows the larger of its object's two scales.

@@ -33,12 +33,15 @@ void Simulation::remove(Body& body) {
 }
 
 void Simulation::add(Collider& collider) {
+    collider.simulationIndex_ = colliders_.size();
     colliders_.push_back(&collider);
     stale_ = true;
 }
 
 void Simulation::remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+    colliders_.back()->simulationIndex_ = collider.simulationIndex_;
+    colliders_[collider.simulationIndex_] = colliders_.back();
+    colliders_.pop_back();
     stale_ = true;
     contacts_.forget(collider);
 }
@@ -120,7 +123,10 @@ void Simulation::rebuild() {
 
     std::ranges::sort(colliders_, {}, &Collider::serial);
     parts_.clear();
-    for (Collider* collider : colliders_) parts_.push_back({collider, collider->object().get(), moverOf(*collider)});
+    for (Collider* collider : colliders_) {
+        collider->simulationIndex_ = parts_.size();
+        parts_.push_back({collider, collider->object().get(), moverOf(*collider)});
+    }
     for (Part& part : parts_) {
         part.refreshShape();
         if (part.isSolid()) createFixture(part);

@@ -153,7 +153,7 @@ void Object::setParent(Ref<Object> parent, Keep keep) {
 }
 
 void Object::detach() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) parent_->children_.erase(std::ranges::find(parent_->children_, this));
     parent_ = nullptr;
 }
 
