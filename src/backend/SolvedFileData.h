@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
+#include "platform/storage/ListFile.h"
 
 namespace pinvale::BackEnd {
 
-/// One solved level.
-struct SolvedFileData {
-    std::string solvedDate;
-    std::string itemID;
-    int collected = 0; ///< Coins paid for it.
-    bool fromCollection = false;
-};
+/// One solved level. `itemID` is the level's item id or a key of the caller's own; `collected` is the coins paid.
+using SolvedFileData = SolvedRecord;
 
 } // namespace pinvale::BackEnd

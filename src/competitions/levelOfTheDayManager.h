@@ -10,6 +10,11 @@ public:
     static inline Ref<levelOfTheDayManager> Instance;
 
     void reportLevelSolved();
+
+    // From the server settings.
+    bool levelOfTheDayAllowed = true;
+    int durationInHoursLotd = 24;
+    float checkForNewTime = 60; ///< Seconds between checks for a newer level.
 };
 
 } // namespace pinvale

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "backend/SettingsRecords.h"
 #include "platform/Platform.h"
+#include "platform/services/OnlineTypes.h"
 
 namespace pinvale {
 
@@ -32,6 +34,33 @@ public:
     int GetTotalLives() const;
     bool ConsumeLives(int amount);
     void OpenLivesPanel();
+
+    void GetInventory(online::OnSuccess<online::Inventory> success, online::OnError error);
+    void OnGetInventory(const online::Inventory& inventory);
+
+    // Each answers the new balance. `error` runs after every failed attempt: a first attempt is retried once, that
+    // of AddCoins only when XP rides along.
+    void AddCoins(int amount, online::OnSuccess<int> success, online::OnError error, bool firstTime, int xp_amount);
+    void AddXP(int amount, online::OnSuccess<int> success, online::OnError error, bool firstTime);
+    void OnCoinsModified(int balance, bool withAnimation);
+    void OnXPModified(int balance);
+
+    /// Loads and refills the lives. `serverTime` is the minutes since the previous sign-in.
+    void ApplyLivesSettings(float serverTime);
+
+    // From the server settings. For each source of XP: the coins of prize that make a point, and the most points.
+    BackEnd::RewardSettings rewardSettings;
+    std::array<int, 6> nextRankValue{50, 200, 600, 1500, 4000, 10000};
+    int levelsXP = 0;
+    int levelsXPMax = 0;
+    int lotdXP = 0;
+    int lotdXPMax = 0;
+    int classicXP = 0;
+    int classicXPMax = 0;
+
+    int GetXPFromPrize(int prize) const;
+    int GetXPFromPrizeLotd(int prize) const;
+    void SetRank(int xp, bool adding);
 };
 
 } // namespace pinvale

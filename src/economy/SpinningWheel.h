@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/WheelSettings.h"
 #include "platform/Platform.h"
 
 namespace pinvale {
@@ -11,6 +12,11 @@ public:
 
     /// Opens the daily wheel unless it has been played today.
     void TryOpenWheel();
+
+    WheelSettings wheelSettings;
+    bool valid = false; ///< The sectors are built and the wheel may open.
+
+    void SetupWheel();
 };
 
 } // namespace pinvale

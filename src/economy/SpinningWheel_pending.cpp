@@ -6,5 +6,6 @@
 namespace pinvale {
 
 void SpinningWheel::TryOpenWheel() {} // PENDING
+void SpinningWheel::SetupWheel() {} // PENDING
 
 } // namespace pinvale

@@ -26,6 +26,14 @@ public:
     Refs<BallEffect> activeBallEffects;
     Ref<background> selectedBackground;
     Ref<Object> ballLevelsTransform; ///< The ball of the level mode.
+
+    // From the server settings.
+    std::vector<std::pair<std::string, int>> skinPrices; ///< Item id and price, in the order of the tiles.
+    int glitchGoal = 0;
+
+    void SetShop();
+    /// Loads and merges the service's ownership records.
+    void LoadPurchaseData();
 };
 
 } // namespace pinvale

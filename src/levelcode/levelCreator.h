@@ -139,6 +139,13 @@ public:
     void setSolvedPanelCreative();
     void activatePublishButton2();
 
+    // Publishing. All four come from the server settings; a limit of 0 or less is none.
+
+    bool PostingAllowed = true;
+    int LevelLenghtLimit = -1; ///< Characters of a code.
+    int obstaclesLimit = 100;
+    int ObjectsInDP = 2; ///< How many object names go into a published level's display properties.
+
 private:
     /// Numbers the objects that are written, and describes the edited level.
     LevelDescription describeLevel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "play/multiplySettings.h"
 
 namespace pinvale {
 
@@ -15,6 +16,10 @@ public:
     void SwichLightMode();
 
     bool AiSolving = false; ///< The solver has the launcher.
+
+    // From the server settings.
+    float bonusSetBack = -1; ///< Bounces taken off the player's average for the first double-or-nothing room.
+    struct multiplySettings multiplySettings;
 };
 
 } // namespace pinvale

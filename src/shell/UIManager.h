@@ -82,6 +82,10 @@ public:
     Ref<Button> submitButton;
     Ref<Button> closeReviewPanelButton;
 
+    // Minutes, from the server settings. Only kept: the prompt follows GameSettings::reviewTime.
+    float reviewTime = 0;
+    float reviewTimer = 0;
+
     /// Opens once on a device, and only after GameSettings::reviewTime minutes of play.
     void OpenReviewPanel();
     void GiveAStar(int rating);

@@ -14,6 +14,8 @@ public:
     float storePeriod = 10; ///< Seconds.
 
     float GetTotalMinutes() const { return static_cast<float>(sessionMinutes_); }
+    /// Takes over a longer play time from another device.
+    void raiseMinutesTo(double minutes) { sessionMinutes_ = std::max(sessionMinutes_, minutes); }
 
     void onStart() override;
     void onFrame() override;

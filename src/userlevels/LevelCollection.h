@@ -7,6 +7,10 @@ namespace pinvale {
 
 /// Levels that are played in order, for prizes.
 struct LevelCollection {
+    /// An online collection. Its description is "level ids|total prize|difficulty|category"; a number that is missing
+    /// or unreadable is 0.
+    static LevelCollection fromCatalog(const BackEnd::DisplayProperty& dp, std::string_view description);
+
     std::string name;
     std::string itemID;                                     ///< Empty for a built-in one.
     std::vector<std::shared_ptr<BackEnd::UGCLevel>> levels; ///< Empty until they are fetched.

@@ -10,6 +10,8 @@ public:
     static inline Ref<collectionsManager> Instance;
 
     Ref<Object> collectionsPanel;
+
+    void GetOnlineCollections();
 };
 
 } // namespace pinvale

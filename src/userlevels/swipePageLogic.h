@@ -16,6 +16,20 @@ public:
     void lockUnlock(bool withSound, bool manual);
     void saveCurrentCode();
     void saveCurrentCodeLevelCreator();
+
+    // From the server settings.
+    int freeLikesPerSessionLimit = 10;
+    int freeReportsPerSessionLimit = 3;
+    float currentCodeTimeCriteria = 5; ///< Seconds on a level before it counts as the last one played.
+    int refreshTreshold = 5;           ///< Only kept.
+
+    Ref<Object> waitPanel; ///< Blocks input while any screen waits for the service.
+
+    /// The follow-up gate, which lets everything through at once.
+    void adTriggeringAction(const Action& action, bool /*adExceeption*/ = false) { callIfSet(action); }
+    void deactivateAllLoadingScreens();
+    void deactivateLoadingScreensLevelCreator();
+    void setNicknameTexts();
 };
 
 } // namespace pinvale

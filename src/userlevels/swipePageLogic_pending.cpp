@@ -9,5 +9,8 @@ void swipePageLogic::OnLevelSolved() {} // PENDING
 void swipePageLogic::lockUnlock(bool withSound, bool manual) {} // PENDING
 void swipePageLogic::saveCurrentCode() {} // PENDING
 void swipePageLogic::saveCurrentCodeLevelCreator() {} // PENDING
+void swipePageLogic::deactivateAllLoadingScreens() {} // PENDING
+void swipePageLogic::deactivateLoadingScreensLevelCreator() {} // PENDING
+void swipePageLogic::setNicknameTexts() {} // PENDING
 
 } // namespace pinvale

@@ -1,4 +1,6 @@
 #include "competitions/LeaderboardManager.h"
+#include "competitions/dailySpeedrunManager.h"
+#include "competitions/leaderboardsManager.h"
 #include "competitions/levelOfTheDayManager.h"
 #include "content/Areas.h"
 #include "content/Stage.h"
@@ -7,6 +9,8 @@ namespace pinvale::content {
 
 void buildBoards(Stage& stage) { // PENDING
     stage.addManager<LeaderboardManager>("LeaderboardManager");
+    stage.addManager<leaderboardsManager>("leaderboardsManager");
+    stage.addManager<dailySpeedrunManager>("dailySpeedrunManager");
     stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
 }
 

@@ -5,7 +5,9 @@
 namespace pinvale::content {
 
 void buildFeed(Stage& stage) { // PENDING
-    stage.addManager<swipePageLogic>("swipePageLogic");
+    const auto feed = stage.addManager<swipePageLogic>("swipePageLogic");
+    feed->waitPanel = stage.layer(Layer::Loading)->addChild("waitPanel");
+    feed->waitPanel->hide();
 }
 
 void wireFeed(Stage&) {} // PENDING

@@ -1,0 +1,125 @@
+#include "backend/BackEndManager.h"
+
+#include "backend/loginManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/services/OnlineService.h"
+#include "platform/storage/DataFolder.h"
+#include "play/levelProgressManager.h"
+
+namespace pinvale::BackEnd {
+
+using namespace online;
+
+void BackEndManager::Login(OnSuccess<SignIn> onLoginSuccess, OnError onLoginFailure) {
+    const auto readData = [this, onLoginSuccess](const SignIn& signIn) {
+        const auto readSettings = [this, onLoginSuccess, signIn](const DataMap* data) {
+            UserBackendProfile& profile = loginManager::instance->userProfileData;
+            profile.dataIsCurrent = data != nullptr;
+            if (data) profile.data = *data;
+
+            const auto finish = [onLoginSuccess, signIn](const auto&...) { callIfSet(onLoginSuccess, signIn); };
+            ClientGetTitleData(finish, finish);
+        };
+        GetUserData(
+            signIn.playerId, [readSettings](const DataMap& data) { readSettings(&data); },
+            [readSettings](const Error&) { readSettings(nullptr); });
+    };
+    onlineService().signIn(titleId, dataFolder().deviceId(), true, readData, std::move(onLoginFailure));
+}
+
+void BackEndManager::setIdentity(const SignIn& signIn) {
+    logedIn = true;
+    entityID = playerMasterID = signIn.entity.id;
+    entityType = signIn.entity.type;
+    playerAccountID = signIn.playerId;
+    playerAccountNewlyCreated = signIn.newlyCreated;
+    files.player = signIn.entity;
+}
+
+void BackEndManager::GetUserInfo(OnSuccess<Account> onAccountInfo, OnError onAccountInfoError) {
+    onlineService().getOwnAccount(std::move(onAccountInfo), std::move(onAccountInfoError));
+}
+
+void BackEndManager::GetUserInfo(const std::string& titleDisplayName, OnSuccess<Account> onAccountInfo,
+                                 OnError onAccountInfoError) {
+    if (titleDisplayName.empty()) return;
+    onlineService().getAccountByName(titleDisplayName, std::move(onAccountInfo), std::move(onAccountInfoError));
+}
+
+void BackEndManager::GetUserInfoByID(const std::string& accountID, OnSuccess<Account> onAccountInfo,
+                                     OnError onAccountInfoError) {
+    if (accountID.empty()) return;
+    onlineService().getAccountById(accountID, std::move(onAccountInfo), std::move(onAccountInfoError));
+}
+
+void BackEndManager::GetUserData(const std::string& accountId, OnSuccess<DataMap> onGetUserData,
+                                 OnError onGetUserDataError) {
+    onlineService().getPlayerData(accountId, std::move(onGetUserData), std::move(onGetUserDataError));
+}
+
+void BackEndManager::SetUserData(const TextMap& data, Action onUpdateUserData, OnError onUpdateUserDataError) {
+    onlineService().updatePlayerData(data, Permission::Public, std::move(onUpdateUserData),
+                                     std::move(onUpdateUserDataError));
+}
+
+void BackEndManager::setUserLevelProgress(bool setLevelProgress) {
+    TextMap data{{"totalMinutes", formatShortest(loginManager::instance->totalMinutes)},
+                 {"sessionNumber", std::to_string(loginManager::instance->sessionNumber)}};
+    if (setLevelProgress) data["levelProgress"] = levelProgressManager::Instance->getTotalLevelProgressString();
+    SetUserData(data);
+}
+
+void BackEndManager::SetUserLastLevelPlayed(const LastLevelPlayed& level, Action onSetUserData,
+                                            OnError onSetUserDataError) {
+    SetUserData({{"LastLevelPlayedID", level.levelID}, {"LastLevelPlayed", level.levelID.empty() ? level.code : ""}},
+                std::move(onSetUserData), std::move(onSetUserDataError));
+}
+
+void BackEndManager::DoCreateDraftItem(NewItem request, OnSuccess<Item> onCreateDraftItem,
+                                       OnError onCreateDraftItemError, bool publish) {
+    request.publish = publish;
+    onlineService().createItem(request, std::move(onCreateDraftItem), std::move(onCreateDraftItemError));
+}
+
+void BackEndManager::SearchItems(const SearchRequest& request, OnSuccess<SearchPage> onSearchItem,
+                                 OnError onSearchItemError) {
+    onlineService().searchItems(request, std::move(onSearchItem), std::move(onSearchItemError));
+}
+
+void BackEndManager::GetItems(const std::vector<std::string>& itemIDs, OnSuccess<std::vector<Item>> onGetItems,
+                              OnError onGetItemsError) {
+    onlineService().getItems(itemIDs, std::move(onGetItems), std::move(onGetItemsError));
+}
+
+void BackEndManager::GetItem(const std::string& itemID, OnSuccess<Item> onGetItem, OnError onGetItemError) {
+    onlineService().getItem(itemID, std::move(onGetItem), std::move(onGetItemError));
+}
+
+void BackEndManager::DeleteItem(const std::string& itemID, Action onDeleteItem, OnError onDeleteItemError) {
+    onlineService().deleteItem(itemID, std::move(onDeleteItem), std::move(onDeleteItemError));
+}
+
+void BackEndManager::ReportItem(const std::string& itemID, const std::string& reason, ConcernCategory concernCategory,
+                                Action onReportItem, OnError onReportItemError) {
+    onlineService().reportItem(itemID, reason, static_cast<int>(concernCategory), std::move(onReportItem),
+                               std::move(onReportItemError));
+}
+
+void BackEndManager::ReviewItem(const std::string& itemID, int rating, Action onReviewItem, OnError onReviewItemError) {
+    onlineService().reviewItem(itemID, rating, "", std::move(onReviewItem), std::move(onReviewItemError));
+}
+
+void BackEndManager::ReviewGame(int rating, const std::string& reviewText, Action onReviewItem,
+                                OnError onReviewItemError) {
+    if (reviewItemID.empty()) return;
+    onlineService().reviewItem(reviewItemID, rating, reviewText, std::move(onReviewItem), std::move(onReviewItemError));
+}
+
+void BackEndManager::SetItemModerationState(const std::string& itemID, ModerationStatus status,
+                                            const std::string& reason, Action onSetItemModerationState,
+                                            OnError onSetItemModerationStateError) {
+    onlineService().setModerationState(itemID, status, reason, std::move(onSetItemModerationState),
+                                       std::move(onSetItemModerationStateError));
+}
+
+} // namespace pinvale::BackEnd

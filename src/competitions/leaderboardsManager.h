@@ -1,0 +1,20 @@
+#pragma once
+
+#include "competitions/PrizeTable.h"
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// Writes the statistics and shows the leaderboards.
+class leaderboardsManager : public Manager {
+public:
+    static inline Ref<leaderboardsManager> instance;
+
+    int durationInHours = 24; ///< Of a daily period.
+
+    void SetPrizes(const PrizeTable& prizeTable);
+    /// Refreshes the record holders, a little later.
+    void GetRecordHolderBothAfterTime();
+};
+
+} // namespace pinvale

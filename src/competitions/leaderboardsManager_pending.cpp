@@ -1,0 +1,11 @@
+// clang-format off
+#include "competitions/leaderboardsManager.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace pinvale {
+
+void leaderboardsManager::SetPrizes(const PrizeTable& prizeTable) {} // PENDING
+void leaderboardsManager::GetRecordHolderBothAfterTime() {} // PENDING
+
+} // namespace pinvale
