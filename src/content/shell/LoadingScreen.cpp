@@ -40,34 +40,18 @@ Ref<Object> addCobwebs(Ref<Object> screen) {
     return cobwebs;
 }
 
-Ref<Image> addBar(Ref<Object> screen, Vec2 position) {
-    constexpr Vec2 size{320, 16};
-    const auto bar = screen->addChild("loadingBar", Vec3(position, 0));
-    bar->add<Sprite>(Picture(), size, theme::panel)->cornerRadius = size.y / 2;
-    const auto fill = bar->addChild("fill")->add<Image>(Picture(), size, theme::mint);
-    fill->cornerRadius = size.y / 2;
-    fill->fill = Fill::FromLeft;
-    return fill;
-}
-
 } // namespace
-
-Ref<Object> addNightBackdrop(Ref<Object> parent) {
-    const auto backdrop = parent->addChild("backdrop", Vec3(screenSize / 2.0f, 0));
-    backdrop->add<Image>(Picture::gradient(theme::nightTop, theme::nightBottom), screenSize)->blocksPointer = true;
-    return backdrop;
-}
 
 void buildLoaderScene(Stage& stage) {
     const auto screen = stage.layer(Layer::Loading)->addChild("loader");
-    addNightBackdrop(screen);
+    Ui(screen).backdrop();
     addWordmark(screen, logoPosition);
     screen->add<Loader>();
 }
 
 void buildLoadingScreen(Stage& stage, GameStarter& starter) {
     const auto screen = starter.LoadingScreen = stage.layer(Layer::Loading)->addChild("LoadingScreen");
-    addNightBackdrop(screen);
+    Ui(screen).backdrop();
     addBouncingBall(screen);
     starter.halloweenDecoration = addCobwebs(screen);
 
@@ -76,7 +60,7 @@ void buildLoadingScreen(Stage& stage, GameStarter& starter) {
     addWordmark(logo, logoPosition);
     starter.logoAnimtionObject = addHiddenFlight(logo, LogoStyle::Plain, flightSeconds);
     starter.logoAnimtionObjectHalloween = addHiddenFlight(logo, LogoStyle::Halloween, flightSeconds);
-    starter.loadingFill = addBar(screen, {270, 160});
+    starter.loadingFill = Ui(screen).at(theme::centerX, 160).width(320).progressBar("loadingBar");
 }
 
 } // namespace pinvale::content

@@ -1,6 +1,7 @@
 #include "content/Areas.h"
 #include "content/kit/Theme.h"
 #include "content/shell/ShellScreens.h"
+#include "content/shell/StartScreen.h"
 #include "economy/SpinningWheel.h"
 #include "platform/services/OutsideServices.h"
 #include "play/Mode2LevelMenager.h"
@@ -78,12 +79,15 @@ void buildShell(Stage& stage) {
     buildSoundSources(*sounds);
     buildLoadingScreen(stage, *starter);
 
-    // PENDING: the start screen, the shell's panels and pop-ups; the wallet's coin counter and rank bar.
-    const auto start = starter->StartPanel = modes->StartPanel = addHidden(stage.layer(Layer::Screen), "StartPanel");
-    shell->startPanel = start->add<StartPanel>();
-    shell->startPanel->rankObject = start->addChild("rank");
+    buildStartScreen(Ui(stage.layer(Layer::Screen)), *shell);
+    buildTrophyView(Ui(stage.layer(Layer::Screen)), *modes);
+    buildPopUps(Ui(stage.layer(Layer::Dialog)), *modes);
+    buildSettings(stage, *sounds);
+    buildSharedPanels(stage, *shell);
+    buildAdPanel(stage);
+
+    // PENDING: the wallet's coin counter.
     starter->coinObject = addHidden(stage.layer(Layer::Counter), "coinCounter");
-    AdMenager::instance->ticketText = addHidden(start, "ticketLine")->add<Text>();
 }
 
 void wireShell(Stage&) {
@@ -91,6 +95,10 @@ void wireShell(Stage&) {
     AdMenager::instance->MovScript1 = MovementScript::instance;
     AdMenager::instance->MovScript2 = Movement2::instance;
     AdMenager::instance->levelMenagerScript = Mode2LevelMenager::instance;
+
+    startButton("levels")->onClick.add(withClick([] { GameSettings::Instance->playBuiltInLevels(); }));
+    startButton("classic")->onClick.add([] { GameStateManager::Instance->OnClassicPlay(); });
+    wirePopUps(*GameModeChanger::instance);
 }
 
 } // namespace pinvale::content

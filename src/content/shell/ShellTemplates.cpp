@@ -4,10 +4,18 @@
 #include "content/sound/Sounds.h"
 #include "shell/GoAnimation.h"
 #include "shell/PopUp.h"
+#include "shell/SoundMaker.h"
 #include "shell/crownAnimation.h"
 #include "shell/loadingAnimation.h"
 
 namespace pinvale::content {
+
+Action withClick(Action action) {
+    return [action = std::move(action)] {
+        SoundMaker::instance->playClickSound();
+        action();
+    };
+}
 
 Ref<Object> addLoadingBalls(Ref<Object> parent, Vec2 position) {
     const auto row = Object::create("loadingBalls");

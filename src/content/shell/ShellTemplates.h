@@ -10,6 +10,9 @@ class PopUp;
 // Animated pieces that the screens of any area may hold. Positions are in the parent's pixels.
 namespace pinvale::content {
 
+/// A listener that plays the click, then runs `action`.
+Action withClick(Action action);
+
 /// Three bobbing balls, for as long as they are shown.
 Ref<Object> addLoadingBalls(Ref<Object> parent, Vec2 position);
 
