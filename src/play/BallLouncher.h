@@ -4,7 +4,6 @@
 
 namespace pinvale {
 
-class Button;
 class GameModeChanger;
 class Mode2LevelMenager;
 class Movement2;
@@ -38,7 +37,6 @@ public:
     Ref<Text> ToSlowText;
     Ref<Object> normalBallSkin;
     Ref<Object> spiderSkins;
-    Ref<Object> goldenSkin;
 
     /// The level mode's launcher has both; the classic mode's has neither.
     Ref<Movement2> movement2;
@@ -59,6 +57,7 @@ public:
     float MinDistance = 0.1f; ///< A pull launches when it is longer than this on either axis.
     float Tolerance = 1;      ///< The longest pull. A stop spot sets its own.
     Vec2 boxHalfSize{0};      ///< Of the box at a zoom of 1; see fitBox.
+    Vec2 trailWidths{0};      ///< At its start and its end, for the ball at full size.
 
     // State
 
@@ -109,12 +108,13 @@ private:
     bool isCountingDown() const;
     bool panelsAllowPlay() const;
     void beginAiming();
+    void endAiming();
     void chooseTolerance();
     void recordLastPlayed() const;
     void placeDots();
     void setResetButtons(bool on);
     void launch(Vec2 pull);
-    void refuseShot();
+    void refuseShot(bool touching);
     void showRefusal(std::string message, float duration);
     void seatBall();
     void restoreBallSize();
@@ -125,7 +125,6 @@ private:
     float ToSlowTextTimer = 0;
     float prevMagnitude = 0;
     Vec2 prevVelocity{0};
-    std::optional<Vec2> trailWidths_; ///< At the start and the end, before any minimizer.
 };
 
 } // namespace pinvale

@@ -31,12 +31,10 @@ struct LevelsSetting {
     // Filled when the level is placed
 
     Ref<Object> BallPosition;
-    Ref<Object> CoinPos;
     Ref<Object> RedWall;
     Ref<Object> RHandle;
     Ref<Object> LHandle;
     Ref<Object> Laser;
-    Ref<Object> CounterPos;
     Refs<Object> HintTracks; ///< In the order in which they are revealed.
 
     /// A list entry that holds nothing but `code`.

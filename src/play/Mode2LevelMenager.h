@@ -6,7 +6,6 @@
 namespace pinvale {
 
 class BallLouncher;
-class Button;
 class CollectionUI;
 class Movement2;
 class SpiderDecoration;
@@ -82,8 +81,7 @@ public:
     bool StartTransition = false;       ///< A slide runs.
     bool inTransition = false;          ///< The same, for the obstacles that hold still meanwhile.
 
-    Ref<Object> Ball; ///< Carries the launcher.
-    Ref<Object> Coin;
+    Ref<Object> Ball;     ///< Carries the launcher.
     Ref<Object> Counter;  ///< Of the incoming level.
     Ref<Object> Counter_; ///< Of the outgoing level.
     Ref<Object> ProtectionPanel;
@@ -112,7 +110,7 @@ public:
     /// The side of the classic field that a point lies furthest beyond.
     static int getSideFromBallPosition(Vec2 ballExitPos);
 
-    /// Shown once on each Christmas level. Every part has an animator with the clip "open".
+    /// Shown once on each Christmas level. Every part has an animator with the clips "wrapped" and "open".
     struct present {
         Ref<Object> presentObject;
         Refs<Object> presentParts;
@@ -183,20 +181,23 @@ private:
     // Lists
     void setLevels(const LevelSettings& levels, int numOfLvls);
     void setLevelsOnlyCode(const std::vector<std::string>& levels, int numOfLvls, std::string suffix);
+    void enterSeason(bool& seasonFlag);
     void markCurrentLevelSolved();
 
     // Placing and sliding
-    bool buildEntry(const std::shared_ptr<LevelsSetting>& entry, int index, std::optional<int> slideSide);
+    bool buildEntry(const std::shared_ptr<LevelsSetting>& entry, int index, std::optional<int> side);
     void placeLevel(LevelsSetting& level, Vec3 position);
     void slide();
-    void endSlide();
-    void handOverSlide();
-    void showPresent(int levelIndex, Vec3 position);
+    void destroyClones();
+    void showPresent(Vec3 position);
     void openPresent();
+    /// The entry of the active list, if it is played as an object of its own rather than built from a code.
     std::shared_ptr<LevelsSetting> standingLevel(int index) const;
+    /// False in the modes that bring their own levels, and only borrow an index.
+    bool playsActiveList() const;
 
     Vec3 MovingVector{0};
-    std::optional<present> curPresent;
+    present curPresent; ///< Empty when the level has none.
 
     // Collections
     void startCollections();

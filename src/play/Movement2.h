@@ -10,11 +10,9 @@ class additionBlock;
 class AppearingObstacle;
 class BallLouncher;
 class ballStop;
-class Button;
 class DisappearingObstacle;
 class GoAnimation;
 class gravityButton;
-class InputField;
 class key;
 class levelCreator;
 class leverageWall;
@@ -168,7 +166,7 @@ public:
 
     Ref<Object> StartPanel;
     Ref<Object> LevelPanel;
-    Ref<Object> GamePanel; ///< Holds the controls of the level lists and of the runs over them.
+    Ref<Object> GamePanel; ///< The controls of the lists and the runs; shown when one of their levels is loaded.
     Ref<Object> levelGamePanel;
     Ref<Object> RestartPanel;
     Ref<Object> backTolevelBtnRestart;
@@ -338,7 +336,6 @@ private:
     void showCounter();
     void stopTrail();
     void stopScoring();
-    void storeBounceTotal();
     void keepHouse();
     float solveDelay() const;
     Vec2 ballPosition() const { return object()->position(); }
@@ -368,13 +365,15 @@ private:
     void finishCodeLevel();
     void countRunProgress();
     bool completeRunIfOver();
+    bool isLastOfList() const;
     void turnStoredPage();
     void finishList();
-    bool slideToNextLevel();
+    void slideToNextLevel();
     void beginSlidInAttempt();
     void animateCounterShine();
     float shineStartTime() const;
     int rangeLength(int range) const;
+    static int solvedInAllSets();
 
     float counterShineTimer = 0;
     float counterShineStartTime = 0;
@@ -382,6 +381,8 @@ private:
     bool playShine = false;
 
     // Menus, panels and the camera
+    void showOverStartPanel(Object& panel, bool shown);
+    void leaveLevel();
     void showGamePanelOfMode();
     void showRestartPanelOfMode();
     void hideResultPanels();

@@ -4,7 +4,6 @@
 
 namespace pinvale {
 
-class Button;
 class Mode2LevelMenager;
 class Movement2;
 
@@ -40,7 +39,6 @@ public:
 
     Ref<Movement2> Mov2;
     Ref<Mode2LevelMenager> levelMenager;
-    Ref<Object> LevelPanel;
     Ref<Object> StartPanel;
 
     PageBlock prevLevelBtnsBlock;
@@ -84,7 +82,7 @@ public:
     /// These two refill the block that goes round to the other end; the swiper moves the panel.
     void RightPage();
     void LeftPage();
-    /// These two refill the current block where it stands.
+    /// These two refill the blocks where they stand.
     void RightPageClick();
     void LeftPageClick();
 
@@ -100,11 +98,12 @@ public:
 private:
     enum class Pulse { Shrinking = -1, Idle, Growing };
 
-    void setLevelButtons(const PageBlock& block, int page, bool currentPage);
-    void setLevelButton(const LevelButton& button, int level, bool pageOpen);
+    void setLevelButtons(const PageBlock& block, int page);
+    void setLevelButton(const LevelButton& tile, int level, bool pageOpen);
     std::optional<Picture> pictureOf(int level) const;
     bool isPageOpen(int page) const;
     bool isNormalList() const;
+    void showPosition();
     void setPrevNextButtons(int currPage);
     void stepDotForward(int fromPage);
     void setDots();

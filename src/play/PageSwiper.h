@@ -16,15 +16,15 @@ public:
     float easing = 1;             ///< Seconds of the snap.
     bool isSwiping = false;       ///< The panel is snapping.
 
-    void OnDrag(const Pointer& data);
-    void OnEndDrag(const Pointer& data);
+    void OnDrag(const Drag& data);
+    void OnEndDrag(const Drag& data);
 
     void onWake() override;
     void onDisable() override;
 
 private:
     /// How far the panel follows the pointer to the left: not at all beyond the first and the last page.
-    static float pullOf(const Pointer& data);
+    static float pullOf(const Drag& data);
     Sequence snap(Vec2 from);
 
     Vec2 panelLocation{0}; ///< Where the panel rests.

@@ -40,13 +40,11 @@ public:
     void resetSpiderLauncher() const;
 
 private:
-    class Layout;
-
     void setSpiders(const LevelsSetting& level);
     void chooseHangingSpider();
-    bool setWalk(SpiderWalk& spider, const Layout& layout) const;
-    void hangBesideExit(const Layout& layout) const;
-    void hangBetween(float fromX, float toX) const;
+    /// False when its wall leaves the spider no room.
+    bool setWalk(SpiderWalk& spider, const LevelsSetting& level) const;
+    void hangAt(Vec2 position) const;
     void clearOneSide(const LevelsSetting& level) const;
 };
 

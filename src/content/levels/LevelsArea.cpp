@@ -50,9 +50,8 @@ void buildLevels(Stage& stage) {
     creator.placeFieldCorners(1);
     creator.errorObject = buildErrorNotice(stage.layer(Layer::Message));
 
-    // PENDING: play sets ballLauncherObject, and the editor performanceRatingText.
-    creator.ballLauncherObject = stage.world()->addChild("placeholder");
-    creator.performanceRatingText = creator.ballLauncherObject->add<Text>();
+    // PENDING: the editor sets performanceRatingText.
+    creator.performanceRatingText = stage.world()->addChild("placeholder")->add<Text>();
     creator.performanceRatingText->setEnabled(false);
 }
 

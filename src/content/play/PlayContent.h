@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/Stage.h"
+
+namespace pinvale {
+class BallLouncher;
+class Mode2LevelMenager;
+class Movement2;
+class PageMenager;
+} // namespace pinvale
+
+// The pieces of the play area.
+namespace pinvale::content {
+
+/// Makes `button` click and then run `action`, and returns it.
+Ref<Button> onTap(Ref<Button> button, Action action);
+
+/// The ball, the sling and their controller, the bounce counters and the fail mark, all under `world`.
+Ref<Movement2> buildPlayField(Ref<Object> world, Mode2LevelMenager& sequence);
+
+/// The Halloween spiders and the Christmas presents.
+void buildSeasonalDecorations(Ref<Object> world, Mode2LevelMenager& sequence);
+
+void loadLevelLists(Mode2LevelMenager& sequence);
+
+void buildPlayScreen(Stage& stage, Movement2& play);
+void buildLevelPages(Stage& stage, PageMenager& pages, Movement2& play);
+void buildListMenus(Stage& stage, Movement2& play);
+
+} // namespace pinvale::content

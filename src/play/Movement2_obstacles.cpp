@@ -1,0 +1,99 @@
+#include "play/Movement2.h"
+
+#include "play/AppearingObstacle.h"
+#include "play/DisappearingObstacle.h"
+#include "play/MovementBehaviourV2.h"
+#include "play/MovingObstacle.h"
+#include "play/Registry.h"
+#include "play/RotatingObstacle.h"
+#include "play/TereportObstacle.h"
+#include "play/actionButton.h"
+#include "play/additionBlock.h"
+#include "play/ballStop.h"
+#include "play/gravityButton.h"
+#include "play/key.h"
+#include "play/leverageWall.h"
+#include "play/movementBehaviour.h"
+#include "play/reflectingObstacle.h"
+#include "play/snowBall.h"
+#include "play/spiderLauncher.h"
+#include "play/switchingObject.h"
+#include "userlevels/SwipePageCollections.h"
+
+namespace pinvale {
+namespace {
+
+template <class... Obstacle>
+void resetObjects(const Refs<Obstacle>&... lists) {
+    (forEachExisting(lists, [](Obstacle& obstacle) { obstacle.ResetObject(); }), ...);
+}
+
+/// A hanging ball is easy to grab while small, and grabbed by its own outline once it is larger than that.
+float grabRadius(const spiderLauncher& ball) {
+    constexpr float smallestRadius = 0.5f;
+    constexpr float scaleAtThatRadius = 2.7f;
+    const float scale = ball.object()->parent()->parent()->localScale().x;
+    return scale > scaleAtThatRadius ? scale * smallestRadius / scaleAtThatRadius : smallestRadius;
+}
+
+} // namespace
+
+void Movement2::ResetAllObstacles() {
+    teleport = nullptr;
+    forEachExisting(movingObstacles, [](MovingObstacle& wall) {
+        wall.ResetTransform();
+        wall.movement = true;
+    });
+    forEachExisting(rotatingObstacles, [](RotatingObstacle& wall) {
+        wall.ResetTransform();
+        wall.rotation = true;
+    });
+    resetObjects(disappearingObstacles, appearingObstacles, tereportObstacles, switchingObstacles, ballStops);
+    releaseStopSpot();
+    resetObjects(reflectingObstacles, keys);
+    releaseMirror();
+    forEachExisting(hangingBalls, [](auto& ball) { ball.restartSpider(false); });
+    forEachExisting(snowballs, [](snowBall& ball) { ball.Reset(); });
+    forEachExisting(leverageWalls, [](leverageWall& lever) { lever.Reset(); });
+    forEachExisting(movementBehaviours, [](movementBehaviour& path) { path.Reset(); });
+    forEachExisting(movementBehavioursV2, [](MovementBehaviourV2& path) { path.Reset(true, true, false); });
+    if (gravityButton) gravityButton->ResetObject();
+    resetObjects(actionButtons, additionBlocks);
+    spiderLauncher = nullptr;
+}
+
+void Movement2::stopMovingWalls() {
+    forEachExisting(movingObstacles, [](MovingObstacle& wall) { wall.movement = false; });
+    forEachExisting(rotatingObstacles, [](RotatingObstacle& wall) { wall.rotation = false; });
+}
+
+void Movement2::releaseStopSpot() {
+    if (const auto spot = std::exchange(ballStop, nullptr)) {
+        spot->setActive(true);
+        spot->ResetObject();
+    }
+}
+
+void Movement2::releaseMirror() {
+    if (const auto mirror = std::exchange(reflectingObstacle, nullptr)) mirror->get<BoxCollider>()->setEnabled(true);
+}
+
+bool Movement2::checkForSwingingBalls() {
+    const auto balls = existing(hangingBalls);
+    if (balls.empty() || SwipePageCollections::Instance->OnLockedLevel()) return false;
+
+    const Vec2 press = pointer().worldPosition();
+    const auto distanceTo = [press](const auto& ball) {
+        return glm::distance(press, Vec2(ball->object()->position()));
+    };
+    auto nearest = balls.front();
+    for (const auto& ball : balls) {
+        if (!ball->noString && distanceTo(ball) < distanceTo(nearest)) nearest = ball;
+    }
+    if (distanceTo(nearest) >= std::min(grabRadius(*nearest), distanceTo(this))) return false;
+
+    nearest->Down(pointer().position);
+    return true;
+}
+
+} // namespace pinvale
