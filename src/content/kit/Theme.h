@@ -23,6 +23,7 @@ inline constexpr Color well = Color::hex(0x181D3F);         ///< Fields and trac
 inline constexpr Color muted = Color::hex(0x20264E);        ///< What is locked or switched off.
 inline constexpr Color scrim = Color::hex(0x0F1228, 0.72f); ///< Dims the screen behind a dialog.
 inline constexpr Color shadow = Color::hex(0x070918, 0.5f);
+inline constexpr Color plate = raised.withAlpha(0.55f); ///< Rows and pills: `panel` over the night, lighter on a card.
 inline constexpr Color silver = Color::hex(0xC9D1EE);
 inline constexpr Color bronze = Color::hex(0xE0915A);
 

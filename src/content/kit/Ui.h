@@ -76,7 +76,8 @@ public:
     /// The colour of a button's or pill's icon.
     [[nodiscard]] Ui accent(Color color) const;
     [[nodiscard]] Ui font(float size) const;
-    /// Aligns a text, or the content of a row or column; a column hands this on to its texts.
+    /// Aligns a text, or the content of a row or column; a column hands this on to its texts. A placed text without
+    /// a width then begins or ends at its position.
     [[nodiscard]] Ui left() const;
     [[nodiscard]] Ui right() const;
     /// Between the children of a container.
@@ -202,6 +203,13 @@ private:
         std::optional<float> spacing;
     };
     friend class WidgetBuilder;
+
+    template <class Option, class Value>
+    Ui with(Option Options::*option, Value value) const {
+        Ui copy = *this;
+        copy.options_.*option = value;
+        return copy;
+    }
 
     Ref<Object> root_;
     Ref<Object> parent_;

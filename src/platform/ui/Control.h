@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/Input.h"
+#include "platform/render/Canvas.h"
 #include "platform/scene/Event.h"
 #include "platform/ui/Element.h"
 
@@ -34,6 +35,8 @@ public:
 protected:
     friend class UiSystem;
 
+    /// The canvas that it draws on; empty outside any.
+    Ref<Canvas> canvas() const;
     /// A screen position in the object's own coordinates.
     Vec2 toLocal(Vec2 screenPosition) const;
 
@@ -44,6 +47,7 @@ protected:
     /// A drag goes to the pressed control or its nearest ancestor that takes drags.
     virtual bool takesDrags() const { return false; }
     virtual void handleDragBegin(const Drag& /*drag*/) {}
+    /// In every frame of the drag, moved or not.
     virtual void handleDrag(const Drag& /*drag*/) {}
     virtual void handleDragEnd(const Drag& /*drag*/) {}
 

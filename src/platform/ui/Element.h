@@ -23,6 +23,8 @@ public:
     void placeAt(Vec2 position);
     /// For a parent that lays this element out itself, in place of the element's own turn in this frame.
     void layOutAsChild();
+    /// For layouts that lack room: gets no wider than `maxWidth` until it is next laid out, if it can.
+    virtual void squeeze(float /*maxWidth*/) {}
 
     void onRealFrame() override;
 
@@ -41,6 +43,8 @@ class Label : public Element {
 public:
     explicit Label(Ref<Text> text) : text_(text) { fit = glm::bvec2(true); }
 
+    void squeeze(float maxWidth) override;
+
 protected:
     void arrange() override;
 
@@ -52,6 +56,8 @@ private:
         float wrapWidth = 0;
         Vec2 size{0};
     };
+
+    Vec2 naturalSize();
 
     Ref<Text> text_;
     Measurement measured_;

@@ -41,6 +41,7 @@ protected:
     void arrange() override;
     void handlePress(Vec2 screenPosition) override;
     bool takesDrags() const override { return true; }
+    void handleDragBegin(const Drag& drag) override;
     void handleDrag(const Drag& drag) override;
     void handleKey(const KeyInput& input) override;
     void handleFocus(bool focused) override;

@@ -36,6 +36,10 @@ public:
 
 protected:
     void arrange() override;
+
+private:
+    /// Gives every item its size, and returns their length together with the gaps.
+    float sizeItems(const std::vector<Element*>& items, int along);
 };
 
 /// Equal columns that fill its width, row by row from the top. It is as high as its rows.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Current.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/HitMap.h"
 
 namespace pinvale {
 
@@ -47,6 +48,7 @@ private:
     Ref<Control> pressed_;
     Ref<Control> dragged_;
     Ref<Control> focused_;
+    HitMap hitMap_;
     Drag drag_;
     Vec2 lastPosition_{-1};
     bool pointerOverUi_ = false;
