@@ -2,11 +2,6 @@
 
 #include "platform/Platform.h"
 
-namespace pinvale {
-class Button;
-class InputField;
-} // namespace pinvale
-
 namespace pinvale::BackEnd {
 
 /// The controls of the nickname panel, on the panel's root. The rules are loginManager's.
@@ -18,25 +13,14 @@ public:
     Ref<Button> closeButton;
 
     /// Shows the panel with an empty input, no error, and ready to confirm.
-    void open() {
-        errorText->setActive(false);
-        setActive(true);
-        clearInput();
-        allowConfirm(true);
-    }
+    void open();
     void closeNicknamePanel() { setActive(false); }
-    void allowConfirm(bool allowed);
+    void allowConfirm(bool allowed) { confirmButton->interactable = allowed; }
 
     /// The error stays until the input changes.
-    void showTheErrorMessage(std::string message) {
-        errorText->text = std::move(message);
-        errorText->setActive(true);
-    }
+    void showTheErrorMessage(std::string message);
 
     void onWake() override;
-
-private:
-    void clearInput();
 };
 
 } // namespace pinvale::BackEnd

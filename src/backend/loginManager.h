@@ -38,7 +38,7 @@ public:
 
     Ref<NicknamePanel> nicknamePanel;
     Ref<Text> usernameTextHomePage;
-    Ref<Object> editUsernameButton; ///< On a screen canvas.
+    Ref<Control> editUsernameButton; ///< Only a press near its centre counts.
 
     bool displayNameAlwaysRequired = false;
     int usernameChangeLimit = 30;    ///< Days between changes of an existing name.

@@ -25,8 +25,8 @@ void loginManager::onFrame() {
 }
 
 bool loginManager::editControlPressed() const {
-    if (!pointer().pressed || !editUsernameButton->isLive()) return false;
-    const Vec2 control = mainCamera().screenToWorld(Vec2(editUsernameButton->position()));
+    if (!pointer().pressed || !editUsernameButton->isPressed()) return false;
+    const Vec2 control = mainCamera().screenToWorld(Vec2(editUsernameButton->object()->position()));
     return glm::distance(pointer().worldPosition(), control) < editControlRadius;
 }
 

@@ -12,15 +12,10 @@ void CurrencyManager::SetSpeedrunSecondsText() {} // PENDING
 auto CurrencyManager::GetTotalLives() const -> int { return {}; } // PENDING
 auto CurrencyManager::ConsumeLives(int amount) -> bool { return {}; } // PENDING
 void CurrencyManager::OpenLivesPanel() {} // PENDING
-void CurrencyManager::GetInventory(online::OnSuccess<online::Inventory> success, online::OnError error) {} // PENDING
 void CurrencyManager::OnGetInventory(const online::Inventory& inventory) {} // PENDING
-void CurrencyManager::AddCoins(int amount, online::OnSuccess<int> success, online::OnError error, bool firstTime, int xp_amount) {} // PENDING
-void CurrencyManager::AddXP(int amount, online::OnSuccess<int> success, online::OnError error, bool firstTime) {} // PENDING
 void CurrencyManager::OnCoinsModified(int balance, bool withAnimation) {} // PENDING
 void CurrencyManager::OnXPModified(int balance) {} // PENDING
 void CurrencyManager::ApplyLivesSettings(float serverTime) {} // PENDING
-auto CurrencyManager::GetXPFromPrize(int prize) const -> int { return {}; } // PENDING
-auto CurrencyManager::GetXPFromPrizeLotd(int prize) const -> int { return {}; } // PENDING
 void CurrencyManager::SetRank(int xp, bool adding) {} // PENDING
 
 } // namespace pinvale

@@ -8,6 +8,7 @@
 #include "backend/loginManager.h"
 #include "content/Areas.h"
 #include "content/Stage.h"
+#include "content/shell/StartScreen.h"
 #include "levelcode/LevelCode.h"
 #include "shell/GameStarter.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 using namespace BackEnd;
 
+constexpr int longestName = 24; // The service refuses more characters.
+
 /// An empty room with more bounces than anyone will wait for, shown in place of what needs a newer game.
 std::string updateNeededLevel() {
     LevelDescription level;
@@ -23,17 +26,29 @@ std::string updateNeededLevel() {
     return *levelcode::encode(level);
 }
 
-// PENDING: the nickname panel, and the name with its edit control on the start screen.
-void buildNicknameControls(Stage& stage, loginManager& login) {
-    const auto panel = stage.layer(Layer::Message)->addChild("nicknamePanel");
-    panel->hide();
-    login.nicknamePanel = panel->add<NicknamePanel>();
-    login.nicknamePanel->errorText = panel->addChild("error")->add<Text>();
+// It lies over the wait panel of the feature that asks for a name, and under the message box.
+void buildNicknamePanel(const Ui& ui, loginManager& login) {
+    const auto card = ui.dialog("nicknamePanel", "Your username");
+    card.root()->setSiblingIndex(0);
+    const auto panel = login.nicknamePanel = card.root()->add<NicknamePanel>();
 
-    const auto name = stage.layer(Layer::Screen)->addChild("username");
-    name->hide();
-    login.usernameTextHomePage = name->add<Text>("Username");
-    login.editUsernameButton = name->addChild("editUsername");
+    card.emblem("account", theme::sky);
+    card.caption("Other players see it on your levels and on the leaderboards");
+    panel->nicknameInput = card.field("nicknameInput", "Enter a nickname");
+    panel->nicknameInput->characterLimit = longestName;
+    panel->errorText = card.tint(theme::coral).caption("", "nicknameError");
+    panel->confirmButton = card.primary("confirmNickname", "Confirm");
+    panel->closeButton = card.closeButton("closeNickname");
+}
+
+void buildNameLine(const Ui& slot, loginManager& login) {
+    const auto pill = slot.pill("username");
+    pill.width(24).tint(theme::sky).icon("account");
+    login.usernameTextHomePage = pill.text("Username", "usernameText");
+
+    const auto edit = pill.box("edit", {24, 24});
+    edit.width(24).tint(theme::dim).icon("pencil");
+    login.editUsernameButton = edit.hotspot("editUsername", Vec2(theme::minTarget));
 }
 
 } // namespace
@@ -48,11 +63,12 @@ void buildBackend(Stage& stage) {
     const auto login = stage.addManager<loginManager>("loginManager");
     login->freeUsernameChangeTries = 3;
     login->reservedName = "search";
-    buildNicknameControls(stage, *login);
+    buildNicknamePanel(Ui(stage.layer(Layer::Message)), *login);
 }
 
 void wireBackend(Stage&) {
     GameStarter::instance->backendStarter->add<BackendStarter>();
+    buildNameLine(startSlot("nameSlot"), *loginManager::instance);
 }
 
 } // namespace pinvale::content
