@@ -25,4 +25,15 @@ struct RemoteOptions {
 /// for any other URL.
 std::unique_ptr<online::OnlineService> connectRemote(const std::string& url, const RemoteOptions& options = {});
 
+/// Where the embedded service keeps its database in a game's data folder.
+inline std::filesystem::path embeddedDatabase(const std::filesystem::path& dataFolder) {
+    return dataFolder / "service.db";
+}
+
+/// A game's client: of the server at `url`, or of the embedded service when that is empty.
+inline std::unique_ptr<online::OnlineService> connect(const std::string& url, const std::filesystem::path& dataFolder,
+                                                      const Clock& clock) {
+    return url.empty() ? connectEmbedded(embeddedDatabase(dataFolder), clock) : connectRemote(url);
+}
+
 } // namespace pinvale::service

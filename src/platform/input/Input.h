@@ -61,6 +61,8 @@ private:
         Device device;
     };
 
+    void apply(const PointerEvent& event);
+
     Pointer pointer_;
     std::vector<KeyInput> keys_;
     std::deque<PointerEvent> waitingEvents_;

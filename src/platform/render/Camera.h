@@ -13,9 +13,15 @@ inline constexpr float screenAspect = 540.0f / 960.0f;
 class Camera : public Current<Camera> {
 public:
     static constexpr float defaultSize = 5.4f;
+    static constexpr Vec3 defaultPosition{0, 0, -10};
 
-    Vec3 position{0, 0, -10}; ///< z does not matter: everything is in view.
-    float size = defaultSize; ///< Half the visible height, in world units.
+    Vec3 position = defaultPosition; ///< z does not matter: everything is in view.
+    float size = defaultSize;        ///< Half the visible height, in world units.
+
+    void reset() {
+        position = defaultPosition;
+        size = defaultSize;
+    }
 
     float pixelsPerUnit() const { return screenSize.y / (2 * size); }
     Vec2 worldToScreen(Vec2 world) const { return (world - Vec2(position)) * pixelsPerUnit() + screenSize / 2.0f; }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "drive/Game.h"
+#include "platform/services/OnlineService.h"
+#include "platform/storage/Preferences.h"
+#include "service/Admin.h"
+#include "service/Connect.h"
+#include "shell/GameStarter.h"
+#include "support/EngineTest.h"
+
+namespace pinvale::test {
+
+/// The whole game on the embedded service, played through the Driver's calls (tap, drag, until, sees, shot, ...).
+/// Nothing runs before boot() or launch(), so a test can first change `options`, the folder or the server's settings.
+class GameTest : public DrivenTest {
+protected:
+    GameTest() { options = drive::gameOptions(folder.path()); }
+
+    /// Starts the game, agrees to the terms if asked, and runs until the start screen shows. Called again, it
+    /// restarts the game on the same folder. `prepare` runs before the game's scene is built: it may set prefs() or
+    /// inject faults into onlineService().
+    void boot(const Action& prepare = {}) {
+        constexpr float longestLoading = 30;
+        launch();
+        callIfSet(prepare);
+        until([&] { return engine().sceneIndex() == gameScene; });
+        const Ref<GameStarter> starter = scene().root()->getBelow<GameStarter>();
+        until([&] { return starter->GameMode->isActive() || canTap("agree"); });
+        if (!starter->GameMode->isActive()) tapWhenShown("agree");
+        until([&] { return !starter->LoadingScreen->isActive(); }, longestLoading);
+    }
+
+    /// The first object of that name or path in the scene, shown or not.
+    static Ref<Object> find(std::string_view path) { return scene().root()->find(path); }
+
+    /// The operator's tools on the embedded service's database.
+    service::Admin admin() { return service::Admin(database(), calendar()); }
+    std::filesystem::path database() const { return service::embeddedDatabase(options.engine.dataFolder); }
+
+    /// The game reads the server's settings as it signs in.
+    void setServerSetting(const std::string& key, const std::string& value) { admin().setSetting(key, value); }
+
+    /// Of the player who is signed in. It runs a frame.
+    std::string playerId() {
+        const auto id = std::make_shared<std::string>();
+        onlineService().getOwnAccount([id](const online::Account& account) { *id = account.playerId; }, {});
+        until([&] { return !id->empty(); });
+        return *id;
+    }
+
+    /// Boots the game with its player a curator.
+    void bootAsCurator() {
+        boot();
+        admin().setCurator(playerId());
+        boot();
+    }
+
+private:
+    static constexpr int gameScene = 1;
+};
+
+} // namespace pinvale::test
