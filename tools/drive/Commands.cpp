@@ -78,7 +78,8 @@ void until(Call call) {
 void listControls(Call call) {
     Json& list = call.reply["controls"] = Json::array();
     for (const auto& [name, label, position] : call.driver.controls()) {
-        list.push_back({{"name", name}, {"label", label}, {"x", roundToInt(position.x)}, {"y", roundToInt(position.y)}});
+        list.push_back(
+            {{"name", name}, {"label", label}, {"x", roundToInt(position.x)}, {"y", roundToInt(position.y)}});
     }
 }
 
@@ -96,9 +97,9 @@ void drag(Call call) {
 
 void pressKey(Call call) {
     static const std::map<std::string, Key, std::less<>> keys{
-        {"enter", Key::Enter},   {"return", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace},
-        {"delete", Key::Delete}, {"left", Key::Left},    {"right", Key::Right},   {"home", Key::Home},
-        {"end", Key::End},       {"ctrl+a", Key::SelectAll}, {"ctrl+c", Key::Copy}, {"ctrl+x", Key::Cut},
+        {"enter", Key::Enter},   {"return", Key::Enter},     {"escape", Key::Escape}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},        {"right", Key::Right},   {"home", Key::Home},
+        {"end", Key::End},       {"ctrl+a", Key::SelectAll}, {"ctrl+c", Key::Copy},   {"ctrl+x", Key::Cut},
         {"ctrl+v", Key::Paste},
     };
     const std::string name = toLower(call.arguments.text());
@@ -138,7 +139,8 @@ constexpr Command commands[] = {
     {"focus", [](Call call) { call.driver.returnToForeground(); }},
     {"fail SHARE (0 to 1)", [](Call call) { call.driver.failServiceCalls(call.arguments.amount(1)); }},
     {"shot FILE.png", [](Call call) { call.driver.shot(call.arguments.text()); }},
-    {"monkey COUNT", [](Call call) { call.reply["reached"] = call.driver.monkey(roundToInt(call.arguments.amount())); }},
+    {"monkey COUNT",
+     [](Call call) { call.reply["reached"] = call.driver.monkey(roundToInt(call.arguments.amount())); }},
 };
 
 void dispatch(Driver& driver, std::string_view line, Json& reply) {

@@ -128,7 +128,8 @@ bool Driver::sees(std::string_view text) const {
 
 std::optional<Vec2> Driver::findControl(std::string_view name) const {
     const std::vector<UiSystem::Reachable> reachable = uiSystem().reachableControls();
-    auto found = std::ranges::find_if(reachable, [&](const auto& one) { return matchesPath(one.control->object(), name); });
+    auto found =
+        std::ranges::find_if(reachable, [&](const auto& one) { return matchesPath(one.control->object(), name); });
     if (found == reachable.end()) found = std::ranges::find(reachable, name, &UiSystem::Reachable::label);
     if (found == reachable.end()) return std::nullopt;
     return flipped(found->position);

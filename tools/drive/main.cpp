@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Pinvale without a display: one command a line in, one JSON line out (docs/driver.md).",
                  "pinvale-drive");
     app.set_version_flag("--version", std::string(programVersion()));
-    app.add_option("--data-dir", options.engine.dataFolder, "The data folder; by default a new one, removed at the end");
+    app.add_option("--data-dir", options.engine.dataFolder,
+                   "The data folder; by default a new one, removed at the end");
     app.add_option("--server", options.engine.serverUrl, "A pinvale-server to use instead of the embedded service");
-    app.add_option("--seed", options.engine.seed, "Seeds the game, the monkey and failing calls")->capture_default_str();
+    app.add_option("--seed", options.engine.seed, "Seeds the game, the monkey and failing calls")
+        ->capture_default_str();
     app.add_option("--now", now, "The time at which to start, in ISO 8601; by default the real one");
     app.add_flag("--realtime", options.realtime, "Run at 60 frames a second, without waiting for the service");
     app.add_flag("--developer", options.engine.developerMode, "Switch on the developer's shortcuts");

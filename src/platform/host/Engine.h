@@ -28,7 +28,8 @@ class OnlineService;
 }
 
 struct EngineOptions {
-    using Connect = std::function<std::unique_ptr<online::OnlineService>(const std::string& serverUrl, const std::filesystem::path& dataFolder, const Clock&)>;
+    using Connect = std::function<std::unique_ptr<online::OnlineService>(
+        const std::string& serverUrl, const std::filesystem::path& dataFolder, const Clock&)>;
 
     std::filesystem::path dataFolder;
     std::string serverUrl;            ///< Empty means the embedded service.
