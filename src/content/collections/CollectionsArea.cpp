@@ -8,7 +8,8 @@
 namespace pinvale::content {
 
 void buildCollections(Stage& stage) { // PENDING
-    stage.addManager<SwipePageCollections>("SwipePageCollections");
+    const auto page = stage.addManager<SwipePageCollections>("SwipePageCollections");
+    page->lockButton = page->object()->addChild("lockButton")->add<Button>(); // PENDING
     stage.addManager<collectionsManager>("collectionsManager");
     stage.addManager<levelViewCreator>("levelViewCreator");
     stage.addManager<speedrunViewCreator>("speedrunViewCreator");
