@@ -8,6 +8,12 @@ namespace {
 using Flow = WidgetBuilder::Flow;
 using Width = WidgetBuilder::Width;
 
+/// A row of fixed height has no room for a text of its columns to take a second line.
+bool isColumnInFixedRow(Ref<Object> container) {
+    const Ref<Stack> row = container && container->parent() ? container->parent()->get<Stack>() : nullptr;
+    return row && row->direction == Stack::Direction::Row && !row->fit.y && row->size.y < 1.5f * theme::rowHeight;
+}
+
 Ref<Text> addText(const Ui& ui, Ui::Name name, Ui::Words words, float font, Color color) {
     const WidgetBuilder builder(ui);
     const auto& options = builder.options;
@@ -19,10 +25,13 @@ Ref<Text> addText(const Ui& ui, Ui::Name name, Ui::Words words, float font, Colo
     const bool fills = (flow == Flow::Column || flow == Flow::Grid) && builder.offersWidth();
     builder.shape(*label, Vec2(0), fills ? Width::Fill : Width::Content);
     const bool growsInRow = flow == Flow::Row && options.grow;
-    text->wrap = !label->fit.x && !growsInRow && (label->fit.y || label->size.y >= 2 * text->fontSize || options.grow);
+    const bool hasRoomForLines =
+        label->fit.y ? !isColumnInFixedRow(ui.content()) : label->stretch.y || label->size.y >= 2 * text->fontSize;
+    text->wrap = !label->fit.x && !growsInRow && hasRoomForLines;
     if (!label->fit.x || flow == Flow::Free) {
         text->align = options.align.value_or(growsInRow ? Align::Start : Align::Center);
     }
+    if (label->fit.y && label->stretch.x && !text->wrap) text->minShrink = 0.8f; // Names in a list should look alike.
     text->size = options.size;
     return text;
 }

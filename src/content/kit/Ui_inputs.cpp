@@ -115,6 +115,7 @@ Ref<TabBar> Ui::tabs(Name name, const std::vector<Tab>& tabs) const {
     const float font = options_.font.value_or(tabs.size() > 3 ? theme::captionFont : theme::bodyFont);
     for (const Tab& tab : tabs) {
         bar->buttons.push_back(row.font(font).link(tab.name, tab.label));
+        bar->buttons.back()->face->get<Stack>()->padding.x = inset;
         bar->buttons.back()->sheen->cornerRadius = theme::corner - inset;
     }
     return bar;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Vec2 screenCenter = screenSize / 2.0f;
 constexpr Vec2 cardPadding{28, 34};
+constexpr float cardSpacing = 18;
 constexpr float emblemSide = 96;
 
 AnimationClip popIn() {
@@ -21,7 +22,7 @@ Ui addPanel(const Ui& layer, Ui::Name name) {
 Dialog addCard(const Ui& ui, Ui::Name name, Ui::Words title) {
     const WidgetBuilder builder(ui);
     const auto stack = builder.addStack(name, Stack::Direction::Column, {theme::dialogWidth, 0},
-                                        WidgetBuilder::Width::Fixed, theme::gap);
+                                        WidgetBuilder::Width::Fixed, cardSpacing);
     stack->padding = cardPadding;
     const Ref<Object> object = stack->object();
 
@@ -77,14 +78,16 @@ Dialog Ui::popUp(Name name, Words title) const {
 Ui Ui::waitPanel(Name name, Words caption) const {
     const Ui panel = addPanel(*this, name);
     panel.scrim();
-    const Ui middle = panel.at(screenCenter).column();
+    const Ui middle =
+        panel.at(screenCenter).width(caption.empty() ? 128 : 280).tint(theme::panel).spacing(theme::gap).card();
+    middle.root()->get<Stack>()->padding = Vec2(theme::cardCorner);
     middle.width(64).spinner();
     if (!caption.empty()) middle.text(caption, "caption");
     return WidgetBuilder::makeUi(panel.root(), middle.root());
 }
 
 Ref<Image> Dialog::emblem(Icon icon, Color color) const {
-    const float overlap = emblemSide / 2 + theme::margin - cardPadding.y - theme::gap;
+    const float overlap = emblemSide / 2 + theme::margin - cardPadding.y - cardSpacing;
     box("emblemSpace", Vec2(overlap)).root()->setSiblingIndex(0);
 
     const auto disc =

@@ -6,6 +6,11 @@ namespace pinvale {
 namespace {
 
 void drawBar(Painter& painter, const Image& image, Vec2 growth) {
+    if (image.cornerRadius > 0 && image.picture == Picture()) {
+        // A rounded bar gets shorter rather than cut, so that its front is round too.
+        const Vec2 missing = growth * glm::abs(image.size) * (1 - image.fillAmount);
+        return painter.sprite(image, image.offset - missing / 2.0f, glm::abs(image.size) - glm::abs(missing), 0);
+    }
     const Vec2 front = image.offset + growth * glm::abs(image.size) * (image.fillAmount - 0.5f);
     painter.cut(std::array{HalfPlane{front, -growth}});
     painter.sprite(image, image.border);

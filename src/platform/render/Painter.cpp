@@ -49,13 +49,17 @@ void Painter::cut(std::span<const HalfPlane> planes) {
 }
 
 void Painter::sprite(const Sprite& sprite, float border) {
+    this->sprite(sprite, sprite.offset, sprite.size, border);
+}
+
+void Painter::sprite(const Sprite& sprite, Vec2 center, Vec2 extent, float border) {
     const Color color = faded(sprite.color);
-    if (sprite.size.x == 0 || sprite.size.y == 0 || !isVisible(Rect::around(sprite.offset, sprite.size))) return;
+    if (extent.x == 0 || extent.y == 0 || !isVisible(Rect::around(center, extent))) return;
 
     const Vec2 scale = axisLengths(toWindow_);
-    const Vec2 facing = glm::sign(sprite.size) * Vec2(sprite.flipX ? -1 : 1, sprite.flipY ? -1 : 1) / scale;
-    const Box box{{toWindow_.xAxis * facing.x, toWindow_.yAxis * facing.y, toWindow_.point(sprite.offset)},
-                  glm::abs(sprite.size) * scale / 2.0f};
+    const Vec2 facing = glm::sign(extent) * Vec2(sprite.flipX ? -1 : 1, sprite.flipY ? -1 : 1) / scale;
+    const Box box{{toWindow_.xAxis * facing.x, toWindow_.yAxis * facing.y, toWindow_.point(center)},
+                  glm::abs(extent) * scale / 2.0f};
     const float radius = sprite.cornerRadius * std::min(scale.x, scale.y);
 
     const PictureSource* const source = sprite.picture.source().get();

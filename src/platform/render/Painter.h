@@ -31,6 +31,8 @@ public:
 
     /// `border` is as Image::border.
     void sprite(const Sprite& sprite, float border = 0);
+    /// The same over another rectangle than its own.
+    void sprite(const Sprite& sprite, Vec2 center, Vec2 extent, float border);
     void glyph(const fonts::Glyph& glyph, Vec2 pen, float em, Color color);
     /// Three corners for each triangle.
     void triangles(std::span<const Vec2> corners, Color color);

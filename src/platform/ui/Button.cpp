@@ -39,7 +39,7 @@ void Button::arrange() {
 }
 
 void Button::matchInkToFace() {
-    const bool bright = isBright(face->color);
+    const bool bright = interactable && isBright(face->color); // A faded face is dark.
     if (bright == std::exchange(faceWasBright_, bright)) return;
     for (const Ref<Drawable>& ink : {Ref<Drawable>(label), Ref<Drawable>(icon)}) {
         if (ink && ink->color == (bright ? inkOnDark : inkOnBright)) ink->color = bright ? inkOnBright : inkOnDark;
