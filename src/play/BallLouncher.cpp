@@ -185,6 +185,7 @@ void BallLouncher::beginAiming() {
     WaitingToMove = false;
     WaitingToRelease = true;
     setResetButtons(false);
+    ToSlowPanel->hide();
     placeDots();
     setAllActive(Balls, true);
     trail_->setEnabled(false);

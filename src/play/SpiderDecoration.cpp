@@ -1,7 +1,7 @@
 #include "play/SpiderDecoration.h"
 
 #include "economy/SpiderWalk.h"
-#include "levelcode/LevelDescription.h"
+#include "levelcode/LevelFrame.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Preferences.h"
 #include "play/LevelsSetting.h"
@@ -31,6 +31,8 @@ int axisAlong(int side) {
 }
 
 bool isAbnormal(const LevelsSetting& level, int side) {
+    // Spiders walk where the classic walls are, which on any other frame is thin air.
+    if (level.LevelObject->get<LevelFrame>()->isCustom()) return true;
     return std::ranges::any_of(level.ubnormalSides,
                                [side](int s) { return s == side || s == LevelsSetting::allSides; });
 }

@@ -13,6 +13,7 @@ constexpr int levelsOnPage = 16;
 constexpr int pageDots = 6;
 constexpr float gridWidth = 444;
 constexpr float tileHeight = 102;
+constexpr float gridHeight = levelsOnPage / columns * (tileHeight + theme::gap) - theme::gap;
 
 // Heights on the screen
 constexpr float progressCaptionY = 816;
@@ -43,7 +44,9 @@ Ref<Object> addNote(const Ui& block, Ui::Name name, Ui::Icon icon, Ui::Words wor
 
 PageBlock addPageBlock(Ref<Object> panel, PageMenager& pages) {
     const Ui block(panel->addChild("page"));
-    const Ui grid = block.at(0, gridY - swipeAreaY).width(gridWidth).grid("levels", columns, tileHeight);
+    const Ui sheet = block.at(0, gridY - swipeAreaY).size(gridWidth, gridHeight).column("sheet");
+    sheet.root()->get<Stack>()->justify = Align::Start; // A short last page fills from the top.
+    const Ui grid = sheet.grid("levels", columns, tileHeight);
     PageBlock page{
         .root = block.root(),
         .lockedNote = addNote(block, "locked", "lock", "Solve half of the page before to open this one", theme::gold),

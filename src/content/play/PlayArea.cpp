@@ -49,6 +49,7 @@ void buildPlay(Stage& stage) {
     Mode2LevelMenager& sequence = *stage.addManager<Mode2LevelMenager>("Mode2LevelMenager");
     loadLevelLists(sequence);
 
+    addNightSky(stage.world());
     const auto world = stage.gameMode()->addChild("levelMode");
     Movement2& play = *buildPlayField(world, sequence);
     buildSeasonalDecorations(world, sequence);

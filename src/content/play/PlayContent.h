@@ -15,6 +15,9 @@ namespace pinvale::content {
 /// Makes `button` click and then run `action`, and returns it.
 Ref<Button> onTap(Ref<Button> button, Action action);
 
+/// What shows behind every level.
+void addNightSky(Ref<Object> world);
+
 /// The ball, the sling and their controller, the bounce counters and the fail mark, all under `world`.
 Ref<Movement2> buildPlayField(Ref<Object> world, Mode2LevelMenager& sequence);
 

@@ -54,6 +54,16 @@ Ref<Object> addFailMark(Ref<Object> world) {
 
 } // namespace
 
+void addNightSky(Ref<Object> world) {
+    // Behind any background of the shop, and wide enough for a camera that follows a race.
+    constexpr float depth = 60;
+    constexpr float reach = 80;
+    constexpr float height = 2 * Camera::defaultSize;
+    const auto sky = world->addChild("nightSky", {0, 0, depth});
+    sky->add<Sprite>(Picture(), Vec2(reach), theme::nightTop)->offset.y = reach / 2;
+    sky->add<Sprite>(Picture::gradient(theme::nightTop, theme::nightBottom), Vec2(reach, height));
+}
+
 Ref<Movement2> buildPlayField(Ref<Object> world, Mode2LevelMenager& sequence) {
     sequence.Ball = world->addChild("ballCarrier");
     BallLouncher& launcher = *makeLauncher(sequence.Ball, pullBox);

@@ -16,6 +16,7 @@ void addHintButton(const Ui& bar, Mode2LevelMenager& sequence) {
     sequence.hintShaker = hint->object()->add<UIShaker>();
     sequence.hintPlus = Ui::badge(hint, "+")->object();
     sequence.hintNumberText = Ui::badge(hint);
+    sequence.hintPlus->hide();
     sequence.hintNumberText->setActive(false);
 }
 
@@ -53,7 +54,9 @@ void buildRestartPanel(const Ui& layer, Movement2& play) {
 
 RestartBar makeRestartBar(const Ui& layer, const std::string& name) {
     const Ui row = layer.at(theme::centerX, theme::bottomBarY).size(theme::dialogWidth, 88).listRow(name);
-    row.root()->get<Image>()->blocksPointer = true;
+    const auto face = row.root()->get<Image>();
+    face->color = theme::panel;
+    face->blocksPointer = true;
     row.root()->add<Animator>(std::vector<AnimationClip>{
         {.name = "appear", .duration = 0.15f, .tracks = {{"", animate::scale, {{0, 0.9f}, {0.15f, 1, Ease::Out}}}}}});
     row.root()->hide();
