@@ -44,7 +44,7 @@ void buildNicknamePanel(const Ui& ui, loginManager& login) {
 void buildNameLine(const Ui& slot, loginManager& login) {
     const auto pill = slot.pill("username");
     pill.width(24).tint(theme::sky).icon("account");
-    login.usernameTextHomePage = pill.text("Username", "usernameText");
+    login.usernameTextHomePage = pill.size(190, 32).text("Username", "usernameText");
 
     const auto edit = pill.box("edit", {24, 24});
     edit.width(24).tint(theme::dim).icon("pencil");
