@@ -88,6 +88,20 @@ TEST_F(RecordsTest, WhatWasDoneSignedOutJoinsTheHistoryAtTheSignIn) {
     EXPECT_THAT(storedLikes(), ElementsAre("new", "old"));
 }
 
+TEST_F(RecordsTest, ANewDeviceThatCannotDownloadOverwritesNothing) {
+    solve("old");
+    like("old");
+    settle();
+
+    restartWithOnlyTheDeviceId({"downloadFile"});
+    solve("new");
+    like("new");
+    settle();
+    onlineService().clearFaults();
+    EXPECT_THAT(storedSolved(), ElementsAre("old"));
+    EXPECT_THAT(storedLikes(), ElementsAre("old"));
+}
+
 TEST_F(RecordsTest, OnASharedServerTheDeviceIdAloneBringsEverythingBack) {
     const service::Server server({.database = folder / "shared.db"}, calendar());
     options.engine.serverUrl = server.url();
