@@ -7,6 +7,7 @@ namespace pinvale {
 /// A backdrop of the playing field.
 class background : public Component {
 public:
+    Refs<Object> backgroundParts;
     Color counterNormalColor;
     Color counterShineColor;
 };

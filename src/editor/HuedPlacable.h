@@ -12,6 +12,10 @@ public:
 
     void setHue(float value);
 
+    /// Colours its partner too.
+    void restoreValue(float value) override;
+    float getValueFloatSlider() const override { return hue; }
+
 protected:
     std::optional<int> ownDigit() const override { return levelcode::unitToDigit(hue); }
     void readOwnDigit(int digit) override { setHue(levelcode::unitFromDigit(digit)); }

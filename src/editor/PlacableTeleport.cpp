@@ -7,6 +7,11 @@ Ref<PlacableTeleport> PlacableTeleport::getOtherPlacableTeleport() const {
     return linkedGameObjects.front()->get<PlacableTeleport>();
 }
 
+Ref<placableObject> PlacableTeleport::scaleOwner() {
+    const Ref<PlacableTeleport> other = getOtherPlacableTeleport();
+    return !isFirts && other ? other : this;
+}
+
 void PlacableTeleport::changeScaleX(float scaleChange, bool fromMovement) {
     const Ref<PlacableTeleport> other = getOtherPlacableTeleport();
     if (!isFirts) {

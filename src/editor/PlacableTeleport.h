@@ -13,6 +13,7 @@ public:
     /// Empty while it has no partner, as always in play.
     Ref<PlacableTeleport> getOtherPlacableTeleport() const;
 
+    Ref<placableObject> scaleOwner() override;
     void changeScaleX(float scaleChange, bool fromMovement) override;
     void changeScaleY(float, bool) override {}
 };

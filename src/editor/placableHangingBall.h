@@ -14,6 +14,8 @@ public:
     Ref<class spiderLauncher> spiderLauncher; ///< These two wear the ornament; either may be absent.
     Ref<class swingingBallSkin> swingingBallSkin;
 
+    void setOrnament(int index) override { readOwnDigit(index); }
+
     void changeScaleX(float scaleChange, bool) override {
         object()->setLocalScale(Vec2(takeChangeX(scaleChange) * startScaleX));
     }

@@ -18,9 +18,13 @@ void placableLeverage::setScrewValue(float value) {
     screw->setLocalScale(size / Vec2(screw->parent()->localScale()));
 }
 
-void placableLeverage::readOwnDigit(int digit) {
-    setScrewValue(levelcode::unitFromDigit(digit));
+void placableLeverage::restoreValue(float value) {
+    setScrewValue(value);
     remeberScale();
+}
+
+void placableLeverage::readOwnDigit(int digit) {
+    restoreValue(levelcode::unitFromDigit(digit));
 }
 
 } // namespace pinvale

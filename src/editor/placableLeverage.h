@@ -11,6 +11,9 @@ public:
     float screwValue() const;
     void setScrewValue(float value);
 
+    void restoreValue(float value) override;
+    float getValueFloatSlider() const override { return screwValue(); }
+
 protected:
     std::optional<int> ownDigit() const override { return levelcode::unitToDigit(screwValue()); }
     void readOwnDigit(int digit) override;

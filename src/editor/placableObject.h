@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/movementPointChange.h"
 #include "levelcode/LevelDescription.h"
 #include "platform/Platform.h"
 #include "play/MovementPointAllAxis.h"
@@ -26,6 +27,36 @@ public:
     void onStart() override { PlacableStart(); }
     void PlacableStart();
 
+    // In the editor (placableObject_editing.cpp)
+
+    bool copyable = true;
+    bool reverseCopyOrder = false;  ///< A copy begins with its partner, whose record must come first.
+    bool movable = true;            ///< It can have a path and a spin.
+    Vec2 snapOffset{0};             ///< The point of it that snaps to lines, from its position.
+    std::string AVariableText;      ///< The caption of its value slider; empty for none.
+    Refs<Drawable> spriteRenderers; ///< What fades while its path is edited.
+
+    /// Show and hide the tools of the selected object. Both wait while a path is edited.
+    virtual void activateAdditionalUI();
+    virtual void deactivateAdditionalUI();
+
+    /// The slider's value runs from 0 to 1.
+    virtual void setValueFloatSlider(float value) { restoreValue(onSliderStep(value)); }
+    /// The same without the slider's steps, which are not those of a level code.
+    virtual void restoreValue(float /*value*/) {}
+    virtual float getValueFloatSlider() const { return -1; }
+    virtual void setOrnament(int /*index*/) {}
+
+    /// What leaves the level with it.
+    virtual Refs<placableObject> dependents() const;
+    /// Takes it out of the level, and with it what it is linked to or carries. It is only hidden, for undo.
+    void DestroyPlacable();
+    /// Brings back exactly what that took out.
+    void RevivePlacable();
+
+    void MakeTransparent();
+    void ResetTransparency();
+
     // Scale (placableObject.cpp)
 
     float minScaleX = 0.2f, minScaleY = 0.2f;
@@ -39,6 +70,8 @@ public:
     virtual void changeScaleX(float scaleChange, bool fromMovement);
     virtual void changeScaleY(float scaleChange, bool fromMovement);
     virtual void remeberScale();
+    /// The object whose factors its scale handles change.
+    virtual Ref<placableObject> scaleOwner() { return this; }
 
     /// Sets the total factors exactly, and remembers them. The state before must have been remembered.
     void SetStartScale(float x, float y);
@@ -66,6 +99,30 @@ public:
     int synchronizedObjectID = 0; ///< The partner's ID + 1; 0 for none.
     int synchSpeedRatio = 1;
 
+    // Editing its paths (placableObject_paths.cpp)
+
+    std::vector<movementPointChange> movementUndoStack, movementRedoStack;
+
+    /// An index of -1 appends.
+    void addMovementPointV2(const MovementPointV2& point, int index);
+    /// Takes the pose of its first keyframe, if it has one.
+    void setPositionToStartV2();
+    /// Gives the keyframe at `index`, if there is one, the object's present pose.
+    void storePoseInKeyframe(int index);
+
+    void addMovementPoint(Vec3 position);
+    /// Puts a handle on every point, and the object on the last.
+    void showAllMovementPoints();
+    void setPositionToStart();
+    void setSpeed(float speed);
+    /// These two step on to the next mode.
+    void setMovementMode();
+    void setMovementActivationMode();
+    /// Drops the point path and the partner.
+    void resetMovementStats();
+    void undoMovementPoint(const movementPointChange& record);
+    void redoMovementPoint(const movementPointChange& record);
+
     // Level code (placableObject_record.cpp)
 
     /// Its record and its movement. The objects of the level must have been numbered.
@@ -81,6 +138,9 @@ public:
     void readMovementV2(std::string_view snapshot);
 
 protected:
+    /// A slider's value, cut down to one of `steps` equal steps.
+    static float onSliderStep(float value, int steps = levelcode::radix);
+
     /// Limits `scaleChange`, stores the new total and returns the factor that is left.
     float takeChangeX(float scaleChange);
     float takeChangeY(float scaleChange);
@@ -109,7 +169,12 @@ private:
     void playMotion(int version);
     void playPointPath();
 
+    void takeOut(Refs<placableObject>& taken);
+    void applyPointChange(const movementPointChange& record);
+
     levelcode::StepMemory stepsRead_;
+    Refs<placableObject> takenOut_;
+    std::vector<float> startAlphas_; ///< Of `spriteRenderers`, while they are faded.
 };
 
 } // namespace pinvale

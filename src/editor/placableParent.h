@@ -13,6 +13,12 @@ public:
     std::vector<int> connectedPlacablesIDs;  ///< Their IDs as read from a code.
     Ref<class parentObject> parentObject;    ///< The play component, if any.
 
+    void ConnectObject(Ref<placableObject> placable);
+    /// Tells the player when so many more members would be too many.
+    bool checkRoomFor(int newMembers) const;
+
+    Refs<placableObject> dependents() const override { return existing(connectedPlacables); }
+
 protected:
     std::vector<int> linkedIds() const override { return idsOf(connectedPlacables); }
     void readLinks(const std::vector<int>& ids) override;

@@ -9,6 +9,8 @@ class placablePhysicsBall : public placableObject {
 public:
     int ornamentIndex = 0;
 
+    void setOrnament(int index) override { readOwnDigit(index); }
+
     void changeScaleX(float scaleChange, bool) override {
         object()->setLocalScale(Vec2(takeChangeX(scaleChange) * startScaleX));
     }

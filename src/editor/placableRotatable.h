@@ -14,6 +14,10 @@ public:
 
     void setRange(float range);
 
+    void setValueFloatSlider(float value) override { setRange(onSliderStep(value, levelcode::radix - 1)); }
+    void restoreValue(float value) override { setRange(value); }
+    float getValueFloatSlider() const override { return rotatableArea->fillAmount; }
+
     void changeScaleX(float scaleChange, bool fromMovement) override;
 
 protected:

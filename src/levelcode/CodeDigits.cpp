@@ -103,8 +103,10 @@ void StepMemory::add(const StepMemory& other) {
 }
 
 std::optional<int> StepMemory::stepOf(Span span, float value) const {
+    // Far below any step, but above the rounding that an undone edit leaves behind.
+    const float tolerance = 4e-6f * std::max(1.0f, std::abs(value));
     for (const Entry& entry : entries_) {
-        if (entry.span == span && entry.value == value) return entry.step;
+        if (entry.span == span && std::abs(entry.value - value) <= tolerance) return entry.step;
     }
     return toStep(span, value);
 }

@@ -66,6 +66,13 @@ Vec2 classicExitPoint(ExitSide side, float position) {
     }
 }
 
+ExitSide sideAtAngle(float angle) {
+    for (const ExitSide side : {ExitSide::Left, ExitSide::Bottom, ExitSide::Top}) {
+        if (wrapDegrees(classicSide(side).angle) == wrapDegrees(angle)) return side;
+    }
+    return ExitSide::Right;
+}
+
 bool isHorizontal(float angle) {
     return wrapDegrees(angle) == 0 || wrapDegrees(angle) == 180;
 }

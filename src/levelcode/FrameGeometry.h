@@ -29,6 +29,9 @@ WallSpan classicSide(ExitSide side);
 /// Where an exit `position` along a classic side lies. A digit that is no side counts as the right one.
 Vec2 classicExitPoint(ExitSide side, float position);
 
+/// The classic side whose wall has this angle; the right one for any other angle.
+ExitSide sideAtAngle(float angle);
+
 /// An exit at this angle lies along the top or the bottom.
 bool isHorizontal(float angle);
 

@@ -121,8 +121,6 @@ Ref<placableObject> buildObject(const ObjectDescription& record, int version, co
     return placable;
 }
 
-} // namespace
-
 BuiltObjects buildObjects(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
                           BuildTarget target) {
     frame.obstacleHolder->destroyChildren();
@@ -154,6 +152,8 @@ BuiltObjects buildObjects(const LevelDescription& level, LevelFrame& frame, std:
     }
     return built;
 }
+
+} // namespace
 
 BuiltObjects buildLevel(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
                         BuildTarget target) {

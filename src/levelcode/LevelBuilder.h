@@ -32,8 +32,4 @@ struct BuiltObjects {
 BuiltObjects buildLevel(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
                         BuildTarget target);
 
-/// The last step of `buildLevel` alone, for the editor, which lays the outline point by point.
-BuiltObjects buildObjects(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
-                          BuildTarget target);
-
 } // namespace pinvale

@@ -78,9 +78,11 @@ void LevelFrame::applySettings(const LevelDescription& level) {
     classicWallsHolder->setActive(!level.hasCustomFrame());
     ballHolder->setLocalPosition(level.ballHolder.position);
     ballHolder->setLocalScale(Vec2(level.ballHolder.scale));
+    placeExit(level.exit, level.hasCustomFrame());
+}
 
-    const ExitDescription& exit = level.exit;
-    if (level.hasCustomFrame()) {
+void LevelFrame::placeExit(const ExitDescription& exit, bool onCustomFrame) {
+    if (onCustomFrame) {
         setRedWallFlexible(exit.position, exit.halfLength, exit.segment);
     } else {
         setRedWall(classicExitPoint(exit.side, exit.position), exit.halfLength, static_cast<int>(exit.side));

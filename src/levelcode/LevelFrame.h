@@ -69,6 +69,7 @@ public:
     /// Shows the right kind of frame and places the ball holder and the red wall. The outline must be built.
     void applySettings(const LevelDescription& level);
 
+    void placeExit(const ExitDescription& exit, bool onCustomFrame);
     /// Puts the red wall on a classic side and cuts that side. A side without a wall changes nothing.
     void setRedWall(Vec2 position, float halfLength, int side);
     /// The same on a custom segment.

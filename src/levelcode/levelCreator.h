@@ -1,16 +1,23 @@
 #pragma once
 
-#include "levelcode/LevelDescription.h"
+#include "editor/change.h"
+#include "levelcode/FrameGeometry.h"
 #include "levelcode/MovementCurves.h"
-#include "levelcode/point.h"
 #include "platform/Platform.h"
 #include "platform/core/Result.h"
 
 namespace pinvale {
 
+class codeLvlUIObject;
+class CreativeLevelUIObject;
 class LevelFrame;
 class Mode2LevelMenager;
+class objectContainer;
+class placableActionButton;
 class placableObject;
+class placableParent;
+class PopUp;
+class rotator;
 struct userLevel;
 
 /// Turns level codes into levels and the edited level into a code; it is also the editor. Its object is hidden while
@@ -18,6 +25,10 @@ struct userLevel;
 class levelCreator : public Manager {
 public:
     static inline Ref<levelCreator> instance;
+
+    void onStart() override;
+    void onFrame() override;
+    void onDisable() override { undoMovementMessage->hide(); }
 
     // Level code (levelCreator_code.cpp). The format itself is in LevelCode.h.
 
@@ -96,11 +107,9 @@ public:
     Ref<LevelFrame> editorFrame;
     Ref<Object> ball; ///< Inside the editor's ball holder.
 
-    std::vector<point> points;      ///< Line breaks included.
+    std::vector<Vec2> points;       ///< The custom outline. A repeated point ends a line.
     Refs<placableObject> placables; ///< Those taken out, which are inactive, included.
-    Ref<Object> deletedObject;      ///< Not written, although still active.
     int requestedBounces = 0;
-    int side = 1; ///< Of the red wall on the classic frame.
 
     /// Both come from the code when a level is opened for editing; the verifying solve sets the side anew.
     ExitSide customExitSide = ExitSide::Left;
@@ -112,49 +121,499 @@ public:
 
     /// The real level's classic walls and barrier, back to their start state.
     void resetWalls();
-    /// The editor's classic walls, red wall and ball holder, back to their start state.
+    /// The edited level's exit and ball holder, back to where a new level has them on the classic frame.
     void resetCreativeWalls();
-    /// The same, with the red wall back on the right side, which stays uncut.
-    void fullResetCreativeWalls();
 
     void changeRedWallScaleChange(float change);
     void changeBallHolederSizeChange(float change);
     /// Scales the editor's ball holder; the ball in it keeps its size.
     void setBallHolderScale(float scale);
 
-    // The lists of code levels and of creative levels
+    /// A world point in the edited level's own coordinates, which do not zoom.
+    Vec2 toLevel(Vec2 world) const { return creativeLevel->transform().inversePoint(world); }
+    /// Where an object of the edited level stands in those coordinates, also when a group carries it.
+    Vec2 levelPosition(const Object& object) const;
+    void setLevelPosition(Object& object, Vec2 position) const;
 
-    std::vector<std::string> levelCodes;
-    int currentLevel = 0;  ///< The entry of `levelCodes` in play.
-    bool autoPlay = false; ///< A solve leads on to the next entry.
-    bool creator = false;  ///< The level in play is the edited one, on test.
+    ExitDescription describeExit() const;
+    /// Makes the walls whole, and cuts the one that `exit` lies on. A missing segment changes nothing.
+    void placeExit(const ExitDescription& exit);
+
+    // Opening a level for editing (levelCreator_open.cpp)
+
+    /// False, with `errorObject` shown and nothing changed, for a code that cannot be read.
+    bool readCodeCreative(std::string_view levelCode);
+
+    // The frame editor (levelCreator_outline.cpp)
+
+    Ref<Object> frameEditorSubPanel;
+    Ref<Object> frameEditorElements; ///< The grid and the markers.
+    Ref<Object> grid;
+    Template helperPointPrefab;
+    Ref<Object> helperPointsHolder, helperPointsSimetryXHolder, helperPointsSimetryYHolder;
+    Color normalColor, lastPointColor, xColor, yColor;
+    Ref<Image> snappingImage, xSimetryImage, ySimetryImage;
+    Color greenColorFrameEditorUI, transparentColorFrameEditorUI; ///< Of a tool that is on, and off.
+
+    static constexpr float gridSpacing = 0.5f;
+    bool wallMaker = false; ///< The frame editor is open.
+
+    void openFrameEditor();
+    void DoneFrameEditor();
+    void newLine();
+    void UndoFrameEditor();
+    void redoFrameEditor();
+    /// For these three, -1 flips the tool and 1 only shows its state.
+    void TurnOnOffSnapping(int dir);
+    void turnOnOffXSimetry(int dir);
+    void turnOnOffYSimetry(int dir);
+
+    // The lists of code levels and of creative levels (levelCreator_lists.cpp). The rows are the truth: every save
+    // writes the files anew from them.
+
     Ref<Object> CodeMenuPanel;
     Ref<Object> creativeMenuPanel;
+    Ref<Object> codeLevelsTransform, creativeLevelsTransform; ///< They hold the rows, newest first.
+    Template codeLevelUIPrefab, creativeLevelUIPrefab;
+    Ref<Object> plusObject;
+    Ref<PopUp> copiedPopUp;
+    Ref<Object> deleteMessagePanel;
+    Ref<Button> deleteButton;
+    Ref<Object> copyCodePanel;
+    Ref<Object> copyForPlayBtn;
+    Ref<Object> existingLevelPanel;
+    Ref<InputField> existingLevelInputField;
+    Ref<Text> existingLevelPanelErrorText;
 
+    std::vector<std::string> levelCodes; ///< Oldest first.
+    Ref<CreativeLevelUIObject> currentUIObjectCreative;
+    bool creator = false;       ///< A creative level is open, for editing or on test.
+    bool fromSwipePage = false; ///< The editor was entered from the feed, and leads back there.
+
+    void SaveCodes();
+    void SaveCreativeCodes();
+    /// Asks first.
+    void deleteRow(Ref<Object> row);
+
+    void plusCodelevel();
+    void saveCode(const std::string& levelCode);
+
+    void openNewLevel();
+    bool openCreativeLevel(Ref<CreativeLevelUIObject> row);
+    void backToLevelCreativeMenu();
+    /// The autosave, with which every edit ends.
+    void writeAndSave(bool solved);
+
+    void OpenExistingLevelPanel();
+    void EditExistingLevel();
+    void CloseExistingLevelPanel();
+
+    void openCopyCodePanel(const CreativeLevelUIObject& row);
+    void copyCodeForPlay();
+    void copyCodeForEdit();
+    /// Of the open level.
+    void copyCode();
+    void copyToClipboard(const std::string& text);
+
+    // Test play and code play (levelCreator_play.cpp)
+
+    Ref<Object> mode2; ///< The ball and the counter of the level mode.
+    Ref<Object> StartPanel_;
+    Ref<Object> codeModePanel;
+    Ref<Object> creativeModePanel; ///< Everything around an open creative level.
+    Ref<Object> normalLevelPanel;
+    Ref<Object> testPlayControls; ///< Shown in place of `editControls` and the catalog's button.
+    Ref<InputField> inputField;
+    Ref<Text> levelNameText, codeTextSolved;
+    Ref<Toggle> autoPlayCheckmark;
+    Ref<Text> autoPlayText;
+
+    int currentLevel = 0;  ///< The entry of `levelCodes` in play.
+    bool autoPlay = false; ///< A solve leads on to the next entry.
+
+    /// Starts test play, or stops it.
+    void playCreativeLevel();
+    /// Stops test play if it runs.
+    void switchToCreative();
+    void setSolvedPanelCreative();
+
+    void playLevel(Ref<codeLvlUIObject> row);
+    void onCodeEntered(codeLvlUIObject& row);
+    void onNameEntered(codeLvlUIObject& row);
+    /// Plays the code in `inputField`, which joins no list. False when it cannot be built.
+    bool playCreativeLevelFromCode();
+    /// False, and back in the menu, when the next entry cannot be built.
+    bool nextLevel();
     /// Marks the code level in play solved.
     void validateLevel();
-    void nextLevel();
     void backToLevelCodeMenu();
-    void writeAndSave(bool solved);
-    void setSolvedPanelCreative();
-    void activatePublishButton2();
+    /// -1 flips the switch; 1 only restores it.
+    void enableAutoPlay(int change);
 
-    // Publishing. All four come from the server settings; a limit of 0 or less is none.
+    // Picking and dragging (levelCreator_touch.cpp, levelCreator_drag.cpp)
 
+    static constexpr const char* draggableTag = "draggable";
+
+    Ref<Object> creatorSubPanel; ///< The level's tools; those of the selected object take its place.
+    Ref<Object> editControls;    ///< Those of them that the catalog and test play put away.
+    Ref<Object> creatorBlocker;  ///< Covers the controls during a drag.
+    Ref<Object> xSnapLine, ySnapLine;
+    Ref<Object> parentFieldTransform; ///< Marks the area that a group's members must stay in.
+    Ref<Object> moveOptionsPanel, rotateOptionsPanel, scaleOptionsPanel;
+    Ref<Object> objectHasMovementMessage;
+    Refs<Object> pausingPanels; ///< While one is shown, touches do not reach the level.
+
+    float minPickUpDistance = 0;  ///< A touch on nothing still picks an object this near.
+    float clickTreshold = 0;      ///< Seconds of a touch before snap lines engage.
+    float normalSnapTreshold = 0; ///< How near a line an object snaps to it.
+
+    Ref<Object> selectedObject; ///< What the present touch has grabbed.
+    Ref<placableObject> selectedPlacable;
+    Ref<placableObject> objectWithMovement; ///< The one that `objectHasMovementMessage` is about.
+    bool mouseFocusedOnUI = false;          ///< The present touch began on a control.
+
+    /// The selected object's world position, rotation and scale factors when the present gesture began.
+    std::optional<Vec3> startObstaclePosition;
+    float prevRot = 0;
+    Vec2 prevScale{1};
+
+    /// The last change to an object with keyframes, on offer to its whole path. The move is in the world.
+    Vec3 moveVector{0};
+    float rotDifference = 0;
+    Vec2 scaleDifference{1};
+
+    /// Selects `placable`, with its handles and its tools.
+    void select(Ref<placableObject> placable);
+    void deselect();
+    /// Moves `object` within its parent's field.
+    static void PlaceInBounds(Ref<Object> object, Vec3 move);
+    void showParentField(const Object& group);
+    /// Sums up the objects that are in the level.
+    void refreshPerformanceRating();
+
+    /// The answers that apply the last change to the whole path.
+    void moveWholePath();
+    void rotateWholePath();
+    void scaleWholePath();
+
+    // The selected object's handles and tools (levelCreator_handles.cpp)
+
+    Ref<Object> scalerObject;
+    Ref<Object> xScalerHandle, xScalerBar, yScalerHandle, yScalerBar;
+    Ref<Object> rotatorObject;
+    Ref<class rotator> rotator;
+    Color redWallXColor;
+    bool hangingBallIsScalable = true;
+
+    Ref<Object> objectTools; ///< Holds the next buttons, the second undo button and the way back.
+    Ref<Object> copyButton, activateAnimatePanelBtn, activateRotatePanelBtn;
+    Ref<Object> connectButton, connectionStyleButton, connectToParentButton, moveCenterButton;
+    Ref<Text> connectionStyleText;
+    Ref<Slider> mainSlider; ///< Its parent holds the caption too.
+    Ref<Text> mainSliderText;
+    Ref<Object> objectHelp; ///< Shown where there is no slider.
+
+    void setRotatorAndScaler();
+    void hideHandles();
+    /// The player has pressed or dragged `mainSlider`.
+    void setValueFloatSlider();
+
+    // Undo (levelCreator_undo.cpp)
+
+    std::vector<change> changes;
+    float minDifference = 0; ///< A shorter move is undone along with the change before it.
+    Ref<Object> undoMovementMessage;
+
+    /// Pending bounce edits become a record first.
+    void addChange(change record);
+    void Undo();
+
+    // The catalog and the copy (levelCreator_catalog.cpp)
+
+    Ref<Object> catalog;
+    Ref<Button> catalogButton;
+    Picture catalogSprite, noCatalogSprite;
+    Refs<Object> obstaclePages;
+    Ref<Object> obstaclePageObject, obstaclePageLeftBtn, obstaclePageRightBtn;
+    Ref<Text> obstaclePageText;
+    Ref<objectContainer> activationButtonContainer, deactivationButtonContainer, actionButtonContainer;
+    Refs<placableObject> ornamentExamples; ///< The catalog's swinging and loose ball.
+
+    float catalogXPos = 0;
+    float catalogOpenSpeed = 0; ///< These two are steps in one frame.
+    float cameraSizeChangeSpeed = 0;
+
+    bool catalogOpen = false;
+    int nextOrnamentIndex = 0;
+
+    void openCloseCatalog();
+    void immidiateCloseCatalog();
+    void switchObstaclePage(int dir);
+    /// The player has touched `entry`.
+    void chooseFromCatalog(objectContainer& entry);
+    /// Makes a new object part of the level, and selects it.
+    void addPlacable(Ref<placableObject> placable);
+    /// Links an object to the one made before it if they are a pair, and a piece to its button.
+    void linkToEarlier(placableObject& placable, Ref<placableObject> previous);
+    void copyPlacable();
+    /// The last object of that kind that is in the level, if any; with `before`, the last one ahead of that.
+    Ref<placableObject> findPlacable(ObjectKind kind, Ref<placableObject> before = {}) const;
+
+    // Zoom, bounce count and snap tools (levelCreator_tools.cpp)
+
+    Ref<Text> counterText, menuBounceText;
+    Ref<Object> bouncePopUp;
+    Ref<InputField> bounceInputField;
+    Ref<Object> snapCheckmarkX, snapCheckmarkY;
+    bool snapToolActiveX = false;
+    bool snapToolActiveY = false;
+
+    void zoom(bool up);
+    void changeBounceCount(int amount);
+    /// Without a save or an undo record.
+    void setBounceCount(int amount);
+    void resetCounter();
+    void OpenBouncePopUp();
+    void OnBounceInputChanged(const std::string& text);
+    void CloseBouncePopUp();
+    void ActivateSnapX(bool change);
+    void ActivateSnapY(bool change);
+
+    // Publishing (levelCreator_publish.cpp)
+
+    /// These four come from the server settings; a limit of 0 or less is none.
     bool PostingAllowed = true;
     int LevelLenghtLimit = -1; ///< Characters of a code.
     int obstaclesLimit = 100;
     int ObjectsInDP = 2; ///< How many object names go into a published level's display properties.
 
+    std::string hintCode; ///< Of the open level's last solve.
+
+    /// What shows the state of a publish on its button.
+    struct PublishButtonLook {
+        Ref<Object> loadingAnimation, postIcon, postSuccessIcon, postFailedIcon;
+        Ref<Text> postText;
+    };
+    Ref<Button> postButton;     ///< On the solved panel.
+    Ref<Button> publishButton2; ///< Shown during test play.
+    std::array<PublishButtonLook, 2> publishButtonLooks;
+    Ref<Object> publishMessageObject;
+    Ref<Object> performancePopUp;
+    Ref<Image> performanceSlider;
+    Ref<Text> performanceSliderText;
+    Ref<Object> performanceWarningText1, performanceWarningText2; ///< Near the limit, and over it.
+
+    /// `buttonIndex` is a place in `publishButtonLooks`; -1 keeps the last one.
+    void publishLevel(int buttonIndex);
+    void agreeWithMessage();
+    /// False when the level is over the budget.
+    bool ShowPerformanceWarning();
+    std::string getLevelObjectsText() const;
+    void resetPublishButtons();
+    void activatePublishButton2();
+
+    // Button links
+
+    Ref<Object> connectPanel;
+
+    void OpenConnectPanel();
+    void ChangeConnectionStyle();
+    /// Every press outside the synchronisation panel, with the colliders under it. True when a link panel takes it.
+    bool touchLinkPanels(const Refs<Collider>& touched);
+
+    // Groups
+
+    Ref<Object> connectToParentPanel;
+    Ref<Object> moveCentarPanel;
+    Ref<Object> parentDeletePanel;
+    Ref<class placableParent> parentDeleting;
+
+    void OpenConnectToParentPanel();
+    void OpenMoveCenterPanel();
+    /// Each frame while `moveCentarPanel` is shown.
+    void dragGroupCenter();
+    void DisconnectParentObject(Ref<class placableParent> group, Ref<placableObject> member);
+
+    /// The two answers to `parentDeletePanel` (levelCreator_drag.cpp).
+    void DeleteParent();
+    void keepParent();
+
+    // Synchronisation
+
+    Ref<Object> syncPanel;
+    Ref<Object> synchronizePanel; ///< Of point paths.
+
+    /// A press while `syncPanel` is shown, with the colliders under it.
+    void touchSyncPanel(const Refs<Collider>& touched);
+    /// Each frame.
+    void fadeSyncText();
+
+    // The keyframe editor
+
+    Ref<Object> animatePanel;
+    Ref<placableObject> animatingPlacableObject;
+    int selectedMovementPoint = 0;
+    bool returnSelected = false;
+
+    void activateAnimatePanel();
+    /// A press while a path is edited that is on no handle: selects the keyframe under it, and gives what is grabbed.
+    Ref<Object> grabKeyframe(Ref<Object> pick, const Refs<Collider>& touched);
+    /// The edited object was moved, turned or scaled, and its selected keyframe with it. Its `totalRot` must be that
+    /// keyframe's while the keyframe is selected.
+    void followKeyframe();
+    /// The touch that held `grab` has ended while a path is edited.
+    void releaseKeyframe(Ref<Object> grab);
+
+    // The point path editor
+
+    /// Each frame while `animatePanel` is shown.
+    void guardPathEditor();
+    void editMovement();
+    void deleteMovement();
+    void addPointHandle(placableObject& placable, int index);
+    void removeLastPointHandle();
+    void showPointPathModes(const placableObject& placable);
+
+    // Whole paths and constant rotation
+
+    /// The object has already made `move`, which is in the world; with `showRotator` so has its first keyframe.
+    void MoveAllPoints(Ref<placableObject> placable, Vec3 move, bool showRotator);
+    /// These two apply `rotDifference` and `scaleDifference` to every keyframe but the first.
+    void RotateAllPoints(Ref<placableObject> placable);
+    void ScaleAllPoints(Ref<placableObject> placable);
+    void activateRotatePanel();
+
 private:
+    // Level code and builders
     /// Numbers the objects that are written, and describes the edited level.
     LevelDescription describeLevel();
-
     /// Takes the zoom and the version of a readable code; shows `errorObject` for any other.
     std::optional<LevelDescription> parseCode(std::string_view levelCode);
     /// `parseCode`, after which the raw text is in `code` and its checksum has been tested.
     std::optional<LevelDescription> openCode(std::string_view levelCode);
     void playRealLevel();
+
+    // Opening
+    void loadForEditing(const LevelDescription& level);
+    void resolveStoredLinks();
+
+    // The frame editor
+    FrameState frameState() const;
+    void restoreFrame(const FrameState& state);
+    /// Adds a point, snapped, unless it lies outside the field or on the last one.
+    void wallUpdate(Vec2 position);
+    bool endsWithLineBreak() const;
+    void outlineEdited();
+    void redrawOutline();
+    void setWallsFrame();
+    void showFrameTool(bool on, Image& button, Object& aid) const;
+
+    struct UndonePoint {
+        Vec2 position;
+        bool endedLine;
+    };
+    std::vector<UndonePoint> redoPoints;
+    FrameState preFrame_; ///< From when the frame editor opened.
+    bool frameChanged = false;
+
+    // Dragging the red wall (levelCreator_redWall.cpp)
+    bool isFrameWall(Ref<Object> object) const;
+    /// The sides or segments, whole.
+    std::vector<WallSpan> frameWalls() const;
+    /// `touch` is in the level's coordinates.
+    void updateRed(Vec2 touch);
+
+    // Lists
+    void loadAllLevelCodes();
+    void loadAllCreativeLevels();
+    Ref<codeLvlUIObject> addCodeRow();
+    Ref<CreativeLevelUIObject> addCreativeRow(const std::string& levelCode);
+    /// Those whose code has been entered, oldest first.
+    Refs<codeLvlUIObject> codeRows() const;
+    void showEditor();
+
+    std::string lastVerifiedCode; ///< The open level as it was last solved.
+    std::string copyingCode;
+
+    // Test play and code play
+    void showTestPlay(bool running);
+    bool playCode(std::string_view levelCode, const std::string& name);
+    bool playListEntry(int index);
+
+    Ref<codeLvlUIObject> currentUIObject;
+
+    // Picking and dragging
+    void press(Vec2 touch);
+    void hold(Vec2 touch);
+    void release();
+    Ref<Object> pick(Vec2 touch, const Refs<Collider>& touched) const;
+    Ref<Object> pickNearby(Vec2 touch) const;
+    void grab(Ref<Object> object, Vec2 touch);
+    void dragObject(Vec2 touch);
+    Vec2 snapToLines(Vec2 position);
+    void finishGesture(Ref<Object> grabbed);
+    void deleteSelected();
+    bool refuseMoveOfPointPath();
+    void offerChangeToPath();
+    /// Takes it out, ends the synchronisation of those that keep time with it, and saves.
+    void removeFromLevel(placableObject& placable);
+    void liftSelection();
+
+    Vec2 offset{0};            ///< From the touch to the grabbed object, in the world.
+    Vec2 localOffset{0};       ///< The world point at which the touch began.
+    Vec2 objectStartPos{0};    ///< The grabbed object's local position then.
+    float clickTimer = 0;      ///< Seconds since then.
+    bool dragging_ = false;    ///< The touch has moved since then.
+    bool changeSaved_ = false; ///< The gesture has pushed its undo record.
+
+    // Handles
+    bool isHandle(Ref<Object> object) const;
+    void placeHandles();
+    void dragDial(Vec2 touch);
+    void dragScaleHandle(Vec2 touch);
+    void setHandleReach(int axis, float reach);
+    void rememberScales();
+
+    float startScalerPos = 0; ///< Half the distance from an object to its scale handles at rest.
+    Color normalXColor;
+    bool mainValueChanged = false; ///< The present touch has moved the slider.
+
+    // Undo
+    void flushBounceChange();
+    /// Records the selected object as it is, once in each gesture.
+    void recordGesture(changeType type);
+    /// False when the record leaves nothing to see, or is one act with the record before it.
+    bool takeBack(const change& record);
+    bool undoMove(const change& record, placableObject& placable);
+    void undoRotation(const change& record, placableObject& placable);
+    void undoScale(const change& record, placableObject& placable);
+    void undoCreation(placableObject& placable);
+    static void undoButtonLinks(const change& record, class placableActionButton& button);
+    void undoGroupLinks(const change& record, class placableParent& group);
+
+    // The catalog
+    void slideCatalog();
+    void showCatalogControls();
+    Ref<placableObject> duplicate(placableObject& source);
+
+    static constexpr Vec3 startCameraPos{0, 0, -10};
+    static constexpr float startCameraSize = Camera::defaultSize;
+
+    // Bounce count
+    int prevBounce = 0;         ///< Before the pending edits.
+    bool bounceChanged = false; ///< There are edits without an undo record.
+
+    // Publishing
+    enum class PublishState { Idle, Waiting, Posted, Failed };
+    void showPublishState(int buttonIndex, PublishState state);
+    void CheckCreateUGCAllowed();
+    void checkDailyLimit();
+    void checkIfCodeExists();
+    void postLevel();
+    void OnItemPostSuccess();
+    void failPublishing(const std::string& message);
+
+    int publishButtonIndex = 0;
 };
 
 } // namespace pinvale

@@ -43,7 +43,8 @@ std::optional<LevelDescription> levelCreator::parseCode(std::string_view levelCo
         errorObject->show();
         return std::nullopt;
     }
-    zoomIndex = level->zoomIndex;
+    // A feed may build its levels while one is being edited.
+    if (!creator) zoomIndex = level->zoomIndex;
     currentLevelVersion = level->version;
     return std::move(*level);
 }
@@ -58,7 +59,7 @@ std::optional<LevelDescription> levelCreator::openCode(std::string_view levelCod
 
 int levelCreator::readSide(std::string_view codeSample) {
     if (const auto level = levelcode::parse(codeSample)) {
-        zoomIndex = level->zoomIndex;
+        if (!creator) zoomIndex = level->zoomIndex;
         currentLevelVersion = level->version;
         showSeasonOf(*level);
     }

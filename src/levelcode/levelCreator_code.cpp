@@ -6,25 +6,6 @@
 #include "shell/UIManager.h"
 
 namespace pinvale {
-namespace {
-
-std::optional<ExitSide> sideAtAngle(float angle) {
-    for (const ExitSide side : {ExitSide::Left, ExitSide::Right, ExitSide::Bottom, ExitSide::Top}) {
-        if (wrapDegrees(classicSide(side).angle) == angle) return side;
-    }
-    return std::nullopt;
-}
-
-ExitDescription describeExit(const LevelFrame& frame, ExitSide side) {
-    const WallSpan exit = LevelFrame::spanOf(*frame.redWall);
-    const float alongSide = isHorizontal(classicSide(side).angle) ? exit.center.x : exit.center.y;
-    return {.side = side,
-            .position = frame.isCustom() ? frame.redWallDistance : alongSide,
-            .halfLength = exit.halfLength,
-            .segment = frame.selectedWallIndex};
-}
-
-} // namespace
 
 bool levelCreator::writeCode() {
     const auto written = levelcode::encode(describeLevel());
@@ -41,25 +22,20 @@ bool levelCreator::writeCode() {
 
 LevelDescription levelCreator::describeLevel() {
     const LevelFrame& frame = *editorFrame;
-    if (const auto found = sideAtAngle(frame.redWall->localAngle())) side = static_cast<int>(*found);
-
     LevelDescription level{.bounces = requestedBounces,
-                           .exit = describeExit(frame, static_cast<ExitSide>(side)),
+                           .exit = describeExit(),
                            .ballHolder = {frame.ballHolder->localPosition(), frame.ballHolder->localScale().x},
                            .customExitSide = customExitSide,
                            .zoomIndex = zoomIndex,
                            .stepsRead = stepsRead};
     // Points that make no segment would be read as a frame without walls.
-    if (frame.isCustom()) {
-        for (const point& vertex : points) level.frame.push_back(vertex.position);
-    }
+    if (frame.isCustom()) level.frame = points;
 
     // All are numbered before any is described, as links lead forward too.
     const Refs<placableObject> objects = existing(placables);
     int nextId = 0;
     for (const Ref<placableObject>& placable : objects) {
-        const bool written = placable->isActive() && placable->object() != deletedObject;
-        placable->ID = written ? nextId++ : placableObject::notWritten;
+        placable->ID = placable->isActive() ? nextId++ : placableObject::notWritten;
     }
     for (const Ref<placableObject>& placable : objects) {
         if (placable->ID != placableObject::notWritten) level.objects.push_back(placable->writeCode());

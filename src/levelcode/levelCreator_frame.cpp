@@ -1,5 +1,6 @@
 #include "levelcode/levelCreator.h"
 
+#include "editor/placableParent.h"
 #include "levelcode/LevelFrame.h"
 
 namespace pinvale {
@@ -16,20 +17,36 @@ void levelCreator::resetWalls() {
 }
 
 void levelCreator::resetCreativeWalls() {
-    editorFrame->resetWalls();
-    const float angle = editorFrame->redWall->localAngle();
-    LevelFrame::place(*editorFrame->redWall,
-                      {classicExitPoint(ExitSide::Right, 0), angle, ExitDescription{}.halfLength});
+    placeExit({.side = ExitSide::Right});
     editorFrame->ballHolder->setLocalPosition(BallHolderDescription{}.position);
 }
 
-void levelCreator::fullResetCreativeWalls() {
-    LevelFrame& frame = *editorFrame;
-    frame.selectedWall = frame.walls[static_cast<int>(ExitSide::Right)];
-    frame.pomocniWall = frame.walls[LevelFrame::spareWallIndex];
-    frame.uncutWall = classicSide(ExitSide::Right);
-    frame.redWall->setLocalAngle(frame.uncutWall.angle);
-    resetCreativeWalls();
+Vec2 levelCreator::levelPosition(const Object& object) const {
+    return object.parent()->get<placableParent>() ? toLevel(object.position()) : Vec2(object.localPosition());
+}
+
+void levelCreator::setLevelPosition(Object& object, Vec2 position) const {
+    if (object.parent()->get<placableParent>()) {
+        object.setPosition(creativeLevel->transform().point(position));
+    } else {
+        object.setLocalPosition(position);
+    }
+}
+
+ExitDescription levelCreator::describeExit() const {
+    const LevelFrame& frame = *editorFrame;
+    const WallSpan exit = LevelFrame::spanOf(*frame.redWall);
+    if (frame.isCustom()) {
+        return {.position = frame.redWallDistance, .halfLength = exit.halfLength, .segment = frame.selectedWallIndex};
+    }
+    return {.side = sideAtAngle(exit.angle),
+            .position = isHorizontal(exit.angle) ? exit.center.x : exit.center.y,
+            .halfLength = exit.halfLength};
+}
+
+void levelCreator::placeExit(const ExitDescription& exit) {
+    editorFrame->resetWalls();
+    editorFrame->placeExit(exit, editorFrame->isCustom());
 }
 
 void levelCreator::changeRedWallScaleChange(float change) {

@@ -294,7 +294,7 @@ public:
     void playLevelChallangeLevel(const BackEnd::UGCLevel& level);
     void QuitChallange();
 
-    // Code play and the creator's test play
+    // Code play and the creator's test play (Movement2_codes.cpp)
 
     Ref<Object> codeRestartPanel;
     Ref<Object> codeSolvedPanel;
@@ -303,6 +303,10 @@ public:
     Ref<Object> codeTimerObject;
     Ref<Object> nameTextObject;
     Ref<Object> activateTimerBtnObject;
+    Ref<Text> codeTimerText;
+    Ref<Object> timerPanel;
+    Ref<InputField> timerInputField;
+    Ref<Object> outOfTimePanel;
 
     void openCodeMenu();
     void closeCodeMenu();
@@ -388,6 +392,13 @@ private:
     void hideResultPanels();
     void showCodeTimer(bool shown);
     void returnCamera();
+
+    // Code play and the creator's test play
+    void openLevelList(Object& menu);
+    void closeLevelList(Object& menu, Object& levelControls);
+    void countCodeTimerDown();
+
+    float codeTimer = 0; ///< Seconds left.
 
     // The modes' shares of the life cycle
     void startModes();

@@ -37,16 +37,6 @@ void Movement2::playLevelOfTheDay(const BackEnd::UGCLevel& level) {} // PENDING
 void Movement2::backFromLevelOfTheDay() {} // PENDING
 void Movement2::playLevelChallangeLevel(const BackEnd::UGCLevel& level) {} // PENDING
 void Movement2::QuitChallange() {} // PENDING
-void Movement2::openCodeMenu() {} // PENDING
-void Movement2::closeCodeMenu() {} // PENDING
-void Movement2::activateTimer() {} // PENDING
-void Movement2::activateTimerPanel(bool activation) {} // PENDING
-void Movement2::onTimeInput() {} // PENDING
-void Movement2::activateOutOfTimePanel(bool activate) {} // PENDING
-void Movement2::openCreativeMenu() {} // PENDING
-void Movement2::closeCreativeMenu() {} // PENDING
-void Movement2::loadCreativeLevel() {} // PENDING
-void Movement2::backToEdit() {} // PENDING
 void Movement2::generateHintCode() {} // PENDING
 void Movement2::createHintLines(LevelsSetting& level) {} // PENDING
 void Movement2::startModes() {} // PENDING

@@ -195,7 +195,10 @@ void Movement2::NextCode() {
     noteProgressMade();
     Level2Sc->makeACopy();
     const int exitSide = Side;
-    levelCreator->nextLevel();
+    if (!levelCreator->nextLevel()) {
+        Level2Sc->putLevelInPlace();
+        return Restart();
+    }
     LauncherScript->ResetPositions();
     Level2Sc->SetLevel(Level2Sc->codeLevel, Mode2LevelMenager::singleCode, exitSide);
     beginSlidInAttempt();

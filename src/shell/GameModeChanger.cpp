@@ -7,6 +7,7 @@
 #include "play/Movement2.h"
 #include "shell/ObjectLists.h"
 #include "shell/SoundMaker.h"
+#include "shell/StoredSwitch.h"
 
 namespace pinvale {
 namespace {
@@ -43,14 +44,6 @@ void showRanges(const Ranges& ranges, const Refs<Object>& covers, const Refs<Obj
         covers[i]->setActive(!open);
         markers[i]->setActive(open);
     }
-}
-
-/// Multiplies a stored switch of 1 or -1 by `direction`, and returns the result.
-int turnSwitch(const char* key, int byDefault, int direction) {
-    const int stored = prefs().getInt(key);
-    const int turned = (stored == 0 ? byDefault : stored) * direction;
-    prefs().setInt(key, turned);
-    return turned;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/UGCLevel.h"
 #include "platform/Platform.h"
 
 namespace pinvale {
@@ -30,6 +31,11 @@ public:
     void deactivateAllLoadingScreens();
     void deactivateLoadingScreensLevelCreator();
     void setNicknameTexts();
+
+    BackEnd::UGCLevels myRecentlyCreatedLevels;
+    void activateSwipePageUI();
+    void OpenUserLevelsPage(bool refresh);
+    void goToMyAccountFromPost();
 };
 
 } // namespace pinvale

@@ -12,5 +12,8 @@ void swipePageLogic::saveCurrentCodeLevelCreator() {} // PENDING
 void swipePageLogic::deactivateAllLoadingScreens() {} // PENDING
 void swipePageLogic::deactivateLoadingScreensLevelCreator() {} // PENDING
 void swipePageLogic::setNicknameTexts() {} // PENDING
+void swipePageLogic::activateSwipePageUI() {} // PENDING
+void swipePageLogic::OpenUserLevelsPage(bool refresh) {} // PENDING
+void swipePageLogic::goToMyAccountFromPost() {} // PENDING
 
 } // namespace pinvale

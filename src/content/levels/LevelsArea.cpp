@@ -49,10 +49,6 @@ void buildLevels(Stage& stage) {
     creator.rightBound = stage.gameMode()->addChild("rightBound");
     creator.placeFieldCorners(1);
     creator.errorObject = buildErrorNotice(stage.layer(Layer::Message));
-
-    // PENDING: the editor sets performanceRatingText.
-    creator.performanceRatingText = stage.world()->addChild("placeholder")->add<Text>();
-    creator.performanceRatingText->setEnabled(false);
 }
 
 void wireLevels(Stage&) {

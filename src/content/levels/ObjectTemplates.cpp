@@ -29,6 +29,19 @@ struct KindRow {
     const char* tag = "";
 };
 
+void describeForEditor(placableObject& placable) {
+    using enum ObjectKind;
+    const ObjectKind kind = placable.kind;
+    placable.copyable =
+        kind != Group && kind != ActivationButton && kind != DeactivationButton && kind != GravityButton;
+    placable.reverseCopyOrder = kind == Door || kind == SwitchingGhost || kind == SecondPortal;
+    placable.spriteRenderers = placable.object()->allBelow<Drawable>();
+
+    if (placable.get<HuedPlacable>()) placable.AVariableText = "Colour";
+    if (kind == Lever) placable.AVariableText = "Stiffness";
+    if (kind == TurnableWall) placable.AVariableText = "Turning range";
+}
+
 template <class Placable, auto shape>
 void make(Object& root, const KindRow& row, ObjectUse use) {
     Placable& placable = *root.add<Placable>();
@@ -37,6 +50,7 @@ void make(Object& root, const KindRow& row, ObjectUse use) {
     placable.performanceRating = row.performanceRating;
     if constexpr (std::same_as<Placable, PlacableTeleport>) placable.isFirts = row.kind == ObjectKind::Portal;
     shape(placable, use);
+    if (use == ObjectUse::Editor) describeForEditor(placable);
 }
 
 using enum ObjectKind;

@@ -10,11 +10,8 @@ void buildModes(Stage& stage) {
     const auto placeholders = stage.world()->addChild("modePlaceholders");
     placeholders->hide();
     Movement2& play = *Movement2::instance;
-    for (Ref<Object>* panel :
-         {&play.speedrunGamePanel, &play.attemptGamePanel, &play.noFailGamePanel, &play.SpeedrunsPanel,
-          &play.chaserTransform, &play.lotdResetPanel, &play.codeRestartPanel, &play.codeSolvedPanel,
-          &play.creatorRestartPanel, &play.creatorSolvedPanel, &play.codeTimerObject, &play.nameTextObject,
-          &play.activateTimerBtnObject}) {
+    for (Ref<Object>* panel : {&play.speedrunGamePanel, &play.attemptGamePanel, &play.noFailGamePanel,
+                               &play.SpeedrunsPanel, &play.chaserTransform, &play.lotdResetPanel}) {
         *panel = placeholders->addChild("placeholder");
         (*panel)->hide();
     }

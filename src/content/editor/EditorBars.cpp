@@ -1,0 +1,139 @@
+#include "content/editor/EditorContent.h"
+#include "content/play/PlayContent.h"
+#include "levelcode/levelCreator.h"
+
+namespace pinvale::content {
+namespace {
+
+using namespace editorLayout;
+
+/// The rows of tools beside the field.
+constexpr float upperY = 524;
+constexpr float lowerY = 436;
+
+void addBounceMenu(const Ui& panel, levelCreator& editor) {
+    const Ui menu = panel.at(238, topY).spacing(theme::smallGap).row("bounceMenu");
+    onTap(menu.iconButton("fewerBounces", "minus"), [&editor] { editor.changeBounceCount(-1); });
+
+    const auto count = menu.size(108, theme::controlHeight).rowButton("bounceCountButton");
+    count->onClick.add([&editor] { editor.OpenBouncePopUp(); });
+    const Ui lines = Ui::inside(count).grow().spacing(0).column();
+    editor.menuBounceText = lines.height(28).heading("0", "count");
+    lines.font(15).height(18).caption("Bounces");
+
+    onTap(menu.iconButton("moreBounces", "plus"), [&editor] { editor.changeBounceCount(1); });
+}
+
+Ref<Object> addCheckmark(Ref<Button> tool) {
+    const auto mark = Ui(tool->object()).at(24, 30).tint(theme::mint).image("checkmark", Picture::disc(), Vec2(22));
+    Ui(mark->object()).width(16).tint(theme::nightBottom).icon("check");
+    return mark->object();
+}
+
+void addSideTools(const Ui& panel, levelCreator& editor) {
+    const Ui quiet = panel.tint(theme::panel);
+    editor.snapCheckmarkX =
+        addCheckmark(addTool(quiet.at(leftX, upperY), "snapToolXButton", "Snap X", "format-horizontal-align-center",
+                             [&editor] { editor.ActivateSnapX(true); }));
+    editor.snapCheckmarkY =
+        addCheckmark(addTool(quiet.at(leftX, lowerY), "snapToolYButton", "Snap Y", "format-vertical-align-center",
+                             [&editor] { editor.ActivateSnapY(true); }));
+    addTool(quiet.at(rightX, upperY), "zoomIn", "Larger", "magnify-plus", [&editor] { editor.zoom(true); });
+    addTool(quiet.at(rightX, lowerY), "zoomOut", "Smaller", "magnify-minus", [&editor] { editor.zoom(false); });
+
+    const Ui rating = panel.at(rightX, 160).width(68).spacing(0).column("rating");
+    editor.performanceRatingText = rating.heading("0", "performanceRating");
+    rating.font(15).caption("Weight");
+}
+
+void buildLevelTools(const Ui& parent, levelCreator& editor) {
+    const Ui panel = parent.group("creatorSubPanel");
+    editor.creatorSubPanel = panel.root();
+
+    const Ui controls = panel.group("editControls");
+    editor.editControls = controls.root();
+    onTap(controls.at(theme::backPlace.x, topY).iconButton("back", "arrow-left"),
+          [&editor] { editor.backToLevelCreativeMenu(); });
+    addBounceMenu(controls, editor);
+    addMainAction(controls, "testPlay", "Test", "play", [&editor] { editor.playCreativeLevel(); });
+    addSideTools(controls, editor);
+
+    addTool(controls.at(276, bottomY), "frameEditorBtn", "Frame", "vector-polygon",
+            [&editor] { editor.openFrameEditor(); });
+    addTool(controls.at(352, bottomY), "undoButton", "Undo", "undo", [&editor] { editor.Undo(); });
+    addTool(controls.at(428, bottomY), "copyCode", "Code", "content-copy", [&editor] { editor.copyCode(); });
+
+    editor.catalogButton =
+        panel.at(156, bottomY).size(156, 76).tint(theme::gold).secondary("catalogButton", "Add", "plus");
+    onTap(editor.catalogButton, [&editor] { editor.openCloseCatalog(); });
+    editor.catalogSprite = Picture::icon("plus");
+    editor.noCatalogSprite = Picture::icon("close");
+}
+
+void buildObjectTools(const Ui& parent, levelCreator& editor) {
+    const Ui panel = addToolPanel(parent, "objectTools");
+    editor.objectTools = panel.root();
+    addMainAction(panel, "deselect", "Done", "check", [&editor] { editor.deselect(); });
+    editor.objectHelp = addHelp(panel, "Drag it, or its handles.\nDrop it outside the frame to delete it.")->object();
+
+    const Ui value = panel.at(202, topY).width(356).spacing(0).left().column("value");
+    editor.mainSliderText = value.caption("");
+    editor.mainSlider = value.slider("mainSlider");
+    editor.mainSlider->onDrag.add([&editor] { editor.setValueFloatSlider(); });
+
+    const Ui tools = addToolRow(panel);
+    const auto add = [&](Ui::Name name, Ui::Words caption, Ui::Icon icon, void (levelCreator::*action)()) {
+        return addTool(tools, name, caption, icon, [&editor, action] { (editor.*action)(); })->object();
+    };
+    editor.copyButton = add("copyButton", "Copy", "content-duplicate", &levelCreator::copyPlacable);
+    editor.activateAnimatePanelBtn = add("animate", "Path", "vector-polyline", &levelCreator::activateAnimatePanel);
+    editor.activateRotatePanelBtn = add("spin", "Spin", "rotate-right", &levelCreator::activateRotatePanel);
+    editor.connectButton = add("connectButton", "Link", "link-variant", &levelCreator::OpenConnectPanel);
+    editor.connectionStyleButton = add("lineStyle", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
+    editor.connectionStyleText = editor.connectionStyleButton->get<Button>()->label;
+    editor.connectToParentButton = add("members", "Members", "group", &levelCreator::OpenConnectToParentPanel);
+    editor.moveCenterButton = add("moveCenter", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
+    add("undoButton2", "Undo", "undo", &levelCreator::Undo);
+
+    for (const Ref<Object>& ofOneKind :
+         {editor.connectButton, editor.connectionStyleButton, editor.connectToParentButton, editor.moveCenterButton}) {
+        ofOneKind->hide();
+    }
+}
+
+void buildFrameTools(const Ui& parent, levelCreator& editor) {
+    const Ui panel = addToolPanel(parent, "frameEditorSubPanel");
+    editor.frameEditorSubPanel = panel.root();
+    addHelp(panel, "Tap to place the corners of your frame.\nWithout any, you get the plain frame.");
+    addMainAction(panel, "frameDone", "Done", "check", [&editor] { editor.DoneFrameEditor(); });
+
+    const Ui tools = addToolRow(panel);
+    addTool(tools, "frameUndo", "Undo", "undo", [&editor] { editor.UndoFrameEditor(); });
+    addTool(tools, "frameRedo", "Redo", "redo", [&editor] { editor.redoFrameEditor(); });
+    addTool(tools, "newLine", "Break", "content-cut", [&editor] { editor.newLine(); });
+    editor.snappingImage =
+        addTool(tools, "snapping", "Grid", "grid", [&editor] { editor.TurnOnOffSnapping(-1); })->face;
+    editor.xSimetryImage =
+        addTool(tools, "xSimetry", "Mirror X", "swap-horizontal", [&editor] { editor.turnOnOffXSimetry(-1); })->face;
+    editor.ySimetryImage =
+        addTool(tools, "ySimetry", "Mirror Y", "swap-vertical", [&editor] { editor.turnOnOffYSimetry(-1); })->face;
+    editor.greenColorFrameEditorUI = theme::mint;
+    editor.transparentColorFrameEditorUI = theme::panel;
+}
+
+} // namespace
+
+void buildEditorBars(Stage& stage, levelCreator& editor) {
+    const Ui panel = addToolPanel(Ui(stage.layer(Layer::Hud)), "creativeModePanel");
+    editor.creativeModePanel = panel.root();
+    buildLevelTools(panel, editor);
+    buildObjectTools(panel, editor);
+    buildFrameTools(panel, editor);
+
+    const auto blocker = Ui(stage.layer(Layer::Screen)).scrim();
+    blocker->color = transparent;
+    editor.creatorBlocker = blocker->object();
+    editor.creatorBlocker->hide();
+}
+
+} // namespace pinvale::content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The two lists of levels on the device, oldest first. Each is kept as parallel list files, of which the codes decide
+/// how many levels there are.
+namespace pinvale::SaveSystem {
+
+struct StoredLevel {
+    std::string code;
+    std::string name;
+    bool solved = false;
+    bool published = false; ///< Of creative levels only.
+};
+using StoredLevels = std::vector<StoredLevel>;
+
+StoredLevels LoadCodes();
+void SaveCodes(const StoredLevels& levels);
+
+StoredLevels LoadCodesCreative();
+void SaveCodesCreative(const StoredLevels& levels);
+
+} // namespace pinvale::SaveSystem

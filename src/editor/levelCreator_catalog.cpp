@@ -1,0 +1,183 @@
+#include "levelcode/levelCreator.h"
+
+#include "economy/background.h"
+#include "economy/shop.h"
+#include "editor/PlacableTeleport.h"
+#include "editor/objectContainer.h"
+#include "editor/placableParent.h"
+#include "platform/storage/Preferences.h"
+#include "shell/UIManager.h"
+
+namespace pinvale {
+namespace {
+
+using enum ObjectKind;
+
+constexpr int ornamentCount = 5;
+
+/// The backdrop stays behind the camera.
+void moveCameraTo(float x) {
+    mainCamera().position.x = x;
+    const Ref<background> backdrop = shop::Instance->selectedBackground;
+    if (!backdrop) return;
+    for (const Ref<Object>& part : backdrop->backgroundParts) part->setPosition(Vec2(x, part->position().y));
+}
+
+std::optional<ObjectKind> buttonOfPiece(ObjectKind kind) {
+    if (kind == ActivationPiece) return ActivationButton;
+    if (kind == DeactivationPiece) return DeactivationButton;
+    return std::nullopt;
+}
+
+/// What a kind is called when a level may hold only one of it.
+std::optional<std::string_view> nameOfSingle(ObjectKind kind) {
+    if (kind == ActivationButton) return "activation button";
+    if (kind == DeactivationButton) return "deactivation button";
+    if (kind == GravityButton) return "gravity button";
+    return std::nullopt;
+}
+
+bool formPair(ObjectKind first, ObjectKind second) {
+    const auto isPortal = [](ObjectKind kind) { return kind == Portal || kind == SecondPortal; };
+    const auto switches = [](ObjectKind kind) { return kind == SwitchingWall || kind == SwitchingGhost; };
+    return (isPortal(first) && isPortal(second)) || (switches(first) && switches(second)) ||
+           (first == Key && second == Door);
+}
+
+} // namespace
+
+void levelCreator::openCloseCatalog() {
+    catalogOpen = !catalogOpen;
+    showCatalogControls();
+    if (!catalogOpen) return;
+
+    hideHandles();
+    catalog->show();
+    nextOrnamentIndex = (nextOrnamentIndex + 1) % ornamentCount;
+    for (const Ref<placableObject>& example : ornamentExamples) example->setOrnament(nextOrnamentIndex);
+}
+
+void levelCreator::immidiateCloseCatalog() {
+    catalogOpen = false;
+    showCatalogControls();
+    catalog->hide();
+    mainCamera().position = startCameraPos;
+    mainCamera().size = startCameraSize;
+    moveCameraTo(startCameraPos.x);
+}
+
+void levelCreator::showCatalogControls() {
+    catalogButton->icon->picture = catalogOpen ? noCatalogSprite : catalogSprite;
+    catalogButton->label->text = catalogOpen ? "Close" : "Add";
+    editControls->setActive(!catalogOpen);
+    obstaclePageObject->setActive(catalogOpen);
+}
+
+void levelCreator::slideCatalog() {
+    if (!catalog->isActive()) return;
+    Camera& camera = mainCamera();
+    moveCameraTo(moveTowards(camera.position.x, catalogOpen ? catalogXPos : startCameraPos.x, catalogOpenSpeed));
+    camera.size = moveTowards(camera.size, startCameraSize + (catalogOpen ? 1.0f : 0.0f), cameraSizeChangeSpeed);
+    if (!catalogOpen && camera.position.x == startCameraPos.x && camera.size == startCameraSize) catalog->hide();
+}
+
+void levelCreator::switchObstaclePage(int dir) {
+    constexpr const char* pageKey = "obstaclePage";
+    const int lastPage = static_cast<int>(obstaclePages.size()) - 1;
+    const int page = std::clamp(std::clamp(prefs().getInt(pageKey), 0, lastPage) + dir, 0, lastPage);
+    prefs().setInt(pageKey, page);
+
+    for (int i = 0; i <= lastPage; ++i) obstaclePages[i]->setActive(i == page);
+    obstaclePageText->text = fmt::format("Page {}/{}", page + 1, obstaclePages.size());
+    obstaclePageLeftBtn->setActive(page > 0);
+    obstaclePageRightBtn->setActive(page < lastPage);
+}
+
+void levelCreator::chooseFromCatalog(objectContainer& entry) {
+    UIManager& shell = *UIManager::instance;
+    if (!catalogOpen || shell.messageObject->isActive()) return;
+
+    const ObjectKind kind = entry.objects.front().kind;
+    const std::optional<ObjectKind> button = buttonOfPiece(kind);
+    if (nameOfSingle(kind) && findPlacable(kind)) {
+        shell.showMessage(fmt::format("There can be only one {}", *nameOfSingle(kind)), ErrorMessage, true);
+    } else if (button && !findPlacable(*button)) {
+        (kind == ActivationPiece ? activationButtonContainer : deactivationButtonContainer)->place();
+        entry.place();
+        changes.pop_back(); // The piece leaves with its button.
+    } else {
+        entry.place();
+    }
+    immidiateCloseCatalog();
+}
+
+Ref<placableObject> levelCreator::findPlacable(ObjectKind kind, Ref<placableObject> before) const {
+    Ref<placableObject> found;
+    for (const Ref<placableObject>& placable : placables) {
+        if (placable == before) break;
+        if (placable->kind == kind && placable->isActive()) found = placable;
+    }
+    return found;
+}
+
+void levelCreator::addPlacable(Ref<placableObject> placable) {
+    placable->object()->tag = draggableTag;
+    placables.push_back(placable);
+    ShowPerformanceWarning();
+    select(placable);
+}
+
+void levelCreator::linkToEarlier(placableObject& placable, Ref<placableObject> previous) {
+    if (const auto buttonKind = buttonOfPiece(placable.kind)) {
+        if (const auto button = findPlacable(*buttonKind, &placable)) {
+            button->linkedGameObjects.push_back(placable.object());
+        }
+    }
+    if (!previous || !previous->linkedGameObjects.empty() || !formPair(previous->kind, placable.kind)) return;
+
+    previous->linkedGameObjects = {placable.object()};
+    placable.linkedGameObjects = {previous->object()};
+    if (const auto portal = placable.get<PlacableTeleport>()) {
+        portal->otherPlacableTeleport = previous.as<PlacableTeleport>();
+        portal->otherPlacableTeleport->otherPlacableTeleport = portal;
+        portal->object()->setLocalScale(previous->object()->localScale());
+        portal->remeberScale();
+    }
+}
+
+void levelCreator::copyPlacable() {
+    if (!selectedPlacable || !selectedPlacable->copyable) return;
+    Refs<placableObject> sources = selectedPlacable->dependents();
+    sources.insert(selectedPlacable->reverseCopyOrder ? sources.end() : sources.begin(), selectedPlacable);
+
+    for (const Ref<placableObject>& source : sources) {
+        const Ref<Object> parent = source->object()->parent();
+        const auto group = parent->get<class placableParent>();
+        const auto joining =
+            std::ranges::count(sources, parent, [](const auto& one) { return one->object()->parent(); });
+        if (group && !group->checkRoomFor(static_cast<int>(joining))) return;
+    }
+
+    Ref<placableObject> previous;
+    for (const Ref<placableObject>& source : sources) {
+        const Ref<placableObject> copy = duplicate(*source);
+        linkToEarlier(*copy, previous);
+        addPlacable(copy);
+        if (!previous) addChange({changeType::Created, copy});
+        previous = copy;
+    }
+    writeAndSave(false);
+}
+
+Ref<placableObject> levelCreator::duplicate(placableObject& source) {
+    const Ref<Object> parent = source.object()->parent();
+    const auto copy = source.object()->clone(parent)->get<placableObject>();
+    copy->linkedGameObjects.clear();
+    copy->resetMovementStats();
+    copy->synchronizedObject = source.synchronizedObject;
+    copy->synchronizedObjectID = source.synchronizedObjectID;
+    if (const auto group = parent->get<class placableParent>()) group->connectedPlacables.push_back(copy);
+    return copy;
+}
+
+} // namespace pinvale

@@ -1,0 +1,117 @@
+#include "levelcode/levelCreator.h"
+
+#include "editor/CreativeLevelUIObject.h"
+#include "editor/codeLvlUIObject.h"
+#include "platform/core/Strings.h"
+#include "play/Mode2LevelMenager.h"
+#include "play/Movement2.h"
+#include "shell/GameModeChanger.h"
+#include "shell/ObjectLists.h"
+#include "shell/StoredSwitch.h"
+
+namespace pinvale {
+
+void levelCreator::playCreativeLevel() {
+    if (!isActive()) return switchToCreative();
+
+    // A solve vouches for the stored code, so a level that does not fit one is not played.
+    if (!writeCode()) return;
+    deselect();
+    mode2->show();
+    if (!readCode(code)) return mode2->hide();
+    showTestPlay(true);
+    resetPublishButtons();
+    activatePublishButton2();
+}
+
+void levelCreator::switchToCreative() {
+    if (isActive()) return;
+    Movement2::instance->Restart();
+    Movement2::instance->backToEdit();
+    showTestPlay(false);
+}
+
+void levelCreator::showTestPlay(bool running) {
+    testPlayControls->setActive(running);
+    setAllActive({editControls, catalogButton->object()}, !running);
+}
+
+void levelCreator::setSolvedPanelCreative() {
+    postButton->setActive(!currentUIObjectCreative->published);
+}
+
+void levelCreator::playLevel(Ref<codeLvlUIObject> row) {
+    const Refs<codeLvlUIObject> rows = codeRows();
+    playListEntry(static_cast<int>(std::ranges::find(rows, row) - rows.begin()));
+}
+
+bool levelCreator::playListEntry(int index) {
+    const Refs<codeLvlUIObject> rows = codeRows();
+    if (index >= std::ssize(rows)) return false;
+    currentLevel = index;
+    currentUIObject = rows[index];
+    return playCode(currentUIObject->codeInput->text(), currentUIObject->nameInput->text());
+}
+
+bool levelCreator::playCode(std::string_view levelCode, const std::string& name) {
+    if (!parseCode(levelCode)) return false;
+    GameModeChanger::instance->ChangeGameMode(GameModeChanger::levelMode);
+    mode2->show();
+    readCode(levelCode);
+    setAllActive({creativeModePanel, normalLevelPanel, StartPanel_, CodeMenuPanel}, false);
+    codeModePanel->show();
+    levelNameText->text = codeTextSolved->text = name;
+    return true;
+}
+
+void levelCreator::onCodeEntered(codeLvlUIObject& row) {
+    plusObject->show();
+    const std::string levelCode = trim(row.codeInput->text());
+    if (levelCode.empty() || !parseCode(levelCode)) return row.object()->destroy();
+    row.setCode(levelCode);
+    SaveCodes();
+    row.nameInput->focus();
+}
+
+void levelCreator::onNameEntered(codeLvlUIObject& row) {
+    SaveCodes();
+    if (!std::exchange(row.placed, true)) playLevel(&row);
+}
+
+bool levelCreator::playCreativeLevelFromCode() {
+    currentUIObject = nullptr;
+    currentLevel = static_cast<int>(levelCodes.size());
+    if (!playCode(trim(inputField->text()), {})) return false;
+    Movement2::instance->coinTransform->hide();
+    return true;
+}
+
+bool levelCreator::nextLevel() {
+    if (playListEntry(currentLevel + 1)) return true;
+    backToLevelCodeMenu();
+    return false;
+}
+
+void levelCreator::validateLevel() {
+    if (!currentUIObject) return;
+    currentUIObject->markSolved();
+    SaveCodes();
+}
+
+void levelCreator::backToLevelCodeMenu() {
+    mode2Level->putLevelInPlace();
+    setAllActive({mode2, realLevel, codeModePanel}, false);
+    CodeMenuPanel->show();
+
+    GameModeChanger& modes = *GameModeChanger::instance;
+    if (!modes.halloween) modes.activateHalloween(false);
+    modes.activateChristmas(false);
+}
+
+void levelCreator::enableAutoPlay(int change) {
+    autoPlay = turnSwitch("autoPlay", -1, change) == 1;
+    autoPlayCheckmark->setOnSilently(autoPlay);
+    autoPlayText->text = autoPlay ? "Auto play: On" : "Auto play: Off";
+}
+
+} // namespace pinvale

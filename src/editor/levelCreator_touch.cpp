@@ -1,0 +1,194 @@
+#include "levelcode/levelCreator.h"
+
+#include "editor/placableObject.h"
+#include "editor/rotator.h"
+#include "levelcode/LevelFrame.h"
+#include "shell/ObjectLists.h"
+
+namespace pinvale {
+namespace {
+
+/// A placable stands for all of its parts.
+Ref<Object> ownerOf(const Collider& collider) {
+    const auto placable = collider.object()->getAbove<placableObject>();
+    return placable ? placable->object() : collider.object();
+}
+
+/// To its own colliders, not those of a group's members.
+float distanceTo(const placableObject& placable, Vec2 touch) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<Collider>& collider : placable.object()->allBelow<Collider>()) {
+        if (collider->isRunning() && ownerOf(*collider) == placable.object()) {
+            nearest = std::min(nearest, glm::distance(touch, collider->nearestPoint(touch)));
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+void levelCreator::onStart() {
+    ActivateSnapX(false);
+    ActivateSnapY(false);
+    enableAutoPlay(1);
+    switchObstaclePage(0);
+    loadAllLevelCodes();
+    loadAllCreativeLevels();
+    startScalerPos = xScalerBar->localScale().x;
+    normalXColor = xScalerBar->get<Sprite>()->color;
+    setActive(false);
+}
+
+void levelCreator::onFrame() {
+    if (!creator) return;
+    const Pointer& touch = pointer();
+    if (touch.pressed) {
+        clickTimer = 0;
+        dragging_ = changeSaved_ = false;
+        mouseFocusedOnUI = uiSystem().isPointerOverUi();
+    } else if (touch.held) {
+        clickTimer += frameSeconds;
+        dragging_ = dragging_ || touch.position != touch.pressPosition;
+    }
+    fadeSyncText();
+
+    if (moveCentarPanel->isActive()) return dragGroupCenter();
+    if (anyActive(pausingPanels)) return;
+    if (animatePanel->isActive()) guardPathEditor();
+    if (wallMaker) {
+        if (touch.pressed && !mouseFocusedOnUI) wallUpdate(toLevel(touch.worldPosition()));
+        return;
+    }
+
+    slideCatalog();
+    if (catalogOpen) return;
+
+    if (touch.pressed) press(touch.worldPosition());
+    if (connectPanel->isActive() || connectToParentPanel->isActive() || returnSelected) {
+        selectedObject = nullptr;
+        return;
+    }
+    if (touch.held && selectedObject) hold(touch.worldPosition());
+    if (touch.released) release();
+}
+
+void levelCreator::press(Vec2 touch) {
+    selectedObject = nullptr;
+    const Refs<Collider> touched = mouseFocusedOnUI ? Refs<Collider>() : physics().collidersAt(touch);
+    if (syncPanel->isActive()) return touchSyncPanel(touched);
+    if (touchLinkPanels(touched)) return;
+
+    Ref<Object> picked = mouseFocusedOnUI ? nullptr : pick(touch, touched);
+    if (picked && animatingPlacableObject && !isHandle(picked)) picked = grabKeyframe(picked, touched);
+    if (!picked) return hideHandles();
+    grab(picked, touch);
+}
+
+Ref<Object> levelCreator::pick(Vec2 touch, const Refs<Collider>& touched) const {
+    if (touched.empty()) return pickNearby(touch);
+
+    const Ref<Object> topmost = touched.front()->object();
+    if (topmost == xScalerBar) return xScalerHandle;
+    if (topmost == yScalerBar) return yScalerHandle;
+    if (isHandle(topmost)) return topmost;
+
+    // The red wall lies on a wall that is only hidden.
+    for (const Ref<Collider>& collider : touched) {
+        const Ref<Object> owner = ownerOf(*collider);
+        if (owner == editorFrame->redWall || (selectedPlacable && owner == selectedPlacable->object())) return owner;
+    }
+    const auto fromTouch = [touch](const auto& collider) { return glm::distance(touch, collider->bounds().center()); };
+    return ownerOf(**std::ranges::min_element(touched, {}, fromTouch));
+}
+
+Ref<Object> levelCreator::pickNearby(Vec2 touch) const {
+    Ref<Object> nearest;
+    float nearestDistance = minPickUpDistance;
+    for (const Ref<placableObject>& placable : placables) {
+        const float distance = distanceTo(*placable, touch);
+        if (placable == selectedPlacable && distance < minPickUpDistance) return placable->object();
+        if (distance < nearestDistance) {
+            nearest = placable->object();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void levelCreator::grab(Ref<Object> object, Vec2 touch) {
+    // A touch on a wall calls the red wall there, without a drag.
+    if (isFrameWall(object)) {
+        object = editorFrame->redWall;
+        dragging_ = true;
+    }
+    if (const auto placable = object->get<placableObject>()) {
+        if (selectedPlacable) selectedPlacable->deactivateAdditionalUI();
+        selectedPlacable = placable;
+        hideHandles();
+        liftSelection();
+    } else if (!isHandle(object) || !selectedPlacable) {
+        return hideHandles();
+    }
+
+    selectedObject = object;
+    offset = Vec2(object->position()) - touch;
+    localOffset = touch;
+    objectStartPos = object->localPosition();
+    startObstaclePosition = selectedPlacable->object()->position();
+    prevRot = selectedPlacable->totalRot;
+    prevScale = {selectedPlacable->totalChangeX, selectedPlacable->totalChangeY};
+    rememberScales();
+    if (object == rotatorObject) rotator->grab(touch);
+    creatorBlocker->show();
+}
+
+void levelCreator::hold(Vec2 touch) {
+    // A tap only selects: snapping an object where it stands could change the level.
+    if (!dragging_) return;
+    if (selectedObject == editorFrame->redWall) return updateRed(toLevel(touch));
+
+    if (selectedObject == rotatorObject) {
+        dragDial(touch);
+    } else if (isHandle(selectedObject)) {
+        dragScaleHandle(touch);
+    } else {
+        dragObject(touch);
+    }
+    selectedPlacable->storePoseInKeyframe(selectedMovementPoint);
+    if (animatingPlacableObject) followKeyframe();
+}
+
+void levelCreator::release() {
+    setAllActive({xSnapLine, ySnapLine, parentFieldTransform, creatorBlocker}, false);
+    if (std::exchange(mainValueChanged, false)) writeAndSave(false);
+
+    const Ref<Object> grabbed = std::exchange(selectedObject, nullptr);
+    if (grabbed) return finishGesture(grabbed);
+    if (mouseFocusedOnUI || syncPanel->isActive()) return;
+    if (selectedPlacable) selectedPlacable->deactivateAdditionalUI();
+}
+
+void levelCreator::select(Ref<placableObject> placable) {
+    if (selectedPlacable) selectedPlacable->deactivateAdditionalUI();
+    selectedPlacable = placable;
+    setRotatorAndScaler();
+}
+
+void levelCreator::deselect() {
+    if (selectedPlacable) selectedPlacable->deactivateAdditionalUI();
+    selectedPlacable = nullptr;
+    selectedObject = nullptr;
+    hideHandles();
+    liftSelection();
+}
+
+void levelCreator::liftSelection() {
+    constexpr float liftedDepth = -1;
+    for (const Ref<placableObject>& placable : existing(placables)) {
+        Object& object = *placable->object();
+        const bool lifted = placable == selectedPlacable && object.parent() == editorFrame->obstacleHolder;
+        object.setLocalPosition(Vec3(Vec2(object.localPosition()), lifted ? liftedDepth : 0));
+    }
+}
+
+} // namespace pinvale

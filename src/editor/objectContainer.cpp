@@ -1,0 +1,27 @@
+#include "editor/objectContainer.h"
+
+#include "editor/placableObject.h"
+#include "levelcode/LevelFrame.h"
+#include "levelcode/levelCreator.h"
+
+namespace pinvale {
+
+void objectContainer::place() {
+    levelCreator& editor = *levelCreator::instance;
+    Ref<placableObject> previous;
+    for (const Item& item : objects) {
+        const Template& source = editor.creativePrefabs[typeDigit(item.kind)];
+        const auto placable = instantiate(source, editor.editorFrame->obstacleHolder)->get<placableObject>();
+        placable->object()->setLocalPosition(item.position);
+        placable->setOrnament(editor.nextOrnamentIndex);
+        editor.linkToEarlier(*placable, previous);
+        editor.addPlacable(placable);
+
+        // The others are linked to the first, and leave with it.
+        if (!previous) editor.addChange({changeType::Created, placable});
+        previous = placable;
+    }
+    editor.writeAndSave(false);
+}
+
+} // namespace pinvale
