@@ -6,12 +6,22 @@
 
 namespace pinvale {
 
+class SkinInterface;
+
 /// The wallet.
 class CurrencyManager : public Manager {
 public:
     static inline Ref<CurrencyManager> Instance;
 
     bool inventoryReturned = false;
+    int coins = 0;
+    int xp = 0;
+
+    /// Pays the item's price and records its ownership. The error says whether the coins were too few. Neither action
+    /// runs while another purchase is under way.
+    void Purchase(Ref<SkinInterface> item, Action OnPurchaseSuccess, std::function<void(bool)> OnPurchaseError);
+    /// Shows or hides the part of the throne that lies in front of the ball.
+    void EnableThroneLayer(bool enable);
 
     // The scene's lives settings, which are also the remote defaults.
     bool livesMode = false;

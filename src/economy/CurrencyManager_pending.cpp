@@ -5,6 +5,8 @@
 
 namespace pinvale {
 
+void CurrencyManager::Purchase(Ref<SkinInterface> item, Action OnPurchaseSuccess, std::function<void(bool)> OnPurchaseError) {} // PENDING
+void CurrencyManager::EnableThroneLayer(bool enable) {} // PENDING
 void CurrencyManager::OnStartPanelEnable() {} // PENDING
 void CurrencyManager::OnStartPanelDisable() {} // PENDING
 void CurrencyManager::ClaimPrize(int prize, Ref<Object> coinSpawnTransform, bool collectionAnim, bool bonusPrize, bool startMenu, int xp_amount, const std::string& levelID) {} // PENDING

@@ -17,6 +17,11 @@ public:
     bool onSwipePage = false;    ///< The screen is open.
     bool onlyCollection = false; ///< One collection is played on its own, outside the chain.
 
+    Ref<Object> collectionPanel;
+
+    /// Pays the bonus of the collection that has just been completed.
+    void ClaimBonus();
+
     bool OnLockedLevel() const;
     void OnLevelSolved();
     void lockUnlock(bool withSound, bool manual);

@@ -5,6 +5,7 @@
 
 namespace pinvale {
 
+void SwipePageCollections::ClaimBonus() {} // PENDING
 auto SwipePageCollections::OnLockedLevel() const -> bool { return {}; } // PENDING
 void SwipePageCollections::OnLevelSolved() {} // PENDING
 void SwipePageCollections::lockUnlock(bool withSound, bool manual) {} // PENDING

@@ -10,6 +10,8 @@ namespace pinvale::content {
 void buildCollections(Stage& stage) { // PENDING
     const auto page = stage.addManager<SwipePageCollections>("SwipePageCollections");
     page->lockButton = page->object()->addChild("lockButton")->add<Button>(); // PENDING
+    page->collectionPanel = stage.world()->addChild("collectionPanel");       // PENDING
+    page->collectionPanel->hide();
     stage.addManager<collectionsManager>("collectionsManager");
     stage.addManager<levelViewCreator>("levelViewCreator");
     stage.addManager<speedrunViewCreator>("speedrunViewCreator");

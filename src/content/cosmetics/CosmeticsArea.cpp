@@ -1,13 +1,64 @@
 #include "content/Areas.h"
-#include "content/Stage.h"
-#include "economy/shop.h"
+#include "content/cosmetics/Cosmetics.h"
+#include "content/shell/StartScreen.h"
+#include "economy/MisteryBallAnimation.h"
+#include "economy/SkinInterface.h"
+#include "shell/GameModeChanger.h"
+#include "shell/GameStarter.h"
+#include "shell/UIManager.h"
 
 namespace pinvale::content {
 
-void buildCosmetics(Stage& stage) { // PENDING
-    stage.addManager<shop>("shop");
+void Terms::applyTo(SkinInterface& item) const {
+    item.price = price;
+    item.achievement = *goal != '\0';
+    item.achievementShortText = goal;
+    item.halloweenCollection = halloween;
+    item.howToGetIt = *howTo      ? howTo
+                      : halloween ? "A Halloween treat, free for everyone."
+                      : price > 0 ? "Buy it with coins."
+                                  : "Yours from the start.";
 }
 
-void wireCosmetics(Stage&) {} // PENDING
+Ref<Object> addPreview(shop& catalogue, SkinInterface& item, float zoom) {
+    item.skinImage = catalogue.shopTransform->addChild(item.itemID + "Preview");
+    const auto picture = item.skinImage->addChild("picture");
+    picture->setLocalScale(previewRadius * zoom);
+    return picture;
+}
+
+void buildCosmetics(Stage& stage) {
+    shop& catalogue = *stage.addManager<shop>("shop");
+    catalogue.shopTransform = stage.world()->addChild("shopStore");
+    catalogue.shopTransform->hide();
+
+    buildBallSkins(stage, catalogue);
+    buildSwingingSkins(catalogue);
+    buildBackgrounds(stage, catalogue);
+    buildShopScreen(stage, catalogue);
+    buildShopPanels(stage, catalogue);
+    buildMysteryReveals(stage, catalogue);
+
+    // PENDING: the classic mode sets its own ball in its wire step; delete this then.
+    catalogue.ballClassicTransform = catalogue.shopTransform->addChild("classicBall");
+    catalogue.ballClassicTransform->add<Trail>();
+}
+
+void wireCosmetics(Stage&) {
+    shop& catalogue = *shop::Instance;
+    catalogue.startPanel = GameStarter::instance->StartPanel;
+    catalogue.shopButton = startButton("shop");
+    dressStartScreen(catalogue);
+
+    // PENDING: the wallet seats the ball on its throne; delete this then.
+    catalogue.throneBall->setParent(startSlot("throneSlot").root(), Keep::LocalPose);
+    catalogue.throneBall->setLocalScale(24);
+
+    // These can open over a level in play.
+    for (const Ref<Object>& panel : {catalogue.skinUnlockedPanel, catalogue.unlockPanelBg}) {
+        UIManager::instance->blockingPanels.push_back(panel);
+        GameModeChanger::instance->panels.push_back(panel);
+    }
+}
 
 } // namespace pinvale::content

@@ -12,7 +12,6 @@ constexpr int aimingDots = 5;
 
 // In the ball's own units, in which its radius is 1
 constexpr float centerRadius = 0.1f;
-constexpr Vec2 glowSize{5.6f};
 
 // Behind the ball, yet in front of the level
 constexpr float lookDepth = -1;
@@ -28,16 +27,15 @@ void addTrail(BallLouncher& launcher) {
     launcher.trail_->setEnabled(false);
 }
 
-/// Returns the sprite that dims while the ball lies on an obstacle.
+/// The shop dresses the ball. Returns the veil over its skin, which dims it while it lies on an obstacle.
 Ref<Sprite> addLooks(BallLouncher& launcher) {
     const auto plain = launcher.normalBallSkin = launcher.Ball->addChild("normalBallSkin", {0, 0, lookDepth});
-    plain->addChild("glow")->add<Sprite>(Picture::glow(), glowSize, theme::sky.withAlpha(0.5f));
-    const auto body = plain->addChild("body")->add<Sprite>(Picture::art("level/resting-ball"));
+    const auto veil = plain->add<Sprite>(Picture::disc(), Vec2(2), transparent);
 
     launcher.spiderSkins = launcher.Ball->addChild("spiderSkin", {0, 0, lookDepth});
     launcher.spiderSkins->add<Sprite>(Picture::art("play/spider"), Vec2(3));
     launcher.spiderSkins->hide();
-    return body;
+    return veil;
 }
 
 void addBall(BallLouncher& launcher) {
@@ -55,7 +53,8 @@ void addBall(BallLouncher& launcher) {
     CollisionDetector& detector = *checker->add<CollisionDetector>();
     detector.Launcher = &launcher;
     detector.BallSprite = addLooks(launcher);
-    detector.inactiveColor = theme::dim.withAlpha(0.45f);
+    detector.LightColor = detector.DarkColor = transparent;
+    detector.inactiveColor = theme::nightTop.withAlpha(0.7f);
 
     ball->addChild("center")->add<CircleCollider>(centerRadius)->setTrigger(true);
 }

@@ -1,6 +1,6 @@
+#include "content/cosmetics/WalkingSpider.h"
 #include "content/levels/ObjectTemplates.h"
 #include "content/play/PlayContent.h"
-#include "economy/SpiderWalk.h"
 #include "levelcode/FrameGeometry.h"
 #include "play/BallLouncher.h"
 #include "play/Mode2LevelMenager.h"
@@ -9,19 +9,7 @@
 namespace pinvale::content {
 namespace {
 
-constexpr float spiderDepth = -0.2f;
 constexpr float presentDepth = -3;
-
-Ref<SpiderWalk> addWalkingSpider(Ref<Object> group, ExitSide side) {
-    const WallSpan wall = classicSide(side);
-    const auto spider = group->addChild("spider", Vec3(wall.center, spiderDepth));
-    spider->setLocalAngle(isHorizontal(wall.angle) ? 90 : 0);
-    spider->add<Sprite>(Picture::art("play/spider"), Vec2(0.6f));
-    spider->hide();
-    const auto walk = spider->add<SpiderWalk>();
-    walk->side = static_cast<int>(side);
-    return walk;
-}
 
 /// The bottom has no walker, as the hanging spider takes that side.
 SpiderGroup makeSpiderGroup(Ref<Object> parent) {
@@ -53,7 +41,7 @@ Ref<SpiderDecoration> addSpiders(Ref<Object> world, const BallLouncher& launcher
     spiders.tightAverageWalkTIme = 0.7f;
     spiders.tightAverageStopTIme = 2.5f;
     spiders.spiderRandomizationTIme = 0.5f;
-    spiders.spiderWalkSpeed = 0.6f;
+    spiders.spiderWalkSpeed = 0.01f;
     return &spiders;
 }
 

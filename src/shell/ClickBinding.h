@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/SoundMaker.h"
+
+namespace pinvale {
+
+/// Makes the click sound and `action` all that the button does.
+inline void bindClick(Button& button, Action action) {
+    button.onClick.set([action = std::move(action)] {
+        SoundMaker::instance->playClickSound();
+        action();
+    });
+}
+
+} // namespace pinvale
