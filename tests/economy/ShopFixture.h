@@ -13,7 +13,7 @@ class ShopFixture : public GameTest {
 protected:
     /// Boots to the start screen, with the daily wheel out of the way.
     void start(const Action& prepare = {}) {
-        setServerSetting("wheelSettings", "");
+        setServerSetting("wheelSettings", R"({"rewardsVersion": 1, "rewards": []})");
         boot(prepare);
     }
 
