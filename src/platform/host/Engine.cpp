@@ -52,8 +52,9 @@ void Engine::runFrame() {
 }
 
 void Engine::deliverAnswers() {
-    answers_.deliver([](const AnswerQueue::Answer& answer) { guarded("an outside service's answer", answer); });
+    // First, or whether a request made by another answer were answered in this frame would be a race.
     if (online_) online_->deliverAnswers(reportCaught);
+    answers_.deliver([](const AnswerQueue::Answer& answer) { guarded("an outside service's answer", answer); });
 }
 
 void Engine::runGameTime(int steps) {

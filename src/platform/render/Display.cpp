@@ -5,11 +5,22 @@
 #include "platform/render/Painter.h"
 #include "platform/scene/Scene.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace pinvale {
 namespace {
 
 /// The share of the desktop's height that a new window may take.
 constexpr float tallestWindow = 0.92f;
+
+// Mesa does not free all that it allocates before it is unloaded.
+#ifdef __SANITIZE_ADDRESS__
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreLeaks {};
+#endif
 
 class VideoSystem {
 public:
@@ -71,17 +82,21 @@ struct Display::Device {
     DrawOrder order;
 };
 
-Display::Display(const Options& options)
-    : device_(std::make_unique<Device>(options)), background_(options.background) {}
+Display::Display(const Options& options) : background_(options.background) {
+    [[maybe_unused]] const IgnoreLeaks inTheDriver;
+    device_ = std::make_unique<Device>(options);
+}
 
 Display::~Display() = default;
 
 void Display::present() {
+    [[maybe_unused]] const IgnoreLeaks inTheDriver;
     draw();
     SDL_RenderPresent(device_->renderer.get());
 }
 
 Bitmap Display::capture() {
+    [[maybe_unused]] const IgnoreLeaks inTheDriver;
     Bitmap picture(draw());
     if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.data(),
                              picture.size().x * sizeof(Rgba)) != 0) {

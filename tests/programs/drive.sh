@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs pinvale-drive as a script would. Usage: drive.sh FOLDER_OF_THE_PROGRAMS
+source "$(dirname "$0")/checks.sh"
+drive=$1/pinvale-drive
+unset DISPLAY WAYLAND_DISPLAY
+
+refuses --now "$drive" --now yesterday
+
+play() {
+    printf '%s\n' 'until I agree' 'wait 1' 'tap agree' 'until Play 30' 'wait 1' 'texts' "shot $scratch/$1.png" |
+        "$drive" --seed 7 --now 2026-03-04T12:00:00Z >"$scratch/$1.json"
+}
+play first || fail "$(cat "$scratch/first.json")"
+play second
+[[ $(grep -c '^{"ok":true' "$scratch/first.json") == 7 ]] || fail "not one answer a command"
+cmp "$scratch"/{first,second}.json && cmp "$scratch"/{first,second}.png || fail "a seeded run did not repeat"
+
+if printf 'tap nothing\nwait 0\n' | "$drive" >"$scratch/failed.json"; then fail "a failed command ended with 0"; fi
+[[ $(grep -c '^{"ok":false' "$scratch/failed.json") == 1 ]] || fail "$(cat "$scratch/failed.json")"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real game on the X display, resizes it, agrees to the terms with the mouse and ends it with SIGTERM.
+# Usage: xvfb-run window.sh FOLDER_OF_THE_PROGRAMS
+source "$(dirname "$0")/checks.sh"
+game=$1/pinvale
+data=$scratch/data
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+[[ $("$game" --help) == *--data-dir* ]] || fail "--help"
+[[ $("$game" --version) == "Pinvale "[0-9]* ]] || fail "--version"
+refuses --no-such-option "$game" --no-such-option
+refuses "data folder" "$game" --data-dir /dev/null/pinvale
+refuses URL "$game" --data-dir "$data" --server ftp://example.org
+refuses "display" env -u DISPLAY "$game" --data-dir "$data"
+
+button=$(printf 'wait 1\ncontrols\n' | "$1/pinvale-drive" | grep -o '"name":"agree"[^}]*')
+[[ $button =~ \"x\":([0-9]+),\"y\":([0-9]+) ]] || fail "no button to agree with"
+# In a window of 900 x 480 the screen is at half size, 315 pixels from the left.
+x=$((315 + BASH_REMATCH[1] / 2))
+y=$((BASH_REMATCH[2] / 2))
+
+"$game" --data-dir "$data" 2>"$scratch/log" &
+pid=$!
+
+agreed() {
+    local window
+    window=$(xdotool search --onlyvisible --name '^Pinvale$') || return
+    xdotool windowsize "$window" 900 480 mousemove --window "$window" $x $y click 1
+    grep -qs termsAndPolicy "$data"/services/embedded/preferences.json
+}
+eventually agreed
+refuses "another Pinvale" "$game" --data-dir "$data"
+
+kill -TERM $pid
+wait $pid || fail "the game ended with $?"
+! grep '\[error\]' "$scratch/log" || fail "the game logged errors"
