@@ -26,10 +26,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # base_dir lets several work trees share one cache; the sloppiness admits precompiled headers.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/cached-compile.sh ${PROJECT_SOURCE_DIR})
 endif()
 
 find_program(MOLD mold)

@@ -1,7 +1,7 @@
 #include "platform/core/Dates.h"
 
 #include <date/date.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Strings.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #include "platform/render/Picture.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Paths.h"
 #include "platform/render/PictureSource.h"
 #include "platform/scene/Guard.h"

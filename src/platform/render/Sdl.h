@@ -1,7 +1,7 @@
 #pragma once
 
 #include <SDL.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <memory>
 #include <stdexcept>

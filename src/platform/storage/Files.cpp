@@ -2,7 +2,7 @@
 
 #include "platform/storage/FileDescriptor.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <cerrno>
