@@ -12,6 +12,9 @@ public:
 
     int durationInHours = 24; ///< Of a daily period.
 
+    /// Does nothing while signed out.
+    void SubmitScoreClassic(int score, Action successAction, Action failureAction, bool firstTry);
+
     void SetPrizes(const PrizeTable& prizeTable);
     /// Refreshes the record holders, a little later.
     void GetRecordHolderBothAfterTime();

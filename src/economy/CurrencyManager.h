@@ -37,6 +37,7 @@ public:
     /// `levelID` is empty for a prize that belongs to no level.
     void ClaimPrize(int prize, Ref<Object> coinSpawnTransform, bool collectionAnim, bool bonusPrize, bool startMenu,
                     int xp_amount, const std::string& levelID);
+    void ClaimCollectionPrize(int prize, Ref<Object> coinSpawnTransform);
     void SetSpeedrunSecondsText();
 
     bool inGame = false; ///< An attempt has been started since the last life was taken.
@@ -70,6 +71,7 @@ public:
 
     int GetXPFromPrize(int prize) const;
     int GetXPFromPrizeLotd(int prize) const;
+    int GetXPFromPrizeClassic(int prize) const;
     void SetRank(int xp, bool adding);
 };
 

@@ -50,4 +50,8 @@ int CurrencyManager::GetXPFromPrizeLotd(int prize) const {
     return xpOfPrize(prize, lotdXP, lotdXPMax);
 }
 
+int CurrencyManager::GetXPFromPrizeClassic(int prize) const {
+    return xpOfPrize(prize, classicXP, classicXPMax);
+}
+
 } // namespace pinvale

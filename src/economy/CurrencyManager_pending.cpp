@@ -10,6 +10,7 @@ void CurrencyManager::EnableThroneLayer(bool enable) {} // PENDING
 void CurrencyManager::OnStartPanelEnable() {} // PENDING
 void CurrencyManager::OnStartPanelDisable() {} // PENDING
 void CurrencyManager::ClaimPrize(int prize, Ref<Object> coinSpawnTransform, bool collectionAnim, bool bonusPrize, bool startMenu, int xp_amount, const std::string& levelID) {} // PENDING
+void CurrencyManager::ClaimCollectionPrize(int prize, Ref<Object> coinSpawnTransform) {} // PENDING
 void CurrencyManager::SetSpeedrunSecondsText() {} // PENDING
 auto CurrencyManager::GetTotalLives() const -> int { return {}; } // PENDING
 auto CurrencyManager::ConsumeLives(int amount) -> bool { return {}; } // PENDING

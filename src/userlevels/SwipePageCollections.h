@@ -24,6 +24,10 @@ public:
 
     bool OnLockedLevel() const;
     void OnLevelSolved();
+    /// Double or nothing was lost.
+    void OnPrizeLost();
+    void GoBackFromClassic();
+    void SetCurrentLevelUI();
     void lockUnlock(bool withSound, bool manual);
 };
 

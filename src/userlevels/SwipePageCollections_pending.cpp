@@ -8,6 +8,9 @@ namespace pinvale {
 void SwipePageCollections::ClaimBonus() {} // PENDING
 auto SwipePageCollections::OnLockedLevel() const -> bool { return {}; } // PENDING
 void SwipePageCollections::OnLevelSolved() {} // PENDING
+void SwipePageCollections::OnPrizeLost() {} // PENDING
+void SwipePageCollections::GoBackFromClassic() {} // PENDING
+void SwipePageCollections::SetCurrentLevelUI() {} // PENDING
 void SwipePageCollections::lockUnlock(bool withSound, bool manual) {} // PENDING
 
 } // namespace pinvale

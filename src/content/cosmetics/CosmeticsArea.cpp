@@ -38,10 +38,6 @@ void buildCosmetics(Stage& stage) {
     buildShopScreen(stage, catalogue);
     buildShopPanels(stage, catalogue);
     buildMysteryReveals(stage, catalogue);
-
-    // PENDING: the classic mode sets its own ball in its wire step; delete this then.
-    catalogue.ballClassicTransform = catalogue.shopTransform->addChild("classicBall");
-    catalogue.ballClassicTransform->add<Trail>();
 }
 
 void wireCosmetics(Stage&) {

@@ -21,6 +21,10 @@ void addNightSky(Ref<Object> world);
 /// The ball, the sling and their controller, the bounce counters and the fail mark, all under `world`.
 Ref<Movement2> buildPlayField(Ref<Object> world, Mode2LevelMenager& sequence);
 
+/// A soft, slanted band that crosses the field behind a counter. Its units are hundredths of the world's.
+Ref<Object> addShine(Ref<Object> counter);
+Ref<Object> addFailMark(Ref<Object> world);
+
 /// The Halloween spiders and the Christmas presents.
 void buildSeasonalDecorations(Ref<Object> world, Mode2LevelMenager& sequence);
 

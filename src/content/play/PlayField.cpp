@@ -16,7 +16,21 @@ constexpr Vec2 pullBox = fieldHalfSize - Vec2(0.05f);
 constexpr float counterDepth = 5;
 constexpr float markDepth = 0.05f;
 
-/// A soft, slanted band that crosses the field behind the level. Its units are hundredths of the world's.
+void addCounters(Ref<Object> world, Movement2& play, Mode2LevelMenager& sequence) {
+    play.counterText = makeBounceCounter(world, "Counter");
+    sequence.Counter = play.counterText->object();
+    sequence.Counter->setZ(counterDepth);
+    sequence.Counter_ = makeBounceCounter(world, "outgoingCounter")->object();
+    sequence.Counter_->setPosition(Vec3(0, 100, counterDepth));
+
+    play.counterShine = addShine(sequence.Counter);
+    play.shineSpeedVector = {4, 0, 0};
+    play.counterNormalColor = play.counterText->color;
+    play.counterShineColor = theme::mint.withAlpha(0.7f);
+}
+
+} // namespace
+
 Ref<Object> addShine(Ref<Object> counter) {
     constexpr float unit = 0.01f;
     const auto window = counter->addChild("shineWindow");
@@ -32,27 +46,12 @@ Ref<Object> addShine(Ref<Object> counter) {
     return shine;
 }
 
-void addCounters(Ref<Object> world, Movement2& play, Mode2LevelMenager& sequence) {
-    play.counterText = makeBounceCounter(world, "Counter");
-    sequence.Counter = play.counterText->object();
-    sequence.Counter->setZ(counterDepth);
-    sequence.Counter_ = makeBounceCounter(world, "outgoingCounter")->object();
-    sequence.Counter_->setPosition(Vec3(0, 100, counterDepth));
-
-    play.counterShine = addShine(sequence.Counter);
-    play.shineSpeedVector = {4, 0, 0};
-    play.counterNormalColor = play.counterText->color;
-    play.counterShineColor = theme::mint.withAlpha(0.7f);
-}
-
 Ref<Object> addFailMark(Ref<Object> world) {
     const auto mark = world->addChild("ghost", {0, 0, markDepth});
     mark->add<Sprite>(Picture::art("play/fail-mark"), Vec2(0.56f), untinted.withAlpha(0.7f));
     mark->hide();
     return mark;
 }
-
-} // namespace
 
 void addNightSky(Ref<Object> world) {
     // Behind any background of the shop, and wide enough for a camera that follows a race.

@@ -1,6 +1,6 @@
 #include "service/client/HttpTransport.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <csignal>

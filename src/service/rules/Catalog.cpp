@@ -1,6 +1,6 @@
 #include "service/rules/Catalog.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "service/rules/Filter.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <map>
 

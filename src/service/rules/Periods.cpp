@@ -1,6 +1,6 @@
 #include "service/rules/Periods.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "service/rules/Currencies.h"
 #include "service/rules/Items.h"

@@ -1,6 +1,6 @@
 #include "service/rules/PlayerFiles.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"

@@ -1,6 +1,6 @@
 #include "service/rules/Search.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "service/store/Schema.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 
