@@ -42,10 +42,11 @@ StoredLevels load(const ListFiles& files) {
 }
 
 void save(const ListFiles& files, const StoredLevels& levels) {
-    saveColumn(files.codes, levels, &StoredLevel::code);
+    // The codes go last: were the game killed in between, a changed level must not keep its old marks.
     saveColumn(files.names, levels, &StoredLevel::name);
     saveColumn(files.solved, levels, &StoredLevel::solved);
     saveColumn(files.published, levels, &StoredLevel::published);
+    saveColumn(files.codes, levels, &StoredLevel::code);
 }
 
 } // namespace

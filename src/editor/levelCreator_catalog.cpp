@@ -29,12 +29,12 @@ std::optional<ObjectKind> buttonOfPiece(ObjectKind kind) {
     return std::nullopt;
 }
 
-/// What a kind is called when a level may hold only one of it.
-std::optional<std::string_view> nameOfSingle(ObjectKind kind) {
-    if (kind == ActivationButton) return "activation button";
-    if (kind == DeactivationButton) return "deactivation button";
-    if (kind == GravityButton) return "gravity button";
-    return std::nullopt;
+/// What the player is told on asking for a second one; null for a kind that may come many times.
+const char* refusalOfSecond(ObjectKind kind) {
+    if (kind == ActivationButton) return "There can be only one activation button";
+    if (kind == DeactivationButton) return "There can be only one deactivation button";
+    if (kind == GravityButton) return "There can be only one gravity button";
+    return nullptr;
 }
 
 bool formPair(ObjectKind first, ObjectKind second) {
@@ -99,8 +99,8 @@ void levelCreator::chooseFromCatalog(objectContainer& entry) {
 
     const ObjectKind kind = entry.objects.front().kind;
     const std::optional<ObjectKind> button = buttonOfPiece(kind);
-    if (nameOfSingle(kind) && findPlacable(kind)) {
-        shell.showMessage(fmt::format("There can be only one {}", *nameOfSingle(kind)), ErrorMessage, true);
+    if (refusalOfSecond(kind) && findPlacable(kind)) {
+        shell.showMessage(refusalOfSecond(kind), ErrorMessage, true);
     } else if (button && !findPlacable(*button)) {
         (kind == ActivationPiece ? activationButtonContainer : deactivationButtonContainer)->place();
         entry.place();

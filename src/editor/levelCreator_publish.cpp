@@ -133,19 +133,22 @@ void levelCreator::checkDailyLimit() {
 }
 
 void levelCreator::checkIfCodeExists() {
-    const auto onAnswer = [this](const online::SearchPage& found) {
+    const auto onLevelWithSameCodeFound = [this](const online::SearchPage& found) {
         if (found.items.empty()) return postLevel();
         failPublishing("the exect same level is already published, please post different level");
     };
-    UGCManager::Instance->SearchUGCItemByCode(currentUIObjectCreative->codeText, onAnswer,
-                                              [this](const online::Error&) { failPublishing("Something went wrong"); });
+    const auto onLevelWithSameCodeError = [this](const online::Error&) { failPublishing("Something went wrong"); };
+    UGCManager::Instance->SearchUGCItemByCode(currentUIObjectCreative->codeText, onLevelWithSameCodeFound,
+                                              onLevelWithSameCodeError);
 }
 
 void levelCreator::postLevel() {
+    const auto OnItemPostFailure = [this](const online::Error&) {
+        failPublishing("unable to post level, check your internet connection");
+    };
     UGCManager::Instance->CreateDraftItem(
         currentUIObjectCreative->codeText, true, [this](const online::Item&) { OnItemPostSuccess(); },
-        [this](const online::Error&) { failPublishing("unable to post level, check your internet connection"); }, "",
-        getLevelObjectsText(), hintCode);
+        OnItemPostFailure, "", getLevelObjectsText(), hintCode);
 }
 
 std::string levelCreator::getLevelObjectsText() const {

@@ -25,7 +25,7 @@ float snapOnAxis(Vec2 position, int axis, const std::vector<Vec2>& points) {
 }
 
 /// In the middle of the first segment with room for it, or else as long as the first one allows.
-ExitDescription firstExit(const std::vector<WallSpan>& segments) {
+ExitDescription placeRed(const std::vector<WallSpan>& segments) {
     constexpr float roomy = 0.35f;
     constexpr float longWall = 1.1f;
     const auto found = std::ranges::find_if(segments, [](const WallSpan& wall) { return wall.halfLength > roomy; });
@@ -76,7 +76,7 @@ void levelCreator::setWallsFrame() {
     const bool custom = editorFrame->isCustom();
     editorFrame->classicWallsHolder->setActive(!custom);
     if (custom) {
-        placeExit(editorFrame->redFlexiblePlaced ? preFrame_.exit : firstExit(frameWalls()));
+        placeExit(editorFrame->redFlexiblePlaced ? preFrame_.exit : placeRed(frameWalls()));
     } else if (frameChanged) {
         resetCreativeWalls();
     }

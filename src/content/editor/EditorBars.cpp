@@ -17,9 +17,9 @@ void addBounceMenu(const Ui& panel, levelCreator& editor) {
 
     const auto count = menu.size(108, theme::controlHeight).rowButton("bounceCountButton");
     count->onClick.add([&editor] { editor.OpenBouncePopUp(); });
-    const Ui lines = Ui::inside(count).grow().spacing(0).column();
-    editor.menuBounceText = lines.height(28).heading("0", "count");
-    lines.font(15).height(18).caption("Bounces");
+    const Ui lines(count->face->object());
+    editor.menuBounceText = lines.at(0, 9).heading("0", "count");
+    lines.at(0, -15).font(15).caption("Bounces");
 
     onTap(menu.iconButton("moreBounces", "plus"), [&editor] { editor.changeBounceCount(1); });
 }

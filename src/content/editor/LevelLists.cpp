@@ -62,10 +62,8 @@ Ref<Object> makeCodeRow() {
     row.playButton = parts.open;
     row.copyButton = parts.copy;
     row.deleteButton = parts.remove;
-    row.codeInput = parts.details.grow()
-                        .height(theme::minTarget)
-                        .font(theme::captionFont)
-                        .field("levelCode", "Paste the code, then Enter");
+    row.codeInput =
+        parts.details.grow().height(theme::minTarget).font(theme::captionFont).field("levelCode", "Ctrl+V, then Enter");
     row.greenColor = theme::mint;
     row.inputFieldColor = theme::muted;
     return parts.card.root();
@@ -82,8 +80,7 @@ void buildCreativeMenu(const Ui& layer, levelCreator& editor, Movement2& play) {
         editor.OpenExistingLevelPanel();
     });
     editor.creativeLevelsTransform =
-        screen.scrollList("creativeLevels", "No levels yet. Build one, solve it, and publish it for everyone to play.")
-            .content();
+        screen.scrollList("creativeLevels", "No levels yet. Build one, solve it and publish it.").content();
     editor.creativeLevelUIPrefab = makeCreativeRow;
 }
 

@@ -1,0 +1,309 @@
+#include "editor/rotator.h"
+#include "platform/core/Random.h"
+#include "support/EditorTest.h"
+
+namespace pinvale::test {
+namespace {
+
+using enum ObjectKind;
+using Editing = EditorTest;
+
+constexpr float pixel = 0.02f;
+
+void expectNear(Vec2 actual, Vec2 expected, float tolerance = pixel) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+std::vector<ObjectKind> kindsOf(const LevelDescription& level) {
+    std::vector<ObjectKind> kinds;
+    for (const ObjectDescription& object : level.objects) kinds.push_back(object.kind);
+    return kinds;
+}
+
+TEST_F(Editing, AWallIsAsItWasLeftAfterARestart) {
+    newLevel();
+    add(Wall);
+    dragInLevel({0, 0}, {-0.5f, 1.5f});
+    turn(30);
+    stretch(editor().xScalerHandle, 1.5f);
+    leave();
+
+    openMyLevels();
+    until("Not solved");
+    tap("editLevel");
+    ASSERT_EQ(editor().placables.size(), 1u);
+    const placableObject& wall = *editor().placables[0];
+    expectNear(wall.object()->localPosition(), {-0.5f, 1.5f});
+    EXPECT_NEAR(wall.totalRot, 30, 1);
+    EXPECT_NEAR(wall.totalChangeX, 1.5f, 0.03f);
+}
+
+TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {
+    newLevel();
+    for (int digit = 0; digit < objectKindCount; ++digit) {
+        const auto kind = static_cast<ObjectKind>(digit);
+        if (editor().findPlacable(kind)) continue; // It came with its partner.
+        add(kind);
+        const Vec2 place{-1.5f + 0.75f * float(digit % 5), 3.4f - 0.7f * float(digit / 5)};
+        dragInLevel(editor().selectedPlacable->object()->localPosition(), place);
+    }
+    const std::vector<ObjectKind> kinds = kindsOf(saved());
+    EXPECT_EQ(std::set(kinds.begin(), kinds.end()).size(), std::size_t{objectKindCount});
+
+    const std::string code = row().codeText;
+    for (int i = 0; i < 10; ++i) {
+        reopen();
+        ASSERT_EQ(row().codeText, code);
+    }
+    tap("testPlay");
+    EXPECT_EQ(editor().realFrame->obstacleHolder->allBelow<placableObject>().size(), kinds.size());
+}
+
+TEST_F(Editing, AKeyDroppedOutsideTakesItsDoorAndOneUndoRestoresBoth) {
+    open({.objects = {{Key, {1, 1}}, {Door, {0, 3}}, {Wall, {0, -1}}}});
+    const std::string code = row().codeText;
+    dragInLevel({1, 1}, outsideField);
+    EXPECT_EQ(kindsOf(saved()), std::vector{Wall});
+    EXPECT_EQ(editor().performanceRatingText->text, "1");
+
+    undo();
+    EXPECT_EQ(row().codeText, code);
+    EXPECT_EQ(editor().performanceRatingText->text, "3");
+}
+
+TEST_F(Editing, UndoRevivesOnlyWhatThatDeletionTookOut) {
+    open({.objects = {{ActivationButton, {1, -1}}, {ActivationPiece, {0, 1}}, {ActivationPiece, {0, 3}}}});
+    dragInLevel({0, 1}, outsideField);
+    dragInLevel({1, -1}, outsideField);
+    EXPECT_EQ(editor().performanceRating, 0);
+    undo();
+    EXPECT_EQ(kindsOf(saved()), (std::vector{ActivationButton, ActivationPiece}));
+    EXPECT_EQ(editor().performanceRating, 2);
+}
+
+TEST_F(Editing, RandomEditsUndoneOneByOneGiveBackTheStartingLevel) {
+    open({.bounces = 2,
+          .exit = {.side = ExitSide::Left, .halfLength = 2.5f},
+          .objects = {{Wall, {0, 2}, 20},
+                      {Portal, {-1, 0}, 0, {1.3f, 1}},
+                      {SecondPortal, {1, -1}},
+                      {Key, {1, 1}},
+                      {Door, {0, 3}}}});
+    const std::string code = row().codeText;
+
+    Random random(7);
+    const auto point = [&] { return Vec2(random.range(-1.4f, 1.4f), random.range(-3.0f, 3.0f)); };
+    const auto anyObject = [&] {
+        const auto placable = editor().placables[random.range(0, int(editor().placables.size()))];
+        return Vec2((placable->isActive() ? placable->object() : editor().editorFrame->ballHolder)->localPosition());
+    };
+    const std::vector<Action> edits{
+        [&] { dragInLevel(anyObject(), point()); },
+        [&] { dragInLevel(anyObject(), outsideField); },
+        [&] {
+            add(std::array{Wall, Lever, Key, Portal, ActivationPiece}[random.range(0, 5)]);
+        },
+        [&] { tap(at(anyObject())), turn(random.range(-400.0f, 400.0f)); },
+        [&] { tap(at(anyObject())), stretch(editor().xScalerHandle, random.range(0.4f, 1.4f)); },
+        [&] { tap(at(anyObject())), canTap("copyButton") ? tap("copyButton") : void(); },
+        [&] { tap(at(anyObject())), canTap("mainSlider") ? tap(Vec2(random.range(40.0f, 360.0f), 64)) : void(); },
+        [&] { deselect(), tap("moreBounces"); },
+        [&] {
+            tap(at({random.range(-1.5f, 1.5f), 4}));
+        },
+        [&] { deselect(), tap("frameEditorBtn"), tap(at(point())), tap(at(point())), tap("frameDone"); },
+    };
+    for (int i = 0; i < 80; ++i) edits[random.range(0, int(edits.size()))]();
+    ASSERT_GT(editor().changes.size(), 50u);
+
+    while (!editor().changes.empty()) undo();
+    EXPECT_EQ(*levelcode::rawForm(row().codeText), *levelcode::rawForm(code));
+}
+
+TEST_F(Editing, SelectingChangesNothing) {
+    open({.objects = {{Wall, {0.33f, 1.7f}}}});
+    const std::string code = row().codeText;
+    tap(at({0.33f, 1.95f})); // Beside the wall, but near enough.
+    EXPECT_EQ(editor().selectedPlacable, editor().placables[0]);
+    EXPECT_EQ(row().codeText, code);
+    EXPECT_TRUE(editor().changes.empty());
+}
+
+TEST_F(Editing, TheDialCountsWholeTurnsAndSnaps) {
+    newLevel();
+    add(Wall);
+    turn(-538);
+    EXPECT_EQ(editor().selectedPlacable->totalRot, -540);
+    EXPECT_NEAR(editor().rotator->rotationImageWhole->color.a, 0.2f, 1e-5f);
+    EXPECT_EQ(editor().rotator->rotationImage->fillAmount, 0.5f);
+}
+
+TEST_F(Editing, SnapToolsLineUpOnTheirOwnAxisAlsoWhenZoomed) {
+    open({.objects = {{Peg, {1, 2}}, {Peg, {-1, -1}}}, .zoomIndex = 26});
+    tap("snapToolXButton");
+    drag(at({-1, -1}), at({0.95f, 0.05f}), 0.4f);
+    EXPECT_EQ(editor().placables[1]->object()->localPosition().x, editor().placables[0]->object()->localPosition().x);
+    EXPECT_NEAR(editor().placables[1]->object()->localPosition().y, 0.05f, pixel);
+}
+
+TEST_F(Editing, SingleButtonsComeOnceAndAPieceBringsItsOwn) {
+    newLevel();
+    add(ActivationPiece);
+    EXPECT_EQ(kindsOf(saved()), (std::vector{ActivationButton, ActivationPiece}));
+    add(ActivationButton);
+    until("There can be only one activation button");
+    tapWhenShown("ok");
+    undo();
+    EXPECT_TRUE(saved().objects.empty());
+}
+
+TEST_F(Editing, CopiesAreSavedInPairOrderAndBelongOnlyToTheirOwnButton) {
+    open({.objects = {{ActivationButton, {1, -1}}, {Portal, {0, 1}, 0, {1.5f, 1}}, {SecondPortal, {0, 3}}}});
+    tap(at({0, 3}));
+    tap("copyButton");
+    dragInLevel({1, -1}, outsideField);
+    ASSERT_EQ(kindsOf(saved()), (std::vector{Portal, SecondPortal, Portal, SecondPortal}));
+    EXPECT_NEAR(saved().objects[2].scale.x, 1.5f, 0.01f);
+}
+
+TEST_F(Editing, ACopiedMemberJoinsItsGroup) {
+    open({.objects = {{.kind = Group, .position = {1, 1}, .motion = Motion{}, .links = {1}}, {Peg, {-1, 1}}}});
+    tap(onScreen(editor().placables[1]->object()->position()));
+    tap("copyButton");
+    EXPECT_EQ(saved().objects[0].links, (std::vector{1, 2}));
+    expectNear(saved().objects[2].position, {-1, 1});
+}
+
+TEST_F(Editing, ADroppedGroupIsKeptWholeOrDeletedWithAllItCarries) {
+    const Motion path{.keyframes = {{{1, -2}}, {{1, -1}}}};
+    open({.objects = {{.kind = Group, .position = {1, 1}, .motion = path, .links = {1}},
+                      {.kind = Group, .position = {-2, 0}, .motion = Motion{}, .links = {2}},
+                      {Peg, {0, 2}},
+                      {.kind = Peg, .position = {1, -2}, .motion = path, .partner = 0}}});
+    dragInLevel({1, 1}, outsideField);
+    tapWhenShown("closeParentDeleteButton");
+    expectNear(saved().objects[0].position, {1, 1});
+    EXPECT_EQ(saved().objects[3].partner, 0);
+
+    dragInLevel({1, 1}, outsideField);
+    tapWhenShown("deleteParentButton");
+    ASSERT_EQ(kindsOf(saved()), std::vector{Peg});
+    EXPECT_FALSE(saved().objects[0].partner);
+    undo();
+    EXPECT_EQ(editor().performanceRating, 4);
+}
+
+TEST_F(Editing, CraftedLinksAreSkipped) {
+    open({.objects = {{ActivationPiece},
+                      {.kind = Group, .motion = Motion{}, .links = {1, 2}},
+                      {.kind = Group, .motion = Motion{}, .links = {1}}}});
+    EXPECT_EQ(saved().objects[1].links, std::vector{2});
+    EXPECT_TRUE(saved().objects[2].links.empty());
+}
+
+TEST_F(Editing, TurningAnObjectDoesNotOfferItsEarlierMoveAgain) {
+    open({.objects = {{.kind = Wall, .motion = Motion{.keyframes = {{{0, 0}}, {{0, 2}}}}}}});
+    dragInLevel({0, 0}, {0, -1});
+    tapWhenShown("moveStartButton");
+    expectNear(saved().objects[0].motion->keyframes[0].position, {0, -1});
+    turn(60);
+    until("Turn what?");
+    EXPECT_FALSE(editor().moveOptionsPanel->isActive());
+}
+
+TEST_F(Editing, AnObjectOnAPointPathJumpsBack) {
+    open({.objects = {{.kind = Wall, .position = {0, 1}, .pointPath = PointPath{{{0, 1}, {0, 3}}}}}});
+    const std::string code = row().codeText;
+    dragInLevel({0, 1}, {1, -1});
+    until("It follows a path");
+    EXPECT_EQ(row().codeText, code);
+}
+
+TEST_F(Editing, TheSliderColoursAKeyAndItsDoorAlike) {
+    open({.objects = {{Key, {1, 1}}, {Door, {0, 3}}}});
+    tap(at({1, 1}));
+    tap("mainSlider");
+    EXPECT_NEAR(*saved().objects[0].detail, 31, 1);
+    EXPECT_EQ(saved().objects[0].detail, saved().objects[1].detail);
+}
+
+TEST_F(Editing, BounceEditsAreSavedCappedAndUndoneByTheRun) {
+    newLevel();
+    for (int i = 0; i < 3; ++i) tap("moreBounces");
+    tap("bounceCountButton");
+    type("5000");
+    tapWhenShown("closeBouncePopUpBtn");
+    tap("moreBounces");
+    EXPECT_EQ(saved().bounces, 3843);
+    undo();
+    EXPECT_EQ(saved().bounces, 3);
+    undo();
+    EXPECT_EQ(saved().bounces, 0);
+}
+
+TEST_F(Editing, ANewLevelKeepsNothingOfTheLastOne) {
+    open({.bounces = 4, .ballHolder = {{1, 1}, 1.5f}, .frame = {{-2, -2}, {2, -2}, {2, 2}}, .zoomIndex = 25});
+    tap("frameEditorBtn");
+    tap("frameUndo");
+    tap("frameDone");
+    leave();
+    tap("newLevel");
+    tap("frameEditorBtn");
+    tap("frameRedo");
+    tap("frameDone");
+    EXPECT_EQ(row().codeText, *levelcode::encode({.exit = {.side = ExitSide::Right}}));
+    EXPECT_TRUE(editor().points.empty());
+    EXPECT_EQ(editor().creativeLevel->localScale().x, 1);
+}
+
+TEST_F(Editing, TheRedWallFollowsTheTouchAndFitsItsSide) {
+    open({.exit = {.side = ExitSide::Left, .halfLength = 2.5f}});
+    tap(at({1, 4}));
+    EXPECT_EQ(saved().exit.side, ExitSide::Top);
+    EXPECT_NEAR(saved().exit.halfLength, 1.9f, 0.01f);
+    undo();
+    EXPECT_NEAR(saved().exit.halfLength, 2.5f, 0.01f);
+}
+
+TEST_F(Editing, AFrameIsTappedOutSolvedAndReopened) {
+    open(easyLevel());
+    const std::vector<Vec2> corners{{-2, -3.5f}, {2, -3.5f}, {1.5f, 3}, {-1.5f, 3}, {-2, -3.5f}};
+    tap("frameEditorBtn");
+    for (const Vec2 corner : corners) tap(at(corner + Vec2(0.1f, -0.1f)));
+    tap("frameDone");
+    EXPECT_EQ(saved().exit.segment, 0);
+    dragInLevel({0, -3.5f}, {0, 3});
+    EXPECT_EQ(saved().exit.segment, 2);
+
+    solveOnTest();
+    tapWhenShown("keepEditing");
+    reopen();
+    ASSERT_EQ(editor().points.size(), corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) expectNear(editor().points[i], corners[i]);
+    EXPECT_TRUE(row().solved);
+    EXPECT_EQ(saved().customExitSide, ExitSide::Top);
+}
+
+TEST_F(Editing, LineBreaksAreUndoneWithTheirPointAndAnEmptiedFrameIsSaved) {
+    newLevel();
+    tap("frameEditorBtn");
+    for (const Vec2 point : {Vec2(-1, 0), Vec2(1, 0)}) tap(at(point));
+    tap("newLine");
+    for (const Vec2 point : {Vec2(-1, 2), Vec2(1, 2), Vec2(2.4f, 0)}) tap(at(point));
+    for (int i = 0; i < 3; ++i) tap("frameUndo");
+    EXPECT_EQ(editor().points.size(), 1u);
+    for (int i = 0; i < 3; ++i) tap("frameRedo");
+    tap("frameDone");
+    EXPECT_EQ(saved().frame.size(), 5u);
+    EXPECT_EQ(editor().editorFrame->prefabWalls.size(), 2u);
+
+    tap("frameEditorBtn");
+    for (int i = 0; i < 3; ++i) tap("frameUndo");
+    tap("frameDone");
+    EXPECT_FALSE(saved().hasCustomFrame());
+    EXPECT_EQ(saved().exit.side, ExitSide::Right);
+}
+
+} // namespace
+} // namespace pinvale::test

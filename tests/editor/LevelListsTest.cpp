@@ -1,0 +1,171 @@
+#include "editor/SaveSystem.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/ListFile.h"
+#include "support/EditorTest.h"
+
+namespace pinvale::test {
+namespace {
+
+class LevelLists : public EditorTest {
+protected:
+    static std::string easyCode(int variant) { return *levelcode::encode(easyLevel(variant)); }
+
+    void openCodes(const SaveSystem::StoredLevels& levels) {
+        boot([&] { SaveSystem::SaveCodes(levels); });
+        tapWhenShown("editor");
+        tapWhenShown("playCodes");
+    }
+
+    /// Of the rows on the screen, from the top.
+    void tapInRow(std::string_view name, int index) {
+        frames(2);
+        auto found = controls();
+        std::erase_if(found, [&](const drive::ControlInfo& control) { return control.name != name; });
+        tap(found.at(index).position);
+    }
+
+    void addCode(const std::string& code) {
+        tapWhenShown("addCode");
+        type(code);
+        pressKey(Key::Enter);
+    }
+};
+
+TEST_F(LevelLists, RowsKeepTheirOrderThroughRenamingAndDeleting) {
+    boot([] { SaveSystem::SaveCodesCreative({{easyCode(0), "A", true}, {easyCode(1), "B"}, {easyCode(2), "C"}}); });
+    tapWhenShown("editor");
+    tapWhenShown("createLevels");
+    tapInRow("levelName", 0);
+    type("Newest");
+    pressKey(Key::Enter);
+    tapInRow("deleteLevel", 1);
+    tapWhenShown("confirmDelete");
+
+    const auto levels = SaveSystem::LoadCodesCreative();
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_TRUE(levels[0].name == "A" && levels[0].solved);
+    EXPECT_TRUE(levels[1].name == "Newest" && levels[1].code == easyCode(2));
+}
+
+TEST_F(LevelLists, ShortListsAndUnreadableCodesLoseNothing) {
+    boot([] { saveList<std::string>(dataFolder().shared(), "levelCodesCreative.fun", {easyCode(0), "nonsense"}); });
+    tapWhenShown("editor");
+    tapWhenShown("createLevels");
+    tapInRow("editLevel", 0);
+    until("This level code is damaged");
+    tapInRow("editLevel", 1);
+    EXPECT_EQ(row().codeText, easyCode(0));
+    EXPECT_EQ(SaveSystem::LoadCodesCreative().at(1).code, "nonsense");
+}
+
+TEST_F(LevelLists, AnEditCodeOpensTheSameLevelInANewRow) {
+    open(easyLevel());
+    leave();
+    tapWhenShown("copyLevel");
+    until([&] { return canTap("copyForEditBtn"); });
+    EXPECT_FALSE(canTap("copyForPlayBtn"));
+    tap("copyForEditBtn");
+    tap("closeCopyCodePanelBtn");
+    pasteEditCode(clipboardText());
+    EXPECT_EQ(row().codeText, easyCode(0));
+    EXPECT_EQ(SaveSystem::LoadCodesCreative().size(), 2u);
+}
+
+TEST_F(LevelLists, ABadEditCodeGivesItsMessageAndAddsNoRow) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "You didn't enter the code"},
+        {easyCode(0), "The level you entered is not for editing"},
+        {levelcode::compress("ab"), "The code you entered is not valid"},
+        {levelcode::compress("\u00E0junk"), "The code you entered is not valid"},
+        {levelcode::compress(*levelcode::withChecksum("0wEsv")), "The code you entered is not valid"},
+    };
+    openMyLevels();
+    for (const auto& [text, message] : cases) {
+        pasteEditCode(text);
+        EXPECT_TRUE(sees(message)) << text;
+        tap("closeExistingLevelPanelBtn");
+    }
+    EXPECT_EQ(editor().creativeLevelsTransform->childCount(), 0);
+}
+
+TEST_F(LevelLists, ASolveHoldsUntilTheLevelChangesAndAgainWhenItChangesBack) {
+    open(easyLevel());
+    solveOnTest();
+    tapWhenShown("keepEditing");
+    tap("zoomOut");
+    EXPECT_TRUE(row().solved);
+    tap("moreBounces");
+    EXPECT_FALSE(SaveSystem::LoadCodesCreative()[0].solved);
+    undo();
+    EXPECT_TRUE(SaveSystem::LoadCodesCreative()[0].solved);
+}
+
+TEST_F(LevelLists, ACopiedPlayCodeIsAddedNamedPlayedAndRenamed) {
+    open(easyLevel());
+    solveOnTest();
+    tapWhenShown("keepEditing");
+    leave();
+    tapWhenShown("copyLevel");
+    tapWhenShown("copyForPlayBtn");
+    EXPECT_TRUE(sees("Code copied"));
+    until([&] { return !sees("Code copied"); });
+
+    const std::string code = clipboardText();
+    openCodes({});
+    addCode("nonsense");
+    until("This level code is damaged");
+    addCode(code);
+    type("First");
+    pressKey(Key::Enter);
+    shootUp(ballPlace);
+    tapWhenShown("backToCodes");
+    tapWhenShown("levelName");
+    type("Second");
+    pressKey(Key::Enter);
+
+    const auto levels = SaveSystem::LoadCodes();
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].name, "Second");
+    EXPECT_TRUE(levels[0].solved);
+    EXPECT_TRUE(canTap("addCode"));
+}
+
+TEST_F(LevelLists, AutoPlayRunsUpToTheNewestAndReturnsToTheMenu) {
+    openCodes({{easyCode(0), "Oldest"}, {easyCode(1), "Middle"}, {easyCode(2), "Newest"}});
+    tapWhenShown("autoPlay");
+    EXPECT_TRUE(sees("Auto play: On"));
+    tapInRow("playLevel", 1);
+    shootUp(ballPlace);
+    until("Newest");
+    wait(1.5f);
+    shootUp(ballPlace);
+    until("Level codes");
+
+    const auto levels = SaveSystem::LoadCodes();
+    EXPECT_TRUE(!levels[0].solved && levels[1].solved && levels[2].solved);
+}
+
+TEST_F(LevelLists, AutoPlayReturnsToTheMenuAtACodeThatCannotBeBuilt) {
+    openCodes({{easyCode(0), "Good"}, {"nonsense", "Bad"}});
+    tapWhenShown("autoPlay");
+    tapInRow("playLevel", 1);
+    shootUp(ballPlace);
+    until("Level codes");
+    EXPECT_FALSE(SaveSystem::LoadCodes()[1].solved);
+}
+
+TEST_F(LevelLists, TheCountdownEndsCodePlay) {
+    openCodes({{easyCode(0), "Timed"}});
+    tapInRow("playLevel", 0);
+    tap("startTimer");
+    tapWhenShown("timerInputField");
+    type("2");
+    tap("closeTimerPanel");
+    tap("startTimer");
+    until("Out of time", 2.5f);
+    tapWhenShown("closeOutOfTime");
+    EXPECT_TRUE(canTap("addCode"));
+}
+
+} // namespace
+} // namespace pinvale::test
