@@ -166,7 +166,7 @@ Ref<Object> buildClassicMenu(Stage& stage, MovementScript& classic) {
     menu->setSiblingIndex(0); // The room code's pop-up opens over it.
     card.emblem("repeat", theme::sky);
     card.dismissButton("closeClassicMenu");
-    card.caption("Endless rooms, each asking for one bounce more");
+    card.caption("Endless rooms, one more bounce each");
     onTap(card.primary("playClassic", "Play", "play"), [&classic, menu] {
         enterClassicMode(*menu);
         classic.PlayGame();

@@ -8,7 +8,7 @@ void buildTermsPopUp(const Ui& ui, UIManager& shell) {
     const auto card = ui.dialog("terms", "Before you play");
     shell.TermsAndPolicyPopUp = card.root();
     card.emblem("file-document", theme::sky);
-    card.caption("Please read and accept these two short pages");
+    card.caption("Please read these two short pages");
     shell.termsButton = card.link("readTerms", "Terms of use");
     shell.policyButton = card.link("readPolicy", "Privacy policy");
     shell.agreeToTermsAndPolicyButton = card.primary("agree", "I agree");

@@ -101,7 +101,7 @@ void buildTrophyView(const Ui& ui, GameModeChanger& modes) {
 
     screen.space(theme::gap);
     screen.width(144).tint(theme::gold).icon("trophy");
-    screen.caption("See how you stand, or put the levels you know to a harder test");
+    screen.caption("See how you stand, or take a harder test");
     screen.space(theme::gap);
     screen.column("boards");
     screen.primary("challenges", "Challenges", "flag-checkered")->onClick.add(withClick([&modes] {

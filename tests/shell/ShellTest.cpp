@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/OutsideServices.h"
+#include "platform/storage/DataFolder.h"
+#include "shell/AdMenager.h"
+#include "shell/GameModeChanger.h"
+#include "shell/GameSettings.h"
+#include "shell/NotificationsManager.h"
+#include "shell/SoundMaker.h"
+#include "shell/UIManager.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+
+namespace pinvale::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class ShellTest : public GameTest {
+protected:
+    static SoundMaker& sounds() { return *SoundMaker::instance; }
+
+    void writeFile(const std::filesystem::path& path, std::string_view text) { std::ofstream(folder / path) << text; }
+
+    std::string readFile(const std::filesystem::path& path) {
+        std::ostringstream text;
+        text << std::ifstream(folder / path).rdbuf();
+        return text.str();
+    }
+
+    std::string analytics() {
+        quit();
+        return readFile("analytics.jsonl");
+    }
+
+    void slideToTheEnd(std::string_view name) {
+        for (const drive::ControlInfo& control : controls()) {
+            if (control.name == name) drag(control.position, control.position + Vec2(200, 0));
+        }
+    }
+
+    static std::vector<std::string> reminders() {
+        std::vector<std::string> titles;
+        for (const Notification& reminder : services().notifications->scheduled()) titles.push_back(reminder.title);
+        return titles;
+    }
+};
+
+TEST_F(ShellTest, TheTermsCannotBeClosedAtStartUpAndAreAskedOnce) {
+    launch();
+    until("Before you play");
+    wait(4);
+    EXPECT_FALSE(canTap("closeTerms"));
+    EXPECT_EQ(GameStarter::instance->loadingFill->fillAmount, 0);
+    tap("readPolicy");
+    EXPECT_EQ(openedLinks().size(), 1u);
+
+    tap("agree");
+    until([] { return sounds().soundTrack->isPlaying(); });
+    EXPECT_TRUE(GameStarter::instance->StartPanel->isActive());
+
+    launch();
+    until([] { return GameStarter::instance && GameStarter::instance->StartPanel->isActive(); });
+}
+
+TEST_F(ShellTest, MusicChangesAtOnceEffectsOnClosingAndAllSurviveARestart) {
+    boot();
+    const float click = sounds().ClickSource->volume();
+    tap("settings");
+    slideToTheEnd("musicVolume");
+    slideToTheEnd("effectsVolume");
+    tap("halloweenSoundtrack");
+    tap("moreSwitches");
+    tap("effectsSwitch");
+    EXPECT_FLOAT_EQ(sounds().soundTrack->volume(), 0.5f);
+    EXPECT_EQ(sounds().ClickSource->volume(), click);
+    tap("closeSettings");
+    EXPECT_FLOAT_EQ(sounds().ClickSource->volume(), click / 0.4f);
+
+    boot();
+    EXPECT_FLOAT_EQ(sounds().ClickSource->volume(), click / 0.4f);
+    EXPECT_FLOAT_EQ(sounds().soundTrackHalloween->volume(), 0.5f);
+    EXPECT_TRUE(sounds().soundTrackHalloween->isPlaying());
+    EXPECT_EQ(sounds().haloweenSoundtrackImage->color, sounds().selectedButtonColor);
+    EXPECT_TRUE(sounds().BounceSoundSource->isMuted());
+}
+
+TEST_F(ShellTest, TheSpeedrunPopUpScalesInLockedAndShrinksAway) {
+    boot();
+    const GameModeChanger& modes = *GameModeChanger::instance;
+    const int popUps = sounds().PopUpSorce->playCount();
+    tap("trophies");
+    tap("challenges");
+    tap("rangeSpeedrun");
+    EXPECT_LT(modes.SpeedGoBackPopUp->localScale().x, 0.5f);
+    wait(0.3f);
+    EXPECT_TRUE(sees("0/100 complete"));
+    EXPECT_EQ(sounds().PopUpSorce->playCount(), popUps + 1);
+
+    tap("closePopUp");
+    wait(0.3f);
+    EXPECT_FALSE(modes.SpeedGoBackPanel->isActive());
+}
+
+TEST_F(ShellTest, OnlyAnAdWatchedToItsEndRewardsAndGameTimeWaitsForIt) {
+    boot();
+    int rewards = 0;
+    AdMenager::instance->showRewardedAdFor("coins", [&] { ++rewards; });
+    tapWhenShown("closeAd");
+    wait(5);
+    EXPECT_EQ(rewards, 0);
+
+    const float before = scene().time();
+    AdMenager::instance->showRewardedAdFor("coins", [&] { ++rewards; });
+    until([&] { return rewards == 1; });
+    EXPECT_LT(scene().time() - before, 0.2f);
+    frames(2);
+    EXPECT_FALSE(canTap("closeAd"));
+}
+
+TEST_F(ShellTest, TheRatingPromptWaitsForPlayTimeAndComesOnce) {
+    boot();
+    UIManager::instance->OpenReviewPanel();
+    EXPECT_FALSE(UIManager::instance->reviewPanel->isActive());
+
+    boot([] { prefs().setFloat("sessionMinutes", 60); });
+    UIManager::instance->OpenReviewPanel();
+    tapWhenShown("star2");
+    EXPECT_TRUE(canTap("submitRating"));
+    tap("star5");
+    wait(0.6f);
+    UIManager::instance->OpenReviewPanel();
+    EXPECT_FALSE(UIManager::instance->reviewPanel->isActive());
+    EXPECT_THAT(analytics(), AllOf(HasSubstr("low_rating"), Not(HasSubstr("high_rating"))));
+}
+
+TEST_F(ShellTest, RemoteSettingsRestyleTheStartScreen) {
+    writeFile("remote-config.json", R"({"selectionStyle": 3})");
+    boot();
+    EXPECT_FALSE(canTap("levels"));
+    EXPECT_FALSE(canTap("collections"));
+    tap("play");
+    EXPECT_TRUE(sees("0 / 300") || sees("0/300"));
+    EXPECT_THAT(analytics(), HasSubstr("oldLevels"));
+}
+
+TEST_F(ShellTest, DamagedSettingsAreReportedAndKeptAndDefaultsApply) {
+    boot();
+    const std::filesystem::path preferences = dataFolder().account().path() / "preferences.json";
+    quit();
+    writeFile(preferences, "{\"noise");
+    writeFile("remote-config.json", "{\"selectionStyle\": 3");
+
+    const LogCapture log;
+    boot();
+    EXPECT_EQ(GameSettings::Instance->selectionStyle, 0);
+    EXPECT_THAT(log.text(), AllOf(HasSubstr("preferences.json"), HasSubstr("remote-config.json")));
+    EXPECT_EQ(readFile(preferences.string() + ".damaged"), "{\"noise");
+    EXPECT_EQ(readFile("remote-config.json") + readFile("remote-config.json.damaged"), "{\"selectionStyle\": 3");
+}
+
+TEST_F(ShellTest, ADailyReminderHoldsOthersBackForAMinuteAndAnUnreadableTimeForNone) {
+    boot([] { prefs().setText("notificationTimeTrigger", "soon"); });
+    NotificationsManager& notifications = *NotificationsManager::Instance;
+    tap("classic");
+    EXPECT_THAT(reminders(), ElementsAre("Pinvale", "Try solving all 300 levels"));
+
+    notifications.SendNotification("lotd_notification", "Daily", "", 1440);
+    notifications.sendLevelsNotification();
+    EXPECT_EQ(reminders().front(), "Daily");
+    advanceClock(61);
+    notifications.sendLevelsNotification();
+    EXPECT_THAT(reminders(), ElementsAre("Complete all levels", "Explore user levels"));
+}
+
+TEST_F(ShellTest, TheDeveloperPanelExistsOnlyBehindItsSwitch) {
+    boot();
+    EXPECT_FALSE(find("deletePreferences"));
+
+    options.engine.developerMode = true;
+    boot();
+    tap("settings");
+    tap("openDeveloperPanel");
+    tap("deletePreferences");
+    EXPECT_FALSE(UIManager::termsAgreed());
+}
+
+TEST_F(ShellTest, TheStreamerTextStaysOnScreenAcrossRuns) {
+    boot();
+    tap("settings");
+    tap("openStreamerText");
+    tap("streamerInput");
+    type("live now");
+    tap("closeStreamerText");
+    boot();
+    EXPECT_TRUE(sees("live now"));
+}
+
+TEST(Ordinals, TeensTakeTh) {
+    std::string all;
+    for (const int number : {1, 2, 3, 4, 11, 12, 13, 22, 101, 112}) all += UIManager::GetNumberWithPrefix(number) + " ";
+    EXPECT_EQ(all, "1st 2nd 3rd 4th 11th 12th 13th 22nd 101st 112th ");
+}
+
+} // namespace
+} // namespace pinvale::test
