@@ -26,6 +26,7 @@ void MisteryBallAnimation::StartAnimation(Ref<skin> prize, bool fromStartPanel) 
     fromStartPanel_ = fromStartPanel;
     nameText->text = prize->skinName;
     worthText->text = shop::GetCoinsText(prize->price);
+    worthLine->setActive(prize->price > 0);
     showIcon();
 
     miniPanel->hide();

@@ -17,6 +17,7 @@ public:
     Ref<Object> ballTransform; ///< The skin is shown in it, at half its size.
     Ref<Object> miniPanel;     ///< The texts and buttons, shown once the reveal is over.
     Ref<Text> nameText;
+    Ref<Object> worthLine; ///< Hidden for a skin that has no price.
     Ref<Text> worthText;
     Ref<Button> equipButton;
     Ref<Button> closeButton;

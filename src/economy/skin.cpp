@@ -48,7 +48,8 @@ void skin::SelectSkin(bool selectAnyways) {
     CurrencyManager::Instance->EnableThroneLayer(!notSitting);
 
     prefs().setText(shop::selectedSkinKey, itemID);
-    BackEnd::BackEndManager::instance->SetUserData({{shop::selectedSkinKey, itemID}});
+    BackEnd::BackEndManager& gateway = *BackEnd::BackEndManager::instance;
+    if (gateway.logedIn) gateway.SetUserData({{shop::selectedSkinKey, itemID}});
     refreshTile();
 }
 

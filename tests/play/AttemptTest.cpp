@@ -31,14 +31,14 @@ TEST_F(AttemptTest, AHairOfPullIsRefused) {
 
 TEST_F(AttemptTest, ABallOnAnObstacleDimsAndIsRefused) {
     playLevel({.ballHolder = {{0, 0}}, .objects = {{ObjectKind::Wall, {0, -0.8f}}}});
-    const auto look = launcher().normalBallSkin->find("body")->get<Sprite>();
+    const auto veil = launcher().normalBallSkin->get<Sprite>();
     aim(90);
-    EXPECT_LT(look->color.a, 1);
+    EXPECT_GT(veil->color.a, 0);
     release();
     EXPECT_EQ(outcome(), Outcome::Waiting);
     EXPECT_TRUE(sees("Make sure that the ball isn't touching anything"));
     frames();
-    EXPECT_EQ(look->color.a, 1);
+    EXPECT_EQ(veil->color.a, 0);
 
     shoot(0);
     EXPECT_EQ(state(), Outcome::Flying);

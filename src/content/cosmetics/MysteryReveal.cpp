@@ -54,6 +54,7 @@ Ref<MisteryBallAnimation> buildReveal(const Ui& ui, const char* name, const char
     reveal->miniPanel = result.root();
     reveal->nameText = result.title("", "name");
     const Ui worth = result.spacing(theme::smallGap).row("worth");
+    reveal->worthLine = worth.root();
     worth.caption("Worth");
     reveal->worthText = worth.coins("price").text;
     const Ui buttons = result.row();
