@@ -12,6 +12,9 @@ public:
     // From the server settings.
     bool dailySpeedrunAllowed = true;
     int adsNeeded = 0; ///< Only kept: the run needs no ad.
+
+    /// Runs one of the two. When it cannot be told, the level counts as found, so that it is not deleted.
+    void levelInSpeedrun(const std::string& levelID, Action onLevelFoundInSpeedrun, Action onLevelNotFoundInSpeedrun);
 };
 
 } // namespace pinvale

@@ -14,6 +14,9 @@ public:
 
     /// Does nothing while signed out.
     void SubmitScoreClassic(int score, Action successAction, Action failureAction, bool firstTry);
+    // Display names; empty until read.
+    std::string classicRecordHolderName;
+    std::string dailyRecordHolderName;
 
     void SetPrizes(const PrizeTable& prizeTable);
     /// Refreshes the record holders, a little later.

@@ -156,6 +156,10 @@ public:
 
     const LevelSettings& GetSpeedrunLevels() const;
 
+    /// A curator's picks for the next speedrun: the code of its cover, and a level with the item id of its copy.
+    std::string speedrunThumbnail;
+    void addSpeedrunLevel(const std::string& code, const std::string& displayName, const std::string& id);
+
     // Hints
 
     int hintCount = 0;             ///< Free reveals still to follow the present one.

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "userlevels/SwipePage.h"
 
 namespace pinvale {
 
-class Button;
-
 /// Plays the levels of a collection in order.
-class SwipePageCollections : public Manager {
+class SwipePageCollections : public SwipePage {
 public:
     static inline Ref<SwipePageCollections> Instance;
 
-    bool lockedIn = false; ///< No swiping.
-    Ref<Button> lockButton;
-
-    bool onSwipePage = false;    ///< The screen is open.
     bool onlyCollection = false; ///< One collection is played on its own, outside the chain.
 
     Ref<Object> collectionPanel;
@@ -28,7 +22,7 @@ public:
     void OnPrizeLost();
     void GoBackFromClassic();
     void SetCurrentLevelUI();
-    void lockUnlock(bool withSound, bool manual);
+    void setLevelUI(std::shared_ptr<BackEnd::UGCLevel> level, userLevel& slot) override;
 };
 
 } // namespace pinvale

@@ -11,6 +11,6 @@ void SwipePageCollections::OnLevelSolved() {} // PENDING
 void SwipePageCollections::OnPrizeLost() {} // PENDING
 void SwipePageCollections::GoBackFromClassic() {} // PENDING
 void SwipePageCollections::SetCurrentLevelUI() {} // PENDING
-void SwipePageCollections::lockUnlock(bool withSound, bool manual) {} // PENDING
+void SwipePageCollections::setLevelUI(std::shared_ptr<BackEnd::UGCLevel> level, userLevel& slot) {} // PENDING
 
 } // namespace pinvale

@@ -1,41 +1,218 @@
 #pragma once
 
-#include "backend/UGCLevel.h"
-#include "platform/Platform.h"
+#include <set>
+
+#include "userlevels/FeedList.h"
+#include "userlevels/SwipePage.h"
 
 namespace pinvale {
 
-/// The feeds of player-made levels.
-class swipePageLogic : public Manager {
+class FeedFilters;
+class ProfileHeader;
+
+/// The feeds of player-made levels, and the profile page, whose tabs are feeds too.
+class swipePageLogic : public SwipePage {
 public:
     static inline Ref<swipePageLogic> instance;
 
-    bool onSwipePage = false; ///< A feed is open.
-    bool lockedIn = false;    ///< No swiping.
+    using Level = std::shared_ptr<BackEnd::UGCLevel>;
 
+    /// The item id of a level that was published in this run and has not come back from the service yet.
+    static constexpr const char* unlistedItemID = "fakeID";
+
+    void onStart() override;
+    void onFrame() override;
+
+    // The way in and out (swipePageLogic.cpp)
+
+    Ref<Object> waitPanel;       ///< Blocks input while any screen waits for the service.
+    Ref<Object> userLevelsPanel; ///< The main feed's controls.
+    Ref<Object> inGameLoadingAnimation;
+    Ref<Object> noLevelsText;
+
+    /// The start screen's button, and the icon and the spinner that take turns on it.
+    Ref<Button> swipePageButton;
+    Ref<Object> swipePageIcon;
+    Ref<Object> loadingAnimation;
+
+    /// The nickname panel was closed without a name. Screens that may have been waiting for it end their busy look.
+    Event<> onLoadingScreensDeactivated;
+
+    int refreshTreshold = 5; ///< From the server settings; only kept.
+
+    /// The follow-up gate, which lets everything through at once.
+    void adTriggeringAction(const Action& action, bool /*adExceeption*/ = false) { callIfSet(action); }
+
+    /// Opens the feed by way of the sign-in gate.
+    void tryOpenUserLevelsPage();
+    void activateSwipePageUI();
+    void closeUserLevelsPage();
+    void backToStart();
+    void openLevelCreatorFromSwipePage();
+    void deactivateAllLoadingScreens();
+    void deactivateLoadingScreensLevelCreator() { deactivateAllLoadingScreens(); }
+
+    // Loading (swipePageLogic_loading.cpp)
+
+    Ref<FeedFilters> filters;
+
+    /// What the player has published in this run, newest first. It leads the own profile until the service lists it.
+    BackEnd::UGCLevels myRecentlyCreatedLevels;
+
+    SearchTypes currentSearchType() const { return shownList().kind; }
+
+    /// Shows the feed that `filters` names: where the player left it, or searched anew with `refresh`.
+    void OpenUserLevelsPage(bool refresh);
+    /// Searches anew for the feed or tab on screen.
+    void refresh();
+    /// False while a list loads, which the player is told, or a slide runs.
+    bool mayChangeList() const;
+
+    // The card and the solve (swipePageLogic_card.cpp)
+
+    Color likedColor;
+    Color notLikedColor;
+    Ref<Object> underCoinCounter; ///< Gives way to the coin counter while a prize is paid.
+
+    void setLevelUI(Level level, userLevel& slot) override;
     void OnLevelSolved();
-    void lockUnlock(bool withSound, bool manual);
-    void saveCurrentCode();
-    void saveCurrentCodeLevelCreator();
+    void EnableCoin();
+    void DisableCoin();
+
+    // What the player does with a level (swipePageLogic_actions.cpp)
 
     // From the server settings.
     int freeLikesPerSessionLimit = 10;
     int freeReportsPerSessionLimit = 3;
     float currentCodeTimeCriteria = 5; ///< Seconds on a level before it counts as the last one played.
-    int refreshTreshold = 5;           ///< Only kept.
 
-    Ref<Object> waitPanel; ///< Blocks input while any screen waits for the service.
+    Ref<Object> reportPopUp;
+    Ref<Dropdown> reportDropdown;
+    Ref<InputField> reportReasonInput;
+    Ref<Object> deletePopUp;
 
-    /// The follow-up gate, which lets everything through at once.
-    void adTriggeringAction(const Action& action, bool /*adExceeption*/ = false) { callIfSet(action); }
-    void deactivateAllLoadingScreens();
-    void deactivateLoadingScreensLevelCreator();
+    // The two pop-ups' confirm buttons.
+    void reportItem();
+    void deleteLevel();
+
+    // The ball was pressed, in the feed or on a level of the level creator.
+    void saveCurrentCode();
+    void saveCurrentCodeLevelCreator();
+
+    /// To the clipboard: the code as published, and in the form that the editor opens.
+    void copyCurrentCode() const;
+    void CopyLevel() const;
+    /// Opens the poster of the level in view.
+    void showQRCode() const;
+
+    // The profile page (swipePageLogic_profile.cpp)
+
+    Ref<Object> accountPanel;
+    Ref<ProfileHeader> accountHeader; ///< Scrolls with the screen before the first level.
+    Ref<Text> nicknameText;           ///< On the button that opens the own profile.
+
+    void openMyAccount();
+    void setAccountPageUserByID(const std::string& accountID);
+    /// One of the two actions runs, before the page opens or the failure is shown.
+    void setAccountPageUser(const std::string& displayName, Action OnSearchSuccess, Action OnSearchFailed);
+    /// Leaves the editor for the own profile, loaded anew.
+    void goToMyAccountFromPost();
+    /// After the player's name has changed.
     void setNicknameTexts();
 
-    BackEnd::UGCLevels myRecentlyCreatedLevels;
-    void activateSwipePageUI();
-    void OpenUserLevelsPage(bool refresh);
-    void goToMyAccountFromPost();
+    // Its tabs (swipePageLogic_tabs.cpp)
+
+    Ref<Object> levelsTypeMenuTransform; ///< Holds the tab buttons, and scrolls with the header up to `ceiling`.
+    float ceiling = 0;                   ///< A height on the screen.
+    Ref<Button> lastPlayedButton;
+    Ref<Button> createdLevelsButton;
+    Ref<Button> likedLevelsButton;
+    Ref<Object> selectionLine;
+    Ref<Object> accountLevelButtons; ///< Shown while the tabs stick to the ceiling.
+    Ref<Button> accountFilterButton;
+    Ref<Object> swipeText;
+
+    /// A tab's button. Both creator kinds stand for the one that `filters` names.
+    void selectTab(SearchTypes tab);
+    void openAccountCreatorLevels(bool refresh) { openTab(SearchTypes::ByCreator, refresh); }
+
+    void setLevelCanvases() override;
+
+private:
+    using List = std::shared_ptr<FeedList>;
+
+    // The way in and out
+    void showEntryBusy(bool busy);
+    void endWaiting();
+    void closeBecauseServiceIsOff();
+
+    // Loading
+    FeedList& shownList() const { return *shown_; }
+    /// The kept list of a kind, if there is one and it has levels to show.
+    List reusableList(SearchTypes kind) const;
+    void show(List feed);
+    /// Shows a new list of that kind, with the spinner in the levels' place.
+    List beginList(SearchTypes kind);
+    bool isKept(const List& feed) const;
+    void search(const List& feed);
+    BackEnd::OnLevelPage pageReceiver(const List& feed);
+    void onLevelsLoaded(const List& feed, const BackEnd::UGCLevels& levels, bool loadingFinished);
+    void admit(FeedList& feed, const Level& level);
+    void onLevelsLoadedError(const List& feed, const std::string& error);
+    void displayList();
+    void onNoLevels();
+    void loadMoreLevels(bool asked);
+    void sayNoMoreLevels();
+
+    void onLaidOut() override;
+    void onSlid(int direction) override;
+    void onPulledPastEnd() override { loadMoreLevels(true); }
+
+    std::map<SearchTypes, List> lists_;
+    List shown_ = std::make_shared<FeedList>(SearchTypes::Default); ///< The same list as `list`.
+    bool awaitingFirstLevel_ = false;                               ///< The list on screen is displayed when one comes.
+    bool emptyLoad_ = false;                                        ///< It has nothing more to give.
+    bool showNoLevelsMessage_ = false;                              ///< The player has asked for more.
+
+    // The card and the solve
+    void bindCard(userLevel& slot);
+    void showLikes(const BackEnd::UGCLevel& level, const userLevel& slot) const;
+    void showLevelButtons(const BackEnd::UGCLevel& level, const userLevel& slot) const;
+    void payPrizeIfDue();
+    void payPrize();
+
+    Vec3 reportButtonNormalPos_{0};
+
+    // What the player does with a level
+    void like(Level level);
+    void openReportPopUp(const BackEnd::UGCLevel& level);
+    void onLevelDeleted(const Level& level);
+    void recordLastPlayed(const std::string& code, const std::string& itemID);
+
+    std::set<std::string> likesUnderWay_; ///< Item ids.
+    std::string reportingItemID_;
+    Level deletingLevel_;
+    std::string myLastPlayedCode_;
+    float currentCodeTimer_ = 0;
+
+    // The profile page
+    void OnGetAccountInfo(const online::Account& account, bool mustRefresh, Action additionalAction);
+    void OnGetAccountInfoError();
+    void DisplayAccountPage(bool mustRefresh);
+
+    // Its tabs
+    void openTab(SearchTypes tab, bool refresh);
+    void loadCreatedLevels(const List& tab);
+    void loadLikedLevels(const List& tab);
+    void loadLastPlayedLevel(const List& tab);
+    void OnGetLastlevel(const List& tab, const online::DataMap& data);
+    void leaveTab(bool foundEmpty);
+    void onAccountContentLoaded();
+    Ref<Button> tabButton(SearchTypes tab) const;
+    Sequence MoveSelectionLine(float duration);
+
+    std::set<SearchTypes> emptyTabs_; ///< Of the profile on screen; `ByCreator` stands for both creator kinds.
+    SequenceId lineMove_{};
 };
 
 } // namespace pinvale

@@ -1,17 +1,42 @@
 #include "content/Areas.h"
-#include "content/Stage.h"
-#include "userlevels/LevelSlots.h"
-#include "userlevels/swipePageLogic.h"
+#include "content/feed/FeedContent.h"
+#include "content/shell/StartScreen.h"
+#include "userlevels/FeedFilters.h"
 
 namespace pinvale::content {
+namespace {
 
-void buildFeed(Stage& stage) { // PENDING
-    stage.addManager<LevelSlots>("LevelSlots");
-    const auto feed = stage.addManager<swipePageLogic>("swipePageLogic");
-    feed->waitPanel = stage.layer(Layer::Loading)->addChild("waitPanel");
-    feed->waitPanel->hide();
+void wireStartButton(swipePageLogic& feed) {
+    const auto button = feed.swipePageButton = startButton("userLevels");
+    onTap(button, [&feed] { feed.tryOpenUserLevelsPage(); });
+    feed.swipePageIcon = button->icon->object();
+    feed.loadingAnimation = Ui::inside(button).size(48, 48).spinner();
+    feed.loadingAnimation->setSiblingIndex(feed.swipePageIcon->siblingIndex());
+    feed.loadingAnimation->hide();
 }
 
-void wireFeed(Stage&) {} // PENDING
+} // namespace
+
+void buildFeed(Stage& stage) {
+    buildLevelSlots(stage);
+    swipePageLogic& feed = *stage.addManager<swipePageLogic>("swipePageLogic");
+    feed.filters = feed.object()->add<FeedFilters>();
+    feed.waitPanel = Ui(stage.layer(Layer::Loading)).waitPanel("waitPanel").root();
+    feed.pausingPanels.push_back(feed.waitPanel);
+
+    buildFeedScreen(stage, feed);
+    buildProfileScreen(stage, feed);
+    buildFilterMenus(stage, feed);
+    buildFeedDialogs(stage, feed);
+    buildPoster(stage, feed);
+    buildSearch(stage, feed);
+    buildCuratorTools(stage, feed);
+    equipSwipePage(feed);
+}
+
+void wireFeed(Stage& stage) {
+    wireLevelSlots(stage);
+    wireStartButton(*swipePageLogic::instance);
+}
 
 } // namespace pinvale::content

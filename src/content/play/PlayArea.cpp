@@ -60,12 +60,9 @@ void buildPlay(Stage& stage) {
     buildLevelPages(stage, pages, play);
     buildListMenus(stage, play);
 
-    // PENDING: the feed sets the first two, and the collection card the others; delete each here then.
+    // PENDING: the collection card sets these; delete them here then.
     const auto placeholders = stage.world()->addChild("playPlaceholders");
     placeholders->hide();
-    play.solvedBadge = placeholders->addChild("solvedBadge");
-    play.swipePageRestartPanel = placeholders->addChild("swipePageRestartPanel");
-    play.swipePageRestartPanel->hide();
     sequence.collectionUI = placeholders->add<CollectionUI>();
     sequence.prevCollectionButton = sequence.nextCollectionButton = placeholders->addChild("arrow")->add<Button>();
 }

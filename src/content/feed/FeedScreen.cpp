@@ -1,0 +1,128 @@
+#include "content/feed/FeedContent.h"
+#include "content/levels/LevelRoot.h"
+#include "content/shell/ShellTemplates.h"
+#include "play/Movement2.h"
+#include "shell/PopUp.h"
+#include "userlevels/FeedFilters.h"
+#include "userlevels/QRCodeGeneratorScript.h"
+#include "userlevels/searchManager.h"
+
+namespace pinvale::content {
+namespace {
+
+void addTopBar(const Ui& panel, swipePageLogic& feed) {
+    onTap(panel.at(theme::backPlace).iconButton("back", "arrow-left"), [&feed] { feed.backToStart(); });
+    onTap(panel.at(120, theme::topBarY).iconButton("search", "account-search"),
+          [] { searchManager::instance->openSearchPanel(); });
+
+    const auto filter = panel.at(252, theme::topBarY).width(184).pillButton("filter");
+    Ui::inside(filter).width(24).tint(theme::sky).icon("filter-variant");
+    feed.filters->filterIconText = Ui::inside(filter).grow().text("recent", "filterLabel");
+    onTap(filter, [&feed] { feed.filters->openFilterMenu(); });
+
+    const auto account = panel.at(436, theme::topBarY).width(160).pillButton("myAccount");
+    Ui::inside(account).width(24).tint(theme::mint).icon("account");
+    feed.nicknameText = Ui::inside(account).grow().font(theme::captionFont).text("my Account", "nickname");
+    feed.underCoinCounter = onTap(account, [&feed] { feed.openMyAccount(); })->object();
+}
+
+/// Both stand below a profile's tabs, and so serve the feed and the profile alike.
+void addListStates(const Ui& panel, swipePageLogic& feed) {
+    const Ui place = panel.at(theme::centerX, 150);
+    feed.inGameLoadingAnimation = place.spinner("listSpinner");
+    feed.inGameLoadingAnimation->hide();
+
+    const Ui empty = place.width(320).spacing(theme::smallGap).column("noLevels");
+    empty.width(56).tint(theme::dim).icon("inbox");
+    empty.tint(theme::dim).text("No levels here yet");
+    feed.noLevelsText = empty.root();
+    feed.noLevelsText->hide();
+}
+
+void buildReportPopUp(const Ui& layer, swipePageLogic& feed) {
+    const auto card = layer.dialog("reportPopUp", "Report this level");
+    card.emblem("flag", theme::coral);
+    onTap(card.closeButton(), [&feed] { feed.reportPopUp->hide(); });
+    feed.reportDropdown = card.dropdown(
+        "reportCategory", {"Offensive content", "Profanity", "Spam", "Poor performance", "Malware", "Other"});
+    feed.reportReasonInput = card.field("reportReason", "Tell us more");
+    feed.reportReasonInput->characterLimit = 200;
+    onTap(card.danger("sendReport", "Report"), [&feed] { feed.reportItem(); });
+    pauseWhileShown(feed, feed.reportPopUp = card.root());
+}
+
+void buildDeletePopUp(const Ui& layer, swipePageLogic& feed) {
+    const auto card = layer.dialog("deletePopUp", "Delete this level?");
+    card.emblem("delete", theme::coral);
+    card.caption("It leaves the feeds for good, together with its likes");
+    const Ui buttons = card.row();
+    onTap(buttons.secondary("keepLevel", "Keep"), [&feed] { feed.deletePopUp->hide(); });
+    onTap(buttons.danger("confirmDelete", "Delete"), [&feed] { feed.deleteLevel(); });
+    pauseWhileShown(feed, feed.deletePopUp = card.root());
+}
+
+void addMiniature(const Ui& place, QRCodeGeneratorScript& poster) {
+    constexpr float pixelsPerUnit = 36;
+    const Ref<Object> field = place.group("miniature").root();
+    field->setLocalScale(pixelsPerUnit);
+    poster.counterText = makeBounceCounter(field, "bounces");
+    poster.miniature = makeLevelSlot(field, "level", ObjectUse::Miniature);
+}
+
+} // namespace
+
+void addLevelButtons(const Ui& panel, swipePageLogic& feed) {
+    feed.lockButton = addLockButton(panel.at(leftRailX, railY(0)), feed);
+    panel.at(leftRailX, railY(1)).iconButton("restart", "refresh")->onClick.add([] {
+        Movement2::instance->tryRestart();
+    });
+    onTap(panel.at(leftRailX, railY(2)).iconButton("reload", "cloud-download"), [&feed] { feed.refresh(); });
+
+    const Ref<PopUp> copied = addToast(panel.root(), {theme::centerX, railY(0)}, "Level code copied");
+    onTap(panel.at(rightRailX, railY(0)).iconButton("qrCode", "qrcode"), [&feed] { feed.showQRCode(); });
+    onTap(panel.at(rightRailX, railY(1)).iconButton("copyCode", "content-copy"), [&feed, copied] {
+        feed.copyCurrentCode();
+        copied->show();
+    });
+    onTap(panel.at(rightRailX, railY(2)).iconButton("copyForEditor", "pencil-box-outline"), [&feed, copied] {
+        feed.CopyLevel();
+        copied->show();
+    });
+}
+
+void buildFeedScreen(Stage& stage, swipePageLogic& feed) {
+    const Ui hud(stage.layer(Layer::Hud));
+    const Ui panel = hud.group("userLevelsPanel");
+    feed.userLevelsPanel = panel.root();
+    feed.userLevelsPanel->hide();
+    feed.likedColor = theme::coral;
+    feed.notLikedColor = theme::ink;
+
+    addTopBar(panel, feed);
+    addLevelButtons(panel, feed);
+    onTap(panel.at(488, theme::bottomBarY).tint(theme::mint).iconButton("newLevel", "plus"),
+          [&feed] { feed.openLevelCreatorFromSwipePage(); });
+    addListStates(hud, feed);
+}
+
+void buildFeedDialogs(Stage& stage, swipePageLogic& feed) {
+    const Ui layer(stage.layer(Layer::Dialog));
+    buildReportPopUp(layer, feed);
+    buildDeletePopUp(layer, feed);
+}
+
+void buildPoster(Stage& stage, swipePageLogic& feed) {
+    QRCodeGeneratorScript& poster = *stage.addManager<QRCodeGeneratorScript>("QRCodeGeneratorScript");
+    const auto screen = Ui(stage.layer(Layer::Dialog)).screen("poster", "Scan to play");
+    pauseWhileShown(feed, poster.poster = screen.root());
+    onTap(screen.back, [&poster] { poster.deactivateQRCode(); });
+
+    const Ui& canvas = screen.canvas;
+    onTap(canvas.at(488, theme::topBarY).iconButton("qrCode", "qrcode"), [&poster] { poster.deactivateQRCode(); });
+    poster.qrCodeImage = canvas.at(theme::centerX, 618).image("qrCodeImage", {}, Vec2(theme::contentWidth));
+    addMiniature(canvas.at(140, 186), poster);
+    canvas.at(384, 214).caption("A Pinvale level by");
+    poster.creditsText = canvas.at(384, 174).size(250, 44).title("", "credits");
+}
+
+} // namespace pinvale::content

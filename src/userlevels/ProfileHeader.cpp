@@ -1,0 +1,86 @@
+#include "userlevels/ProfileHeader.h"
+
+#include "backend/BackEndManager.h"
+#include "backend/FriendsManager.h"
+#include "competitions/leaderboardsManager.h"
+#include "economy/CurrencyManager.h"
+#include "platform/core/Numbers.h"
+
+namespace pinvale {
+
+using BackEnd::FriendsManager;
+
+namespace {
+
+int rankOf(int xp) {
+    const auto& thresholds = CurrencyManager::Instance->nextRankValue;
+    return static_cast<int>(std::ranges::find_if(thresholds, [xp](int next) { return next > xp; }) -
+                            thresholds.begin());
+}
+
+} // namespace
+
+bool ProfileHeader::isOwn() const {
+    return !accountID_.empty() && accountID_ == BackEnd::BackEndManager::instance->playerAccountID;
+}
+
+void ProfileHeader::show(const online::Account& account, const std::optional<online::DataMap>& data) {
+    accountID_ = account.playerId;
+    setNickname(account.displayName.value_or(""));
+    nicknameEditButton->setActive(isOwn());
+    followButton->setActive(!isOwn());
+    if (!isOwn()) SetFollowButton();
+
+    details->setActive(data.has_value());
+    showDetails(data.value_or(online::DataMap()));
+}
+
+void ProfileHeader::setNickname(std::string name) {
+    nickname_ = std::move(name);
+    accountPageNicknameText->text = nickname_.empty() ? "username" : nickname_;
+}
+
+void ProfileHeader::showDetails(const online::DataMap& data) {
+    const auto textOf = [&](const char* key) { return data.contains(key) ? data.at(key).value : std::string(); };
+    const auto numberOf = [&](const char* key) { return parseInt(textOf(key)).value_or(0); };
+
+    showVerification(textOf("verificationText"), parseInt(textOf("verificationColor")));
+    crownText->text = std::to_string(numberOf("crownCount"));
+    starsText->text = std::to_string(numberOf("stars"));
+    creatorPointsText->text = std::to_string(numberOf("creatorPoints"));
+    showThrone(rankOf(numberOf("stars")), textOf("selectedSkin"));
+
+    const leaderboardsManager& boards = *leaderboardsManager::instance;
+    const bool classicRecord = !nickname_.empty() && nickname_ == boards.classicRecordHolderName;
+    bigCrownObject->setActive(classicRecord);
+    crownObject->setActive(!classicRecord && !nickname_.empty() && nickname_ == boards.dailyRecordHolderName);
+}
+
+void ProfileHeader::showVerification(const std::string& text, std::optional<int> hue) {
+    const Color color = hue ? Color::hsv(wrapDegrees(static_cast<float>(*hue)) / 360, 1, 1) : untinted;
+    accountVerificationText->text = text;
+    accountVerificationText->color = accountVerificationBadge->color = color;
+    accountVerificationText->setActive(!text.empty());
+    accountVerificationBadge->setActive(hue.has_value());
+}
+
+void ProfileHeader::SetFollowButton() {
+    FriendsManager& follows = *FriendsManager::Instance;
+    const Action again = [this] { SetFollowButton(); };
+    if (!follows.friendsSet) {
+        // Should the list not come, a press asks for it once more.
+        followButton->onClick.set(again);
+        return follows.GetFriends(again);
+    }
+
+    const auto followed = std::ranges::find(follows.friends, accountID_, &online::Follow::playerId);
+    if (followed == follows.friends.end()) {
+        followText->text = "+follow";
+        followButton->onClick.set([&follows, again, id = accountID_] { follows.AddFriend(false, id, again); });
+    } else {
+        followText->text = "unfollow";
+        followButton->onClick.set([&follows, again, follow = *followed] { follows.RemoveFriend(follow, again); });
+    }
+}
+
+} // namespace pinvale

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// A row of the search history.
+class quickSearchUI : public Component {
+public:
+    Ref<Text> nicknameText;
+    Ref<Button> clearButton;
+    Ref<Button> quickSearchButton;
+
+    void onStart() override;
+};
+
+} // namespace pinvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace pinvale {
+
+/// Finds a player's profile by their exact nickname, and remembers the searches that succeeded.
+class searchManager : public Manager {
+public:
+    static inline Ref<searchManager> instance;
+
+    Ref<Object> searchPanel;
+    Ref<InputField> searchInput;
+    Ref<Text> errorText;
+    Template quickSearchUIPrefab;
+    Ref<Object> quickSearchUIParent; ///< The history's rows, newest first, and then `clearAllButton`.
+    Ref<Button> clearAllButton;
+    Ref<Object> glimpsePanel; ///< A small surprise, for those who search for it.
+
+    void openSearchPanel();
+    void closeSearchPanel() { searchPanel->hide(); }
+    void searchWithInput();
+    void quickSearch(std::string searchText);
+
+    /// Takes a name out of the history.
+    void forget(std::string nickname);
+    void clearAll();
+
+    void onStart() override { LoadSearchHistory(); }
+
+private:
+    void showTheErrorMessage(std::string message);
+    void OnSearchSuccess(const std::string& nickname);
+    void addRow(const std::string& nickname);
+    void removeRow(const std::string& nickname);
+    void LoadSearchHistory();
+    void SaveSearchHistory();
+    void placeClearAllButton();
+
+    std::vector<std::string> quickSearches_; ///< Oldest first.
+};
+
+} // namespace pinvale

@@ -1,0 +1,98 @@
+#include "userlevels/swipePageLogic.h"
+
+#include "backend/BackEndManager.h"
+#include "backend/SignInGate.h"
+#include "levelcode/levelCreator.h"
+#include "play/Mode2LevelMenager.h"
+#include "play/Movement2.h"
+#include "shell/GameStateManager.h"
+#include "shell/Messages.h"
+#include "shell/ObjectLists.h"
+
+namespace pinvale {
+
+using BackEnd::BackEndManager;
+
+void swipePageLogic::onStart() {
+    show(shown_);
+    for (const auto& slot : levelCreator::instance->userLevels) bindCard(*slot);
+    reportButtonNormalPos_ = LevelSlots::at(LevelSlots::Current).reportButton->object()->localPosition();
+}
+
+void swipePageLogic::onFrame() {
+    currentCodeTimer_ += frameSeconds;
+    if (!onSwipePage) return;
+    if (!BackEndManager::instance->serviceActive) return closeBecauseServiceIsOff();
+
+    // Whether a level is liked becomes known some frames after the level itself.
+    if (const userLevel& slot = LevelSlots::at(LevelSlots::Current); slot.level) showLikes(*slot.level, slot);
+    SwipePage::onFrame();
+}
+
+void swipePageLogic::tryOpenUserLevelsPage() {
+    const auto showBusy = [this](bool busy) {
+        showEntryBusy(busy);
+        if (busy) GameStateManager::Instance->OnUserLevelsPlay();
+    };
+    BackEnd::SignInGate{.onReady = [this] { OpenUserLevelsPage(true); },
+                        .showBusy = showBusy,
+                        .failureMessage = "unable to load levels, can’t log in, check your internet connection"}
+        .enter();
+}
+
+void swipePageLogic::showEntryBusy(bool busy) {
+    swipePageButton->interactable = !busy;
+    swipePageIcon->setActive(!busy);
+    loadingAnimation->setActive(busy);
+}
+
+void swipePageLogic::endWaiting() {
+    showEntryBusy(false);
+    waitPanel->hide();
+    inGameLoadingAnimation->hide();
+}
+
+void swipePageLogic::deactivateAllLoadingScreens() {
+    endWaiting();
+    onLoadingScreensDeactivated.emit();
+}
+
+void swipePageLogic::activateSwipePageUI() {
+    openSwipePage();
+    userLevelsPanel->show();
+    setNicknameTexts();
+    // Switching the game mode shows the ball, which has no level yet while the list loads.
+    if (!slots().userLevelsHolder->isActive()) slots().setBallShown(false);
+}
+
+void swipePageLogic::closeUserLevelsPage() {
+    closeSwipePage();
+    awaitingFirstLevel_ = false;
+    endWaiting();
+    setAllActive({userLevelsPanel, accountPanel, noLevelsText}, false);
+    setAllActive(pausingPanels, false);
+}
+
+void swipePageLogic::backToStart() {
+    closeUserLevelsPage();
+    Movement2& play = *Movement2::instance;
+    play.Level2Sc->ResetLevelPosition();
+    play.Restart();
+    play.coinTransform->show();
+}
+
+void swipePageLogic::openLevelCreatorFromSwipePage() {
+    if (inSwipeCourutine) return;
+    closeUserLevelsPage();
+    Movement2::instance->coinTransform->hide();
+    levelCreator::instance->openNewLevel();
+    levelCreator::instance->fromSwipePage = true;
+}
+
+void swipePageLogic::closeBecauseServiceIsOff() {
+    BackEndManager::instance->logedIn = false;
+    backToStart();
+    messages::error(BackEnd::loginManager::serviceOffMessage);
+}
+
+} // namespace pinvale

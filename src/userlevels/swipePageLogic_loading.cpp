@@ -1,0 +1,208 @@
+#include "userlevels/swipePageLogic.h"
+
+#include "backend/LikesManager.h"
+#include "backend/UGCManager.h"
+#include "levelcode/LevelCode.h"
+#include "platform/core/Strings.h"
+#include "play/Movement2.h"
+#include "shell/Messages.h"
+#include "userlevels/FeedFilters.h"
+#include "userlevels/ProfileHeader.h"
+
+namespace pinvale {
+
+using BackEnd::UGCManager;
+
+namespace {
+
+/// A right checksum says nothing of a code that was crafted, so it must also read.
+bool isPlayable(std::string_view code) {
+    return levelcode::isValid(code) && static_cast<bool>(levelcode::parse(code));
+}
+
+bool featuredFilterOf(SearchTypes kind) {
+    return isCreatorTab(kind) ? UGCManager::Instance->featuredAccount : UGCManager::Instance->featured;
+}
+
+} // namespace
+
+void swipePageLogic::OpenUserLevelsPage(bool refresh) {
+    DisableCoin();
+    accountPanel->hide();
+    userLevelsPanel->setActive(onSwipePage);
+
+    const SearchTypes kind = filters->mainPageFilter();
+    if (const List kept = reusableList(kind); kept && !refresh) {
+        show(kept);
+        displayList();
+    } else {
+        search(beginList(kind));
+    }
+}
+
+void swipePageLogic::refresh() {
+    if (!mayChangeList()) return;
+    if (isProfileTab(currentSearchType())) return openTab(currentSearchType(), true);
+    OpenUserLevelsPage(true);
+}
+
+bool swipePageLogic::mayChangeList() const {
+    if (shownList().isLoading) messages::error("Please wait for previous levels to load");
+    return !shownList().isLoading && !inSwipeCourutine;
+}
+
+// The lists
+
+swipePageLogic::List swipePageLogic::reusableList(SearchTypes kind) const {
+    const auto kept = lists_.find(kind);
+    return kept != lists_.end() && kept->second->hasLevels() ? kept->second : nullptr;
+}
+
+bool swipePageLogic::isKept(const List& feed) const {
+    const auto kept = lists_.find(feed->kind);
+    return kept != lists_.end() && kept->second == feed;
+}
+
+void swipePageLogic::show(List feed) {
+    list = shown_ = lists_[feed->kind] = feed;
+    emptyLoad_ = feed->kind == SearchTypes::Liked || feed->kind == SearchTypes::LastPlayed;
+    showNoLevelsMessage_ = false;
+    noLevelsText->hide();
+    swipeText->hide();
+}
+
+swipePageLogic::List swipePageLogic::beginList(SearchTypes kind) {
+    show(std::make_shared<FeedList>(kind));
+    awaitingFirstLevel_ = true;
+    if (onSwipePage) {
+        stopMoving();
+        Movement2::instance->Restart();
+    }
+    slots().setContentShown(false);
+    inGameLoadingAnimation->setActive(onSwipePage);
+    return shown_;
+}
+
+void swipePageLogic::displayList() {
+    awaitingFirstLevel_ = false;
+    endWaiting();
+    noLevelsText->hide();
+    if (isProfileTab(currentSearchType())) return onAccountContentLoaded();
+    activateSwipePageUI();
+    positionSwipeContent();
+}
+
+void swipePageLogic::onNoLevels() {
+    endWaiting();
+    slots().setContentShown(!onSwipePage);
+    noLevelsText->setActive(onSwipePage);
+    swipeText->hide();
+}
+
+// Requests and their answers
+
+void swipePageLogic::search(const List& feed) {
+    BackEnd::LevelSearch request = feed->nextSearch();
+    request.pageLenght = UGCManager::Instance->SearchPageLenght;
+    request.itemsCount = UGCManager::Instance->SearchItemsCount;
+    if (isCreatorTab(feed->kind)) request.accountID = accountHeader->accountID();
+
+    UGCManager::Instance->SearchUGCItems(
+        request, std::make_shared<BackEnd::UGCLevels>(), pageReceiver(feed),
+        [this, feed](const online::Error& error) { onLevelsLoadedError(feed, error.report); });
+}
+
+BackEnd::OnLevelPage swipePageLogic::pageReceiver(const List& feed) {
+    feed->isLoading = true;
+    feed->loadedSomething = false;
+    return [this, feed, featured = featuredFilterOf(feed->kind)](const BackEnd::UGCLevels& levels, bool finished) {
+        if (!isKept(feed)) return;
+        if (feed != shown_ && featured != featuredFilterOf(feed->kind)) {
+            lists_.erase(feed->kind);
+        } else {
+            onLevelsLoaded(feed, levels, finished);
+        }
+    };
+}
+
+void swipePageLogic::onLevelsLoaded(const List& feed, const BackEnd::UGCLevels& levels, bool loadingFinished) {
+    for (const Level& level : levels) admit(*feed, level);
+    feed->isLoading = !loadingFinished;
+    if (feed != shown_) return;
+
+    if (loadingFinished && !feed->loadedSomething) {
+        emptyLoad_ = true;
+        sayNoMoreLevels();
+    }
+    if (!feed->hasLevels()) {
+        if (!loadingFinished) return;
+        if (isProfileTab(feed->kind)) return leaveTab(true);
+        onLevelsLoadedError(feed, "there are no levels");
+    } else if (awaitingFirstLevel_) {
+        displayList();
+    } else if (onSwipePage) {
+        syncSlots();
+    }
+}
+
+void swipePageLogic::admit(FeedList& feed, const Level& level) {
+    feed.loadedSomething = true;
+    feed.lastReceived = level;
+    if (!isPlayable(level->code)) return;
+    BackEnd::LikesManager::instance->LevelIsLiked(level);
+
+    if (feed.kind == SearchTypes::ByCreator) {
+        const auto isLocalCopy = [&](const Level& other) {
+            return other->itemID == unlistedItemID && other->code == level->code;
+        };
+        std::erase_if(myRecentlyCreatedLevels, isLocalCopy);
+        if (const auto copy = std::ranges::find_if(feed.codes, isLocalCopy); copy != feed.codes.end()) {
+            *copy = level;
+            return;
+        }
+    }
+    feed.codes.push_back(level);
+}
+
+void swipePageLogic::onLevelsLoadedError(const List& feed, const std::string& error) {
+    feed->isLoading = false;
+    if (feed != shown_) return;
+    showNoLevelsMessage_ = false;
+
+    const bool stranded = awaitingFirstLevel_ && !feed->hasLevels();
+    if (contains(error, "exceeded the maximum") || (stranded && !isProfileTab(feed->kind))) {
+        messages::error("Unable to load levels, something went wrong");
+    }
+    if (!stranded) return;
+    if (isProfileTab(feed->kind)) return leaveTab(!isCreatorTab(feed->kind));
+    onNoLevels();
+}
+
+// Going on
+
+void swipePageLogic::loadMoreLevels(bool asked) {
+    if (shownList().isLoading) return;
+    showNoLevelsMessage_ = asked;
+    if (emptyLoad_) return sayNoMoreLevels();
+    search(shown_);
+}
+
+void swipePageLogic::sayNoMoreLevels() {
+    if (std::exchange(showNoLevelsMessage_, false) && currentSearchType() != SearchTypes::LastPlayed) {
+        messages::info("no more levels to load");
+    }
+}
+
+void swipePageLogic::onLaidOut() {
+    payPrizeIfDue();
+}
+
+void swipePageLogic::onSlid(int direction) {
+    const auto created = currentLevel()->creationDate;
+    if (currentSearchType() == SearchTypes::Oldest && created) markSeenInOldestFeed(*created);
+    if (direction < 0) return;
+    if (!list->hasNext()) loadMoreLevels(false);
+    payPrizeIfDue();
+}
+
+} // namespace pinvale
