@@ -14,6 +14,9 @@ public:
 
     /// Does nothing while signed out.
     void SubmitScoreClassic(int score, Action successAction, Action failureAction, bool firstTry);
+    /// Reports the total XP to the statistic of the player's rank. Either action may be empty.
+    void SubmitRankScore(int playerScore, Action successAction, Action failureAction, bool firstTry);
+
     // Display names; empty until read.
     std::string classicRecordHolderName;
     std::string dailyRecordHolderName;

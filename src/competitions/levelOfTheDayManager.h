@@ -11,6 +11,10 @@ public:
 
     void reportLevelSolved();
 
+    // The prize badge and the solved badge of the play panel; exactly one is shown.
+    Ref<Object> lotdCoinObject;
+    Ref<Object> lotdSolvedObject;
+
     // From the server settings.
     bool levelOfTheDayAllowed = true;
     int durationInHoursLotd = 24;

@@ -1,6 +1,5 @@
 #include "backend/RetryOnce.h"
 #include "economy/CurrencyManager.h"
-#include "platform/core/Numbers.h"
 #include "platform/services/OnlineService.h"
 
 namespace pinvale {
@@ -16,10 +15,8 @@ void grant(const char* currency, int amount, online::OnSuccess<int> success, onl
     BackEnd::retryOnce(send, std::move(error), BackEnd::ReportFailure::Each);
 }
 
-int xpOfPrize(int prize, int coinsPerPoint, int mostPoints) {
-    if (coinsPerPoint == 0) return 0;
-    const double points = std::trunc((static_cast<double>(prize) - coinsPerPoint + 1) / coinsPerPoint) + 1;
-    return std::min(mostPoints, truncateToInt(points));
+void charge(const char* currency, int amount, online::OnSuccess<int> success, online::OnError error) {
+    onlineService().subtractCurrency({currency, amount, {}}, std::move(success), std::move(error));
 }
 
 } // namespace
@@ -28,8 +25,7 @@ void CurrencyManager::GetInventory(online::OnSuccess<online::Inventory> success,
     onlineService().getInventory(std::move(success), std::move(error));
 }
 
-void CurrencyManager::AddCoins(int amount, online::OnSuccess<int> success, online::OnError error, bool firstTime,
-                               int xp_amount) {
+void CurrencyManager::AddCoins(int amount, OnBalance success, online::OnError error, bool firstTime, int xp_amount) {
     const auto addXpToo = [this, success, xp_amount](int balance) {
         AddXP(
             xp_amount, [this](int xpBalance) { OnXPModified(xpBalance); }, {}, true);
@@ -38,20 +34,40 @@ void CurrencyManager::AddCoins(int amount, online::OnSuccess<int> success, onlin
     grant("CN", amount, addXpToo, std::move(error), firstTime && xp_amount > 0);
 }
 
-void CurrencyManager::AddXP(int amount, online::OnSuccess<int> success, online::OnError error, bool firstTime) {
+void CurrencyManager::AddXP(int amount, OnBalance success, online::OnError error, bool firstTime) {
     grant("XP", amount, std::move(success), std::move(error), firstTime);
 }
 
-int CurrencyManager::GetXPFromPrize(int prize) const {
-    return xpOfPrize(prize, levelsXP, levelsXPMax);
+void CurrencyManager::AddStreakFreeze(int amount, OnBalance success, online::OnError error, bool firstTime) {
+    grant("SF", amount, std::move(success), std::move(error), firstTime);
 }
 
-int CurrencyManager::GetXPFromPrizeLotd(int prize) const {
-    return xpOfPrize(prize, lotdXP, lotdXPMax);
+void CurrencyManager::AddSpeedrunSeconds(int amount, OnBalance success, online::OnError error, bool firstTime) {
+    grant("SS", amount, std::move(success), std::move(error), firstTime);
 }
 
-int CurrencyManager::GetXPFromPrizeClassic(int prize) const {
-    return xpOfPrize(prize, classicXP, classicXPMax);
+void CurrencyManager::SubtractCoins(int amount, OnBalance success, online::OnError error) {
+    const auto store = [this, success](int balance) {
+        OnCoinsModified(balance, false);
+        callIfSet(success, balance);
+    };
+    charge("CN", amount, store, std::move(error));
+}
+
+void CurrencyManager::SubtractXP(int amount, OnBalance success, online::OnError error) {
+    const auto store = [this, success](int balance) {
+        OnXPModified(balance);
+        callIfSet(success, balance);
+    };
+    charge("XP", amount, store, std::move(error));
+}
+
+void CurrencyManager::SubtractStreakFreeze(int amount, OnBalance success, online::OnError error) {
+    charge("SF", amount, std::move(success), std::move(error));
+}
+
+void CurrencyManager::SubtractSpeedrunSeconds(int amount, OnBalance success, online::OnError error) {
+    charge("SS", amount, std::move(success), std::move(error));
 }
 
 } // namespace pinvale

@@ -12,6 +12,8 @@ public:
     bool onlyCollection = false; ///< One collection is played on its own, outside the chain.
 
     Ref<Object> collectionPanel;
+    Ref<Object> collectionCompletedPanel;
+    Ref<Object> normalRewardPanel; ///< Its buttons, for when there is no wheel.
 
     /// Pays the bonus of the collection that has just been completed.
     void ClaimBonus();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "backend/loginManager.h"
 #include "drive/Game.h"
+#include "economy/SpinningWheel.h"
+#include "platform/core/Dates.h"
 #include "platform/services/OnlineService.h"
 #include "platform/storage/Preferences.h"
 #include "service/Admin.h"
@@ -27,8 +30,16 @@ protected:
         const Ref<GameStarter> starter = scene().root()->getBelow<GameStarter>();
         until([&] { return starter->GameMode->isActive() || canTap("agree"); });
         if (!starter->GameMode->isActive()) tapWhenShown("agree");
-        until([&] { return !starter->LoadingScreen->isActive(); }, longestLoading);
+        until(
+            [&] {
+                if (!wantsDailyWheel) markDailyWheelPlayed();
+                return !starter->LoadingScreen->isActive();
+            },
+            longestLoading);
     }
+
+    /// Unless this is set, boot() plays someone who has had today's spin, so that no wheel covers the start screen.
+    bool wantsDailyWheel = false;
 
     /// The first object of that name or path in the scene, shown or not.
     static Ref<Object> find(std::string_view path) { return scene().root()->find(path); }
@@ -57,6 +68,11 @@ protected:
 
 private:
     static constexpr int gameScene = 1;
+
+    void markDailyWheelPlayed() {
+        auto& data = BackEnd::loginManager::instance->userProfileData.data;
+        if (data) (*data)[SpinningWheel::playedKey].value = formatDate(calendar().now(), DateForm::Day);
+    }
 };
 
 } // namespace pinvale::test

@@ -11,7 +11,9 @@ void buildBoards(Stage& stage) { // PENDING
     stage.addManager<LeaderboardManager>("LeaderboardManager");
     stage.addManager<leaderboardsManager>("leaderboardsManager");
     stage.addManager<dailySpeedrunManager>("dailySpeedrunManager");
-    stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
+    const auto daily = stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
+    daily->lotdCoinObject = daily->object()->addChild("lotdCoin");     // PENDING
+    daily->lotdSolvedObject = daily->object()->addChild("lotdSolved"); // PENDING
 }
 
 void wireBoards(Stage&) {} // PENDING

@@ -12,6 +12,8 @@ void buildCollections(Stage& stage) { // PENDING
     page->lockButton = page->object()->addChild("lockButton")->add<Button>(); // PENDING
     page->collectionPanel = stage.world()->addChild("collectionPanel");       // PENDING
     page->collectionPanel->hide();
+    page->collectionCompletedPanel = page->collectionPanel->addChild("collectionCompleted"); // PENDING
+    page->normalRewardPanel = page->collectionCompletedPanel->addChild("normalReward");      // PENDING
     stage.addManager<collectionsManager>("collectionsManager");
     stage.addManager<levelViewCreator>("levelViewCreator");
     stage.addManager<speedrunViewCreator>("speedrunViewCreator");

@@ -46,10 +46,6 @@ void wireCosmetics(Stage&) {
     catalogue.shopButton = startButton("shop");
     dressStartScreen(catalogue);
 
-    // PENDING: the wallet seats the ball on its throne; delete this then.
-    catalogue.throneBall->setParent(startSlot("throneSlot").root(), Keep::LocalPose);
-    catalogue.throneBall->setLocalScale(24);
-
     // These can open over a level in play.
     for (const Ref<Object>& panel : {catalogue.skinUnlockedPanel, catalogue.unlockPanelBg}) {
         UIManager::instance->blockingPanels.push_back(panel);

@@ -85,9 +85,6 @@ void buildShell(Stage& stage) {
     buildSettings(stage, *sounds);
     buildSharedPanels(stage, *shell);
     buildAdPanel(stage);
-
-    // PENDING: the wallet's coin counter.
-    starter->coinObject = addHidden(stage.layer(Layer::Counter), "coinCounter");
 }
 
 void wireShell(Stage&) {

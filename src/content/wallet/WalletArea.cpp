@@ -1,20 +1,39 @@
 #include "backend/BackEndManager.h"
 #include "content/Areas.h"
-#include "content/Stage.h"
+#include "content/wallet/WalletContent.h"
 #include "economy/CurrencyManager.h"
 #include "economy/SpinningWheel.h"
+#include "shell/UIManager.h"
+#include "userlevels/SwipePageCollections.h"
 
 namespace pinvale::content {
 
-void buildWallet(Stage& stage) { // PENDING
-    stage.addManager<CurrencyManager>("CurrencyManager");
+void buildWallet(Stage& stage) {
+    CurrencyManager& wallet = *stage.addManager<CurrencyManager>("CurrencyManager");
+    wallet.flightLayer = stage.layer(Layer::Top);
+    buildCoinCounter(stage, wallet);
+    buildCoinShop(Ui(stage.layer(Layer::Dialog)), wallet);
+    buildLives(stage, wallet);
+    buildRanks(stage, wallet);
 
-    // The daily wheel comes last, which makes it SpinningWheel::Instance.
-    const auto backend = BackEnd::BackEndManager::instance;
-    backend->collectionsRewardWheel = stage.addManager<SpinningWheel>("collectionsRewardWheel");
-    backend->spinningWheel = stage.addManager<SpinningWheel>("SpinningWheel");
+    BackEnd::BackEndManager& backend = *BackEnd::BackEndManager::instance;
+    backend.collectionsRewardWheel = stage.addManager<SpinningWheel>("collectionsRewardWheel");
+    backend.spinningWheel = stage.addManager<SpinningWheel>("dailyWheelManager");
+    buildCollectionWheel(stage, *backend.collectionsRewardWheel);
+    buildDailyWheel(stage, *backend.spinningWheel, wallet);
+
+    // PENDING: the collection screen puts a Group on its home button and sets this in its wire step.
+    wallet.homeButtonImage = wallet.object()->add<Group>();
 }
 
-void wireWallet(Stage&) {} // PENDING
+void wireWallet(Stage&) {
+    const CurrencyManager& wallet = *CurrencyManager::Instance;
+    wallet.livesObject->setParent(SwipePageCollections::Instance->collectionPanel, Keep::LocalPose);
+
+    // These can open over a level in play.
+    Refs<Object>& blocking = UIManager::instance->blockingPanels;
+    blocking.insert(blocking.end(), {wallet.coinsShopPanel, wallet.livesPanel,
+                                     BackEnd::BackEndManager::instance->spinningWheel->wheelPanel});
+}
 
 } // namespace pinvale::content
