@@ -7,7 +7,7 @@ unset DISPLAY WAYLAND_DISPLAY
 refuses --now "$drive" --now yesterday
 
 play() {
-    printf '%s\n' 'until I agree' 'wait 1' 'tap agree' 'until Play 30' 'wait 1' 'texts' "shot $scratch/$1.png" |
+    printf '%s\n' 'until I agree' 'wait 1' 'tap agree' 'until Spin 30' 'wait 1' 'texts' "shot $scratch/$1.png" |
         "$drive" --seed 7 --now 2026-03-04T12:00:00Z >"$scratch/$1.json"
 }
 play first || fail "$(cat "$scratch/first.json")"
