@@ -1,6 +1,6 @@
 #include "editor/placableActionButton.h"
 
-#include "play/actionButton.h"
+#include "play/obstacles/actionButton.h"
 
 namespace pinvale {
 

@@ -13,6 +13,7 @@ public:
     std::vector<int> connectedPlacablesIDs;  ///< Their IDs as read from a code.
     Ref<class actionButton> actionButton;    ///< The play component, if any.
     int connectionStyle = 0;                 ///< How its link lines bend.
+    Template connectionLinePrefab;           ///< Makes one of those lines: a `connectionLine`.
 
 protected:
     std::optional<int> ownDigit() const override { return connectionStyle; }

@@ -1,6 +1,6 @@
 #include "editor/placableBallStop.h"
 
-#include "play/ballStop.h"
+#include "play/obstacles/ballStop.h"
 
 namespace pinvale {
 

@@ -1,7 +1,7 @@
 #include "editor/placableHangingBall.h"
 
 #include "economy/swingingBallSkin.h"
-#include "play/spiderLauncher.h"
+#include "play/obstacles/spiderLauncher.h"
 
 namespace pinvale {
 

@@ -3,8 +3,8 @@
 #include "editor/movementPointChange.h"
 #include "levelcode/LevelDescription.h"
 #include "platform/Platform.h"
-#include "play/MovementPointAllAxis.h"
-#include "play/MovementPointV2.h"
+#include "play/obstacles/MovementPointAllAxis.h"
+#include "play/obstacles/MovementPointV2.h"
 
 namespace pinvale {
 

@@ -2,9 +2,9 @@
 
 #include "levelcode/LevelCode.h"
 #include "levelcode/MovementCurves.h"
-#include "play/MovementBehaviourV2.h"
-#include "play/RotatingObstacle.h"
-#include "play/movementBehaviour.h"
+#include "play/obstacles/MovementBehaviourV2.h"
+#include "play/obstacles/RotatingObstacle.h"
+#include "play/obstacles/movementBehaviour.h"
 
 namespace pinvale {
 

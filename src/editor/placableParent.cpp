@@ -1,6 +1,6 @@
 #include "editor/placableParent.h"
 
-#include "play/parentObject.h"
+#include "play/obstacles/parentObject.h"
 #include "shell/UIManager.h"
 
 namespace pinvale {

@@ -4,15 +4,15 @@
 
 #include "editor/PlacableTeleport.h"
 #include "levelcode/LevelFrame.h"
-#include "play/MovementBehaviourV2.h"
-#include "play/TereportObstacle.h"
-#include "play/actiavationButton.h"
-#include "play/actionButton.h"
-#include "play/deactivationButton.h"
-#include "play/key.h"
-#include "play/leverageWall.h"
-#include "play/movementBehaviour.h"
-#include "play/switchingObject.h"
+#include "play/obstacles/MovementBehaviourV2.h"
+#include "play/obstacles/TereportObstacle.h"
+#include "play/obstacles/actiavationButton.h"
+#include "play/obstacles/actionButton.h"
+#include "play/obstacles/deactivationButton.h"
+#include "play/obstacles/key.h"
+#include "play/obstacles/leverageWall.h"
+#include "play/obstacles/movementBehaviour.h"
+#include "play/obstacles/switchingObject.h"
 
 namespace pinvale {
 namespace {

@@ -4,13 +4,13 @@
 #include "competitions/ChallangeManager.h"
 #include "economy/CurrencyManager.h"
 #include "levelcode/levelCreator.h"
-#include "platform/storage/Preferences.h"
 #include "play/BallSkins.h"
 #include "play/LevelProgress.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
 #include "play/MovementScript.h"
-#include "play/ballStop.h"
+#include "play/Sling.h"
+#include "play/obstacles/ballStop.h"
 #include "shell/Countdown.h"
 #include "shell/GameModeChanger.h"
 #include "shell/GameStarter.h"
@@ -25,10 +25,6 @@ namespace {
 
 constexpr float negligible = 1e-5f;
 constexpr float launcherDepth = -0.01f;
-constexpr float dotDepth = 0.1f;
-
-/// `Speed` is tuned for a step four times as long as the fine one.
-constexpr float fineStepFactor = 4;
 
 /// A ball that keeps less of its speed than this has been stopped by a fault, not by a bounce.
 constexpr float leastSpeedKept = 0.97f;
@@ -36,22 +32,11 @@ constexpr float leastSpeedKept = 0.97f;
 /// A shot from further than this from the path's end starts a new leg.
 constexpr float newLegDistance = 0.05f;
 
-/// Lives are only spent on the collection screen.
-bool livesAreAtStake() {
-    return SwipePageCollections::Instance->onSwipePage && CurrencyManager::Instance->livesMode;
-}
-
 bool solverHasControl() {
     return MovementScript::instance->AiSolving;
 }
 
 } // namespace
-
-Vec2 softPull(Vec2 offset, float tolerance) {
-    const float distance = glm::length(offset);
-    if (distance == 0) return offset;
-    return offset * (distance < 2 * tolerance ? 1 - distance / (4 * tolerance) : tolerance / distance);
-}
 
 void BallLouncher::onEnable() {
     enrol(instances, this);
@@ -228,11 +213,7 @@ void BallLouncher::recordLastPlayed() const {
 }
 
 void BallLouncher::placeDots() {
-    const Vec2 pull = Ball->position() - StartPosition;
-    for (std::size_t i = 0; i < Balls.size(); ++i) {
-        const float share = static_cast<float>(i + 1) / static_cast<float>(Balls.size());
-        Balls[i]->setPosition(Vec3(Vec2(StartPosition) + pull * share, dotDepth));
-    }
+    placeAimingDots(Balls, StartPosition, Ball->position());
 }
 
 void BallLouncher::setResetButtons(bool on) {
@@ -276,7 +257,7 @@ void BallLouncher::launch(Vec2 pull) {
     trail_->setEnabled(true);
     get<Collider>()->setEnabled(false);
     coll->setEnabled(true);
-    rbBall->addForce(pull * Speed * (GameModeChanger::instance->deltaTimeSet ? fineStepFactor : 1));
+    rbBall->addForce(slingForce(pull, Speed));
     Released = true;
 
     Movement2& play = *Movement2::instance;
@@ -285,10 +266,7 @@ void BallLouncher::launch(Vec2 pull) {
     if (!play.collisionPoints.empty() && glm::distance(play.collisionPoints.back(), start) > newLegDistance) {
         play.collisionPoints.push_back(start);
     }
-    if (livesAreAtStake() && !CurrencyManager::Instance->inGame) {
-        prefs().setFlag("InGame", true);
-        CurrencyManager::Instance->inGame = true;
-    }
+    putLifeAtStake();
 }
 
 void BallLouncher::refuseShot(bool touching) {

@@ -8,10 +8,6 @@ class GameModeChanger;
 class Mode2LevelMenager;
 class Movement2;
 
-/// Where a pulled ball sits for a pointer at `offset` from its start. It follows ever more softly, and stops at
-/// `tolerance` once the pointer is twice as far.
-Vec2 softPull(Vec2 offset, float tolerance);
-
 /// The sling: the player presses on the ball, pulls it back and lets go. The ball is a child of this object, which has
 /// the circle collider that takes the press.
 class BallLouncher : public Component {

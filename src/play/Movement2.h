@@ -6,7 +6,6 @@
 namespace pinvale {
 
 class actionButton;
-class additionBlock;
 class AppearingObstacle;
 class BallLouncher;
 class ballStop;
@@ -54,6 +53,9 @@ public:
     Ref<Text> LevelText;
     Ref<Object> ghost;       ///< Marks the place of the last fail.
     bool ghostReset = false; ///< A restart hides that mark.
+
+    /// In `collisionPoints`, stands where the path jumps.
+    static constexpr Vec2 pathBreak{-3.95f, -7.95f};
 
     int RequestedBounces = 0;
     int BounceCount = 0;
@@ -123,7 +125,6 @@ public:
     Refs<movementBehaviour> movementBehaviours;
     Refs<MovementBehaviourV2> movementBehavioursV2;
     Refs<actionButton> actionButtons;
-    Refs<additionBlock> additionBlocks;
     Ref<class gravityButton> gravityButton;
 
     Ref<TereportObstacle> teleport;                   ///< The portal that the ball has just come out of.

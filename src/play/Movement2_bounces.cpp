@@ -3,8 +3,8 @@
 #include "platform/core/Strings.h"
 #include "play/BallLouncher.h"
 #include "play/BallSkins.h"
-#include "play/TereportObstacle.h"
 #include "play/levelProgressManager.h"
+#include "play/obstacles/TereportObstacle.h"
 #include "shell/SoundMaker.h"
 
 namespace pinvale {

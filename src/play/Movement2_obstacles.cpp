@@ -1,23 +1,22 @@
 #include "play/Movement2.h"
 
-#include "play/AppearingObstacle.h"
-#include "play/DisappearingObstacle.h"
-#include "play/MovementBehaviourV2.h"
-#include "play/MovingObstacle.h"
 #include "play/Registry.h"
-#include "play/RotatingObstacle.h"
-#include "play/TereportObstacle.h"
-#include "play/actionButton.h"
-#include "play/additionBlock.h"
-#include "play/ballStop.h"
-#include "play/gravityButton.h"
-#include "play/key.h"
-#include "play/leverageWall.h"
-#include "play/movementBehaviour.h"
-#include "play/reflectingObstacle.h"
-#include "play/snowBall.h"
-#include "play/spiderLauncher.h"
-#include "play/switchingObject.h"
+#include "play/obstacles/AppearingObstacle.h"
+#include "play/obstacles/DisappearingObstacle.h"
+#include "play/obstacles/MovementBehaviourV2.h"
+#include "play/obstacles/MovingObstacle.h"
+#include "play/obstacles/RotatingObstacle.h"
+#include "play/obstacles/TereportObstacle.h"
+#include "play/obstacles/actionButton.h"
+#include "play/obstacles/ballStop.h"
+#include "play/obstacles/gravityButton.h"
+#include "play/obstacles/key.h"
+#include "play/obstacles/leverageWall.h"
+#include "play/obstacles/movementBehaviour.h"
+#include "play/obstacles/reflectingObstacle.h"
+#include "play/obstacles/snowBall.h"
+#include "play/obstacles/spiderLauncher.h"
+#include "play/obstacles/switchingObject.h"
 #include "userlevels/SwipePageCollections.h"
 
 namespace pinvale {
@@ -58,7 +57,7 @@ void Movement2::ResetAllObstacles() {
     forEachExisting(movementBehaviours, [](movementBehaviour& path) { path.Reset(); });
     forEachExisting(movementBehavioursV2, [](MovementBehaviourV2& path) { path.Reset(true, true, false); });
     if (gravityButton) gravityButton->ResetObject();
-    resetObjects(actionButtons, additionBlocks);
+    resetObjects(actionButtons);
     spiderLauncher = nullptr;
 }
 

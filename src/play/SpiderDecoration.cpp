@@ -5,7 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/Preferences.h"
 #include "play/LevelsSetting.h"
-#include "play/spiderLauncher.h"
+#include "play/obstacles/spiderLauncher.h"
 #include "shell/GameModeChanger.h"
 
 namespace pinvale {

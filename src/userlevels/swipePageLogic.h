@@ -39,6 +39,7 @@ public:
     Event<> onLoadingScreensDeactivated;
 
     int refreshTreshold = 5; ///< From the server settings; only kept.
+    bool freeze = false;     ///< While set, walls, levers and extra balls hold still.
 
     /// The follow-up gate, which lets everything through at once.
     void adTriggeringAction(const Action& action, bool /*adExceeption*/ = false) { callIfSet(action); }

@@ -204,5 +204,19 @@ TEST_F(PhysicsTest, QueriesSeePosesWithoutAStep) {
     EXPECT_EQ(hits[1].normal, Vec2(-1, 0));
 }
 
+TEST_F(PhysicsTest, AnEllipseStretchesAndMirrorsWithItsObject) {
+    const Ref<Object> wall = addObject("ellipse", {1, 0});
+    const Ref<Collider> ellipse = wall->add<EllipseCollider>();
+    for (const float flip : {1.0f, -1.0f}) {
+        wall->setLocalScale(Vec2(2 * flip, 0.5f));
+        EXPECT_TRUE(ellipse->contains({2.9f, 0}));
+        EXPECT_FALSE(ellipse->contains({2.5f, 0.4f}));
+        EXPECT_NEAR(ellipse->nearestPoint({1, 3}).y, 0.5f, 1e-3f);
+        const auto hits = physics().castRay({1, -3}, {0, 1}, 10);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_NEAR(hits[0].distance, 2.5f, 1e-3f);
+    }
+}
+
 } // namespace
 } // namespace pinvale::test

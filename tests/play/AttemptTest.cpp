@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "play/Sling.h"
 #include "play/levelProgressManager.h"
 #include "support/PlayTest.h"
 

@@ -36,12 +36,13 @@ public:
     void onDisable() override;
 
 protected:
-    /// A circle (no corners) or a convex polygon, in the object's coordinates and before the offset.
+    /// A circle (no corners), an ellipse or a convex polygon, in the object's coordinates and before the offset.
     struct Outline {
         static constexpr int maxCorners = 8;
         Vec2 corners[maxCorners]{};
         int cornerCount = 0;
         float radius = 0;
+        Vec2 halfAxes{0}; ///< Of an ellipse.
 
         bool operator==(const Outline&) const = default;
     };
@@ -79,6 +80,17 @@ public:
 
 private:
     Outline outline() const override;
+};
+
+/// Fills a sprite of the same size, and stretches with its object. For walls only: it gives a body no mass.
+class EllipseCollider : public Collider {
+public:
+    explicit EllipseCollider(Vec2 size = Vec2(2)) : size(size) {}
+
+    Vec2 size;
+
+private:
+    Outline outline() const override { return {.halfAxes = size / 2.0f}; }
 };
 
 class PolygonCollider : public Collider {

@@ -2,9 +2,12 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <optional>
+#include <span>
 
 #include "platform/physics/Physics.h"
 
@@ -35,7 +38,6 @@ public:
     /// False when it has no area. Such a shape meets nothing; it is only a point.
     bool exists() const { return exists_; }
     const Rect& bounds() const { return bounds_; }
-    const b2Shape& box2d() const;
 
     bool contains(Vec2 point) const;
     Vec2 nearestPoint(Vec2 point) const;
@@ -45,15 +47,24 @@ public:
 
     /// Equal but for rounding.
     bool resembles(const Shape& other) const;
+    /// A fixture of this shape, and otherwise as `definition` says.
+    b2Fixture* attachTo(b2Body& body, b2FixtureDef definition) const;
     /// Overwrites a fixture's shape of the same kind, which keeps the fixture's contacts.
-    void copyTo(b2Shape& target) const;
+    void copyTo(b2Fixture& fixture) const;
 
 private:
     void makeCircle(Vec2 center, float radius);
     void makePolygon(const Collider::Outline& outline, const Affine& transform);
+    void makeEllipse(Vec2 halfAxes, const Affine& transform);
+
+    /// Of a polygon or an ellipse, counter-clockwise.
+    std::span<const b2Vec2> corners() const;
+    b2DistanceProxy proxy() const;
+    bool meets(const b2RayCastInput& ray, b2RayCastOutput& hit) const;
 
     b2CircleShape circle_;
     b2PolygonShape polygon_;
+    std::vector<b2Vec2> curve_; ///< An ellipse has more corners than a polygon may, and becomes a chain.
     Rect bounds_;
     bool isCircle_ = true;
     bool exists_ = false;

@@ -99,11 +99,7 @@ void Simulation::updateFixture(Part& part) {
         part.carriedShape = carried;
         part.mover->massStale = true;
     }
-    (part.mover ? part.carriedShape : part.shape).copyTo(*part.fixture->GetShape());
-
-    // Setting the pose is what makes Box2D look at the shape's bounds again.
-    b2Body& mirror = *part.fixture->GetBody();
-    mirror.SetTransform(mirror.GetPosition(), mirror.GetAngle());
+    (part.mover ? part.carriedShape : part.shape).copyTo(*part.fixture);
 }
 
 void Simulation::rebuild() {
@@ -155,10 +151,10 @@ void Simulation::createFixture(Part& part) {
     // A wall's body stays at the origin, and its shape is in world coordinates.
     const b2BodyDef wall;
     b2FixtureDef definition;
-    definition.shape = &(part.mover ? part.carriedShape : part.shape).box2d();
     definition.restitutionThreshold = 0;
     definition.userData.pointer = static_cast<std::uintptr_t>(&part - parts_.data());
-    part.fixture = (part.mover ? part.mover->mirror : world_->CreateBody(&wall))->CreateFixture(&definition);
+    part.fixture = part.mover ? part.carriedShape.attachTo(*part.mover->mirror, definition)
+                              : part.shape.attachTo(*world_->CreateBody(&wall), definition);
 }
 
 Simulation::Mover* Simulation::moverOf(const Collider& collider) {
