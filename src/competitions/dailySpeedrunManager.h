@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/UGCSpeedrun.h"
 #include "platform/Platform.h"
 
 namespace pinvale {
@@ -8,6 +9,9 @@ namespace pinvale {
 class dailySpeedrunManager : public Manager {
 public:
     static inline Ref<dailySpeedrunManager> instance;
+
+    std::shared_ptr<BackEnd::UGCSpeedrun> dailySpeedrun; ///< Null until it has been looked up.
+    int dailySpeedrunVersion = 3;                        ///< The highest that this build plays.
 
     // From the server settings.
     bool dailySpeedrunAllowed = true;

@@ -21,6 +21,13 @@ public:
     std::string classicRecordHolderName;
     std::string dailyRecordHolderName;
 
+    TimePoint ugcTime;                 ///< When the daily speedrun was published.
+    std::string speedrunLeaderboardID; ///< Names the board of a published speedrun.
+
+    /// Restarts the countdown to the end of the daily period.
+    void setEndsInTime();
+    void openSpeedrunLeaderboardPanel(bool fromGame);
+
     void SetPrizes(const PrizeTable& prizeTable);
     /// Refreshes the record holders, a little later.
     void GetRecordHolderBothAfterTime();

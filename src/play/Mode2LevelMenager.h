@@ -12,6 +12,10 @@ class SpiderDecoration;
 class UIShaker;
 struct LevelCollection;
 
+namespace BackEnd {
+struct UGCSpeedrun;
+}
+
 /// The sequence of levels in play: the lists, which entry is current, and the slide from one to the next.
 class Mode2LevelMenager : public Manager {
 public:
@@ -155,6 +159,8 @@ public:
     std::vector<std::string> speedrunCredits;
 
     const LevelSettings& GetSpeedrunLevels() const;
+    /// Takes a published speedrun's credits, and its levels if they are loaded.
+    void setSpeedrun(const BackEnd::UGCSpeedrun& speedrun);
 
     /// A curator's picks for the next speedrun: the code of its cover, and a level with the item id of its copy.
     std::string speedrunThumbnail;

@@ -95,7 +95,7 @@ std::shared_ptr<LevelCollection> Mode2LevelMenager::collectionAt(int index) cons
 
 std::shared_ptr<LevelCollection> Mode2LevelMenager::GetCurrentCollection() const {
     const auto opener = collectionUIElement::currentCollectionUIElement;
-    if (SwipePageCollections::Instance->onlyCollection && opener) return opener->levelCollection;
+    if (SwipePageCollections::Instance->onlyCollection && opener) return opener->collection;
     return collectionAt(currentCollectionIndex);
 }
 

@@ -5,6 +5,7 @@
 
 namespace pinvale {
 
+void Mode2LevelMenager::setSpeedrun(const BackEnd::UGCSpeedrun& speedrun) {} // PENDING
 void Mode2LevelMenager::addSpeedrunLevel(const std::string& code, const std::string& displayName, const std::string& id) {} // PENDING
 void Mode2LevelMenager::TryHint() {} // PENDING
 void Mode2LevelMenager::Hint(int additionalHint) {} // PENDING

@@ -47,8 +47,8 @@ void GameSettings::Play() {
     case CurrentCollection:
         // Until the collections have arrived there is no card to open, but Play must still lead somewhere.
         return playAction0 ? playAction0() : playBuiltInLevels();
-    case CollectionList:
-    case CollectionListToo:
+    case CollectionGrid:
+    case LevelGrid:
         return Mode2LevelMenager::instance->OpenCollections();
     case BuiltInLevels:
         return playBuiltInLevels();

@@ -13,7 +13,7 @@ public:
     static inline Ref<GameSettings> Instance;
 
     /// The values of `selectionStyle`: what the play button opens.
-    enum Style { CurrentCollection = 0, CollectionList = 1, CollectionListToo = 2, BuiltInLevels = 3 };
+    enum Style { CurrentCollection = 0, CollectionGrid = 1, LevelGrid = 2, BuiltInLevels = 3 };
 
     int selectionStyle = CurrentCollection;
     bool scrollEnabled = true;    ///< The collection screen may be unlocked for free swiping.

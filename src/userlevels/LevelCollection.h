@@ -29,4 +29,9 @@ struct LevelCollection {
     std::string completionRecordID() const { return "Collection_" + formatShortest(startIndex); }
 };
 
+/// The fill of a progress bar; 0 when there is nothing to do.
+inline float progressShare(int done, int total) {
+    return total > 0 ? std::min(static_cast<float>(done) / static_cast<float>(total), 1.0f) : 0;
+}
+
 } // namespace pinvale

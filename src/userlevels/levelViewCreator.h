@@ -1,16 +1,22 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "userlevels/MiniatureGrid.h"
 
 namespace pinvale {
 
-/// The grid of collections.
-class levelViewCreator : public Manager {
+/// The grid of the chain's collections. It is built once, from those known when it first opens.
+class levelViewCreator : public MiniatureGrid {
 public:
     static inline Ref<levelViewCreator> instance;
 
     void OpenCollectionView();
-    void DeactivateView();
+
+protected:
+    void fillTile(Object& tile, int index) override;
+    void refresh() override;
+
+private:
+    bool collectionsUISet_ = false;
 };
 
 } // namespace pinvale

@@ -2,6 +2,7 @@
 #include "competitions/dailySpeedrunManager.h"
 #include "competitions/leaderboardsManager.h"
 #include "competitions/levelOfTheDayManager.h"
+#include "competitions/speedrunManager.h"
 #include "content/Areas.h"
 #include "content/Stage.h"
 
@@ -11,6 +12,7 @@ void buildBoards(Stage& stage) { // PENDING
     stage.addManager<LeaderboardManager>("LeaderboardManager");
     stage.addManager<leaderboardsManager>("leaderboardsManager");
     stage.addManager<dailySpeedrunManager>("dailySpeedrunManager");
+    stage.addManager<speedrunManager>("speedrunManager");
     const auto daily = stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
     daily->lotdCoinObject = daily->object()->addChild("lotdCoin");     // PENDING
     daily->lotdSolvedObject = daily->object()->addChild("lotdSolved"); // PENDING

@@ -1,24 +1,34 @@
 #include "content/Areas.h"
-#include "content/Stage.h"
+#include "content/collections/CollectionsContent.h"
+#include "content/play/PlayContent.h"
+#include "content/shell/StartScreen.h"
 #include "userlevels/SwipePageCollections.h"
 #include "userlevels/collectionsManager.h"
-#include "userlevels/levelViewCreator.h"
 #include "userlevels/speedrunViewCreator.h"
 
 namespace pinvale::content {
+namespace {
 
-void buildCollections(Stage& stage) { // PENDING
-    const auto page = stage.addManager<SwipePageCollections>("SwipePageCollections");
-    page->lockButton = page->object()->addChild("lockButton")->add<Button>(); // PENDING
-    page->collectionPanel = stage.world()->addChild("collectionPanel");       // PENDING
-    page->collectionPanel->hide();
-    page->collectionCompletedPanel = page->collectionPanel->addChild("collectionCompleted"); // PENDING
-    page->normalRewardPanel = page->collectionCompletedPanel->addChild("normalReward");      // PENDING
-    stage.addManager<collectionsManager>("collectionsManager");
-    stage.addManager<levelViewCreator>("levelViewCreator");
-    stage.addManager<speedrunViewCreator>("speedrunViewCreator");
+void wireSpeedrunButton(speedrunViewCreator& grid) {
+    const auto button = onTap(startButton("speedrun"), [&grid] { grid.TryOpenSpeedrunsView(); });
+    grid.startMenuSpeedrunsIcon = button->icon->object();
+    grid.startMenuLoadingAnimation = Ui::inside(button).width(44).spinner();
+    grid.startMenuLoadingAnimation->setSiblingIndex(0);
+    grid.startMenuLoadingAnimation->hide();
 }
 
-void wireCollections(Stage&) {} // PENDING
+} // namespace
+
+void buildCollections(Stage& stage) {
+    buildCollectionScreen(stage, *stage.addManager<SwipePageCollections>("SwipePageCollections"));
+    buildCollectionList(stage, *stage.addManager<collectionsManager>("collectionsManager"));
+    buildCollectionCard();
+    buildGrids(stage);
+}
+
+void wireCollections(Stage&) {
+    onTap(startButton("collections"), [] { collectionsManager::Instance->OpenCollectionsPanel(); });
+    wireSpeedrunButton(*speedrunViewCreator::instance);
+}
 
 } // namespace pinvale::content

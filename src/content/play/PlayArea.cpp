@@ -15,7 +15,6 @@
 #include "shell/GameModeChanger.h"
 #include "shell/GameStarter.h"
 #include "shell/UIManager.h"
-#include "userlevels/CollectionUI.h"
 
 namespace pinvale::content {
 namespace {
@@ -59,12 +58,6 @@ void buildPlay(Stage& stage) {
     buildPlayScreen(stage, play);
     buildLevelPages(stage, pages, play);
     buildListMenus(stage, play);
-
-    // PENDING: the collection card sets these; delete them here then.
-    const auto placeholders = stage.world()->addChild("playPlaceholders");
-    placeholders->hide();
-    sequence.collectionUI = placeholders->add<CollectionUI>();
-    sequence.prevCollectionButton = sequence.nextCollectionButton = placeholders->addChild("arrow")->add<Button>();
 }
 
 void wirePlay(Stage&) {

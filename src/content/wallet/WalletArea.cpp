@@ -21,9 +21,6 @@ void buildWallet(Stage& stage) {
     backend.spinningWheel = stage.addManager<SpinningWheel>("dailyWheelManager");
     buildCollectionWheel(stage, *backend.collectionsRewardWheel);
     buildDailyWheel(stage, *backend.spinningWheel, wallet);
-
-    // PENDING: the collection screen puts a Group on its home button and sets this in its wire step.
-    wallet.homeButtonImage = wallet.object()->add<Group>();
 }
 
 void wireWallet(Stage&) {

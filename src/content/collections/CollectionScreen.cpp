@@ -1,0 +1,136 @@
+#include "content/collections/CollectionsContent.h"
+#include "content/feed/SwipeContent.h"
+#include "content/play/PlayContent.h"
+#include "economy/CurrencyManager.h"
+#include "play/BallLouncher.h"
+#include "play/Mode2LevelMenager.h"
+#include "play/Movement2.h"
+#include "play/MovementScript.h"
+#include "shell/UIShaker.h"
+#include "userlevels/CuratorTools.h"
+#include "userlevels/SwipePageCollections.h"
+
+namespace pinvale::content {
+namespace {
+
+void addHintButton(const Ui& bar, SwipePageCollections& page) {
+    Mode2LevelMenager& sequence = *Mode2LevelMenager::instance;
+    page.hintButton = bar.accent(theme::gold).iconButton("hint", "lightbulb-outline");
+    page.hintButton->onClick.add([&sequence] { sequence.TryHint(); });
+    sequence.hintShakerCollections = page.hintButton->object()->add<UIShaker>();
+    sequence.hintPlusCollections = Ui::badge(page.hintButton, "+")->object();
+    sequence.hintNumberTextCollections = Ui::badge(page.hintButton);
+    sequence.hintPlusCollections->hide();
+    sequence.hintNumberTextCollections->setActive(false);
+}
+
+void addSkipButton(const Ui& bar, SwipePageCollections& page) {
+    page.skipButton = onTap(bar.accent(theme::sky).iconButton("skip", "skip-next"), [&page] { page.requestSkip(); });
+    page.skipCountText = Ui::badge(page.skipButton);
+    page.skipAdIcon = Ui::badge(page.skipButton, "AD")->object();
+}
+
+void addCuratorButtons(const Ui& panel, SwipePageCollections& page) {
+    const Ui tools = panel.at(rightRailX, 200).column("curatorButtons");
+    onTap(tools.accent(theme::violet).iconButton("updateCollection", "cloud-upload"),
+          [&page] { page.updateCollection(); });
+    onTap(tools.accent(theme::coral).iconButton("deleteCollectionLevel", "delete"), [&page] { page.DeleteLevel(); });
+    CuratorTools::instance->controls.push_back(tools.root());
+}
+
+void buildControls(const Ui& hud, SwipePageCollections& page) {
+    const Ui panel = hud.group("collectionPanel");
+    page.collectionPanel = panel.root();
+    page.collectionPanel->hide();
+    page.sideCoinSpawnPoint = panel.at(rightRailX, 480).group("sideCoinSpawnPoint").root();
+    const auto home = onTap(panel.at(theme::backPlace).iconButton("home", "home"), [&page] { page.goHome(); });
+    CurrencyManager::Instance->homeButtonImage = home->object()->add<Group>();
+
+    page.lockButton = addLockButton(panel.at(theme::backPlace.x, theme::bottomBarY), page);
+    const Ui bar = panel.at(theme::centerX, theme::bottomBarY).spacing(24).row("bar");
+    const auto restart = bar.iconButton("restart", "refresh");
+    restart->onClick.add([] { Movement2::instance->collectionsRestart(); });
+    Movement2::instance->LauncherScript->resetButtons.push_back(restart);
+    addHintButton(bar, page);
+    addSkipButton(bar, page);
+
+    const Ui number = panel.at(476, theme::bottomBarY).spacing(2).row("levelNumber");
+    number.caption("#");
+    page.collectionText = number.caption("", "collectionText");
+    addCuratorButtons(panel, page);
+}
+
+void buildUpdatePopUp(const Ui& layer, SwipePageCollections& page) {
+    const auto card = layer.popUp("updatePopup", "Update Pinvale");
+    card.emblem("download", theme::gold);
+    card.caption("This level was made with a newer version of the game");
+    onTap(card.secondary("closeUpdate", "Not now"), [&page] { page.updatePopup->hide(); });
+    page.updatePopup = card.root();
+}
+
+void buildSkipPopUp(const Ui& layer, SwipePageCollections& page) {
+    const auto card = layer.dialog("skipPopUp", "Skip this level?");
+    card.emblem("skip-next", theme::sky);
+    onTap(card.closeButton(), [&page] { page.skipPopUp->hide(); });
+    card.caption("Your free skips are used up. The level's prize waits until you come back and solve it");
+    onTap(card.primary("watchToSkip", "Watch an ad", "play-circle"), [&page] { page.skipALevel(false); });
+    pauseWhileShown(page, page.skipPopUp = card.root());
+}
+
+SwipePageCollections::MultiplyOffer addOffer(const Ui& card, Ui::Name name, Ui::Words factor, Action play) {
+    const Ui row = Ui::inside(onTap(card.tint(theme::raised).rowButton(name), std::move(play)));
+    SwipePageCollections::MultiplyOffer offer;
+    offer.coinsText = row.font(theme::buttonFont).coins("stake").text;
+    row.tint(theme::mint).heading(factor);
+    offer.timeText = row.grow().right().caption("", "terms");
+    return offer;
+}
+
+void buildMultiplyPopUp(const Ui& layer, SwipePageCollections& page) {
+    const auto card = layer.dialog("multiplyPopup", "Multiply your prize");
+    card.emblem("flash", theme::gold);
+    page.multiplyEarnedText = card.coins("earned").text;
+    card.caption("Beat a room against the clock to win more. Fail, and the prize is gone");
+    page.doubleOffer = addOffer(card, "double", "×2", [&page] {
+        const multiplySettings& rooms = MovementScript::instance->multiplySettings;
+        page.playMultiplyLevel(rooms.factor1, rooms.bounces1, rooms.time1);
+    });
+    page.tripleOffer = addOffer(card, "triple", "×3", [&page] {
+        const multiplySettings& rooms = MovementScript::instance->multiplySettings;
+        page.playMultiplyLevel(rooms.factor2, rooms.bounces2, rooms.time2);
+    });
+    page.keepText = onTap(card.primary("keep", "Keep"), [&page] { page.claimMultiply(); })->label;
+    pauseWhileShown(page, page.multiplyPopup = card.root());
+}
+
+void buildCompletionPanel(const Ui& layer, SwipePageCollections& page) {
+    const Ui panel = layer.group("collectionCompletedPanel");
+    panel.root()->hide();
+    pauseWhileShown(page, page.collectionCompletedPanel = panel.root());
+
+    const auto card = panel.dialog("normalRewardPanel", "Collection complete");
+    page.normalRewardPanel = card.root();
+    card.emblem("check");
+    page.collectionCompletedNameText = card.heading("", "collectionName");
+    card.caption("Your bonus is half of what its levels paid");
+    page.bonusPrizeText = card.coins("bonus").text;
+    const Ui buttons = card.row();
+    page.doubleOrNothingButton =
+        onTap(buttons.secondary("doubleOrNothing", "Double"), [&page] { page.PlayDoubleOrNothing(); });
+    onTap(buttons.primary("claimBonus", "Claim"), [&page] { page.ClaimBonus(); });
+}
+
+} // namespace
+
+void buildCollectionScreen(Stage& stage, SwipePageCollections& page) {
+    equipSwipePage(page);
+    buildControls(Ui(stage.layer(Layer::Hud)), page);
+
+    const Ui dialogs(stage.layer(Layer::Dialog));
+    buildUpdatePopUp(dialogs, page);
+    buildSkipPopUp(dialogs, page);
+    buildMultiplyPopUp(dialogs, page);
+    buildCompletionPanel(dialogs, page);
+}
+
+} // namespace pinvale::content

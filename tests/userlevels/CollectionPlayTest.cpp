@@ -1,0 +1,230 @@
+#include "backend/BackEndManager.h"
+#include "economy/SpinningWheel.h"
+#include "userlevels/CollectionGame.h"
+#include "userlevels/CollectionUI.h"
+
+namespace pinvale::test {
+namespace {
+
+class CollectionPlay : public CollectionGame {
+protected:
+    /// Turns the wheel down for the plain panel.
+    void reachBonus() {
+        tapWhenShown(BackEnd::BackEndManager::instance->collectionsRewardWheel->closeButton->objectName());
+        until("Collection complete");
+    }
+
+    void offerEvery(int solves) {
+        GameSettings::Instance->multiplyFrequency = MovementScript::instance->multiplySettings.rate = solves;
+    }
+};
+
+TEST_F(CollectionPlay, PlayLeadsANewPlayerToALevelAndTheCardCountsItsSolve) {
+    boot();
+    tapWhenShown("play");
+    EXPECT_TRUE(sees("Level 1"));
+
+    const ListedCollection first = loadCollections().front();
+    perform(first.levels.front().solution);
+    awaitLevel(2);
+    tap("home");
+    EXPECT_TRUE(sees(fmt::format("1/{} completed", first.levels.size())));
+
+    boot();
+    tapWhenShown("play");
+    EXPECT_TRUE(sees("Level 2"));
+}
+
+TEST_F(CollectionPlay, SolveSkipFinishAndSlideIntoTheNextCollection) {
+    bootWith({{"A", 3}, {"B", 2}});
+    const int before = coins();
+    const int consolation = std::min(CurrencyManager::Instance->rewardSettings.skipRewardAmount, prize / 2);
+    tap("play");
+
+    swipe(1);
+    EXPECT_TRUE(LevelSlots::at(LevelSlots::Current).lockObject->isLive());
+    EXPECT_FALSE(canTap("skip"));
+    press(onScreen(launcher().StartPosition));
+    EXPECT_FALSE(launcher().WaitingToRelease);
+    EXPECT_FALSE(page().lockedIn);
+    release();
+    swipe(-1);
+
+    solveLevel();
+    awaitLevel(2);
+    tap("skip");
+    EXPECT_EQ(page().skipCountText->text, "2");
+    awaitLevel(3);
+    solveLevel();
+    reachBonus();
+    EXPECT_TRUE(sees("+20"));
+    wait(5);
+    EXPECT_EQ(page().GetCurrentLevelIndex(), 3);
+
+    tap("claimBonus");
+    awaitLevel(4);
+    EXPECT_EQ(sequence().GetCurrentCollection()->name, "B");
+    EXPECT_FALSE(page().OnLockedLevel());
+    wait(3);
+    EXPECT_EQ(coins() - before, 2 * prize + consolation + 20);
+    EXPECT_EQ(recordOf("Collection_1")->collected, 20);
+
+    // Back in the first collection, a level pays only if it was skipped.
+    swipe(-1);
+    EXPECT_EQ(sequence().GetCurrentCollection()->name, "A");
+    swipe(-1);
+    const int paid = coins();
+    solveLevel();
+    awaitLevel(3);
+    solveLevel();
+    awaitLevel(4);
+    wait(3);
+    EXPECT_EQ(coins() - paid, prize);
+}
+
+TEST_F(CollectionPlay, TheWheelPaysTheBonusOnceWhateverItLandsOn) {
+    bootWith({{"A", 1}, {"B", 2}});
+    tap("play");
+    solveLevel();
+    const SpinningWheel& wheel = *BackEnd::BackEndManager::instance->collectionsRewardWheel;
+    tapWhenShown(wheel.spinButton->objectName());
+    const std::string goOn = wheel.continueButton->objectName();
+    until([&] { return canTap(goOn) || canTap("equip"); }, 30);
+    tap(canTap(goOn) ? goOn : "equip");
+    awaitLevel(2);
+    EXPECT_EQ(recordOf("Collection_1")->collected, prize / 2);
+    EXPECT_TRUE(canTap("home"));
+}
+
+TEST_F(CollectionPlay, ShortCollectionsJoinTheChainOnceEach) {
+    bootWith({{"A", 1}, {"B", 2}, {"C", 1}, {"D", 1}});
+    tap("play");
+    std::string met;
+    for (int step = 0; step < 6; ++step) {
+        met += page().currentLevel()->itemID + sequence().GetCurrentCollection()->name + " ";
+        swipe(1);
+    }
+    EXPECT_EQ(met, "A1A B1B B2B C1C D1D D1D ");
+
+    // The card has stayed on the first, and its arrow steps on from there.
+    tap("home");
+    tap("nextCollection");
+    EXPECT_EQ(sequence().collectionUI->nameText->text, "B");
+}
+
+TEST_F(CollectionPlay, WhereACollectionOpensAndWhatIsUnlocked) {
+    struct Case {
+        const char* name;
+        const char* records; ///< For each level: none, solved in a (f)eed or in (c)ollection play.
+        int opensAt;
+        const char* unlocked;
+    };
+    const Case cases[] = {{"New", "----", 1, "1000"},
+                          {"Gap", "-c--", 3, "1110"},
+                          {"Done", "cccc", 1, "1111"},
+                          {"Feed", "f-f-", 1, "1100"},
+                          {"ART", "c---", 2, "1111"}};
+    std::vector<Plan> plans;
+    for (const Case& each : cases) plans.push_back({each.name, 4});
+    bootWith(plans);
+
+    for (int index = 0; const Case& each : cases) {
+        const auto collection = sequence().levelCollections[index++];
+        for (int level = 0; level < 4; ++level) {
+            const char record = each.records[level];
+            if (record != '-') addSolvedRecord(collection->levels[level]->itemID, prize, record == 'c');
+        }
+        page().openCollectionLevels(collection, 0, true, SwipePageCollections::resume);
+        std::string unlocked;
+        for (const auto& level : collection->levels) unlocked += level->unlocked ? '1' : '0';
+        EXPECT_EQ(unlocked, each.unlocked) << each.name;
+        EXPECT_EQ(page().GetCurrentLevelIndex(), each.opensAt) << each.name;
+    }
+}
+
+TEST_F(CollectionPlay, AfterTheFreeSkipsASkipTakesAnAd) {
+    bootWith({{"A", 6}});
+    tap("play");
+    for (const int next : {2, 3, 4}) {
+        tap("skip");
+        awaitLevel(next);
+    }
+    tap("skip");
+    EXPECT_FALSE(recordOf("A4"));
+    tap("watchToSkip");
+    wait(4);
+    if (canTap("closeAd")) tap("closeAd");
+    awaitLevel(5);
+    EXPECT_EQ(recordOf("A4")->collected, 0);
+    EXPECT_EQ(prefs().getInt("skips"), 0);
+}
+
+TEST_F(CollectionPlay, TheMultiplyOfferHoldsThePrizeBackAndSparesLevelsPaidInAFeed) {
+    bootWith({{"A", 4}});
+    offerEvery(1);
+    const int before = coins();
+    tap("play");
+    solveLevel();
+    wait(5);
+    EXPECT_TRUE(sees("Keep 20"));
+    EXPECT_EQ(coins(), before);
+    tap("keep");
+    awaitLevel(2);
+
+    addSolvedRecord("A2", 7, false);
+    solveLevel();
+    EXPECT_FALSE(page().multiplyPopup->isActive());
+    awaitLevel(3);
+    wait(3);
+    EXPECT_EQ(coins() - before, prize);
+    EXPECT_TRUE(recordOf("A2")->fromCollection);
+    EXPECT_EQ(recordOf("A2")->collected, prize);
+}
+
+TEST_F(CollectionPlay, AStakeIsPlayedInTheClassicModeAndPlayGoesOnAfterwards) {
+    bootWith({{"A", 2}, {"B", 2}});
+    offerEvery(1);
+    MovementScript& classic = *MovementScript::instance;
+    tap("play");
+    solveLevel();
+    BackEnd::BackEndManager::instance->logedIn = false;
+    tapWhenShown("triple");
+    EXPECT_EQ(takeMessage(), "Unable to load the level, check your internet connection");
+    BackEnd::BackEndManager::instance->logedIn = true;
+
+    tap("triple");
+    EXPECT_EQ(classic.prize, 3 * prize);
+    EXPECT_FALSE(canTap("skip") || canTap("play"));
+    classic.GoBackToCollectionMultiply();
+    awaitLevel(2);
+
+    solveLevel();
+    reachBonus();
+    tap("doubleOrNothing");
+    EXPECT_TRUE(classic.prizeMode);
+    EXPECT_EQ(classic.prize, prize);
+    page().OnPrizeLost();
+    classic.GoBackToCollection();
+    awaitLevel(3);
+    EXPECT_EQ(recordOf("Collection_1")->collected, 0);
+    offerEvery(0);
+    solveLevel();
+    awaitLevel(4);
+}
+
+TEST_F(CollectionPlay, WithScrollingOffOnlyASolveMovesThePage) {
+    bootWith({{"A", 3}});
+    GameSettings::Instance->scrollEnabled = false;
+    GameSettings::Instance->ApplySettings(false);
+    tap("play");
+    EXPECT_FALSE(canTap("lock"));
+    swipe(1);
+    swipe(1);
+    EXPECT_EQ(page().GetCurrentLevelIndex(), 1);
+    solveLevel();
+    awaitLevel(2);
+    EXPECT_TRUE(page().lockedIn);
+}
+
+} // namespace
+} // namespace pinvale::test
