@@ -1,6 +1,7 @@
 #include "userlevels/FeedFilters.h"
 
 #include "backend/UGCManager.h"
+#include "platform/core/Dates.h"
 #include "platform/storage/Preferences.h"
 #include "shell/AnalyticsEventManager.h"
 #include "userlevels/swipePageLogic.h"
@@ -32,6 +33,9 @@ const char* labelOf(SearchTypes kind) {
 
 void FeedFilters::onStart() {
     setAllFilter();
+    const auto stored = parseDate(prefs().getText("pageDate"), DateForm::IsoSeconds);
+    const CalendarDate date = calendarDate(stored.value_or(deviceClock().localNow()));
+    pageDateText->text = fmt::format("{}/{}/{}", date.day, date.month, date.year);
 }
 
 void FeedFilters::light(Button& button, bool chosen) const {

@@ -21,6 +21,7 @@ public:
     Ref<Button> DateButton, PopularButton, D7Button, D30Button, D365Button, OldestButton;
     Ref<Button> featuredButton, allButton;
     Ref<Text> filterIconText;
+    Ref<Text> pageDateText; ///< The stored "pageDate", or else today.
 
     SearchTypes mainPageFilter() const { return mainPageFilter_; }
 

@@ -10,16 +10,6 @@ namespace pinvale {
 
 using BackEnd::FriendsManager;
 
-namespace {
-
-int rankOf(int xp) {
-    const auto& thresholds = CurrencyManager::Instance->nextRankValue;
-    return static_cast<int>(std::ranges::find_if(thresholds, [xp](int next) { return next > xp; }) -
-                            thresholds.begin());
-}
-
-} // namespace
-
 bool ProfileHeader::isOwn() const {
     return !accountID_.empty() && accountID_ == BackEnd::BackEndManager::instance->playerAccountID;
 }
@@ -48,7 +38,7 @@ void ProfileHeader::showDetails(const online::DataMap& data) {
     crownText->text = std::to_string(numberOf("crownCount"));
     starsText->text = std::to_string(numberOf("stars"));
     creatorPointsText->text = std::to_string(numberOf("creatorPoints"));
-    showThrone(rankOf(numberOf("stars")), textOf("selectedSkin"));
+    showThrone(CurrencyManager::Instance->rankOf(numberOf("stars")), textOf("selectedSkin"));
 
     const leaderboardsManager& boards = *leaderboardsManager::instance;
     const bool classicRecord = !nickname_.empty() && nickname_ == boards.classicRecordHolderName;

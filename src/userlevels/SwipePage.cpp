@@ -7,6 +7,7 @@
 #include "shell/GameModeChanger.h"
 #include "shell/ObjectLists.h"
 #include "shell/SoundMaker.h"
+#include "shell/UIManager.h"
 
 namespace pinvale {
 namespace {
@@ -22,6 +23,10 @@ constexpr float exitSpeed = 40;
 void speedUpTheBall() {
     const Movement2& play = *Movement2::instance;
     if (!play.LauncherScript->coll->isEnabled()) play.Ball->setVelocity(normalized(play.Ball->velocity()) * exitSpeed);
+}
+
+bool takesPresses(const Object& object) {
+    return std::ranges::any_of(object.components(), [](const auto& part) { return part->hasHook(Hook::Pointer); });
 }
 
 int directionOf(float ratio) {
@@ -127,6 +132,7 @@ void SwipePage::handleTouch() {
 }
 
 void SwipePage::beginTouch() {
+    if (UIManager::instance->blockingPanelsActive()) return;
     const bool swinging = Movement2::instance->checkForSwingingBalls();
     if (!swinging && inSwipeCourutine) return;
 
@@ -140,7 +146,8 @@ void SwipePage::beginTouch() {
 
 bool SwipePage::pressesBlocker() const {
     return std::ranges::any_of(physics().collidersAt(pointer().worldPosition()), [&](const Ref<Collider>& collider) {
-        return std::ranges::find(swipeBlockers, collider->objectName()) != swipeBlockers.end();
+        return takesPresses(*collider->object()) ||
+               std::ranges::find(swipeBlockers, collider->objectName()) != swipeBlockers.end();
     });
 }
 

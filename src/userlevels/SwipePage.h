@@ -25,8 +25,9 @@ public:
 
     // The lock
 
-    std::vector<std::string> swipeBlockers; ///< A press on a collider's object of one of these names locks the page.
-    bool lockedIn = false;                  ///< No swiping.
+    /// A press locks the page when it lands on an object that takes presses, or on a collider of one of these names.
+    std::vector<std::string> swipeBlockers;
+    bool lockedIn = false; ///< No swiping.
     Ref<Button> lockButton;
     Refs<Image> lockIcons;
     Color lockColor;

@@ -52,17 +52,12 @@ void swipePageLogic::endWaiting() {
     inGameLoadingAnimation->hide();
 }
 
-void swipePageLogic::deactivateAllLoadingScreens() {
-    endWaiting();
-    onLoadingScreensDeactivated.emit();
-}
-
 void swipePageLogic::activateSwipePageUI() {
     openSwipePage();
     userLevelsPanel->show();
     setNicknameTexts();
-    // Switching the game mode shows the ball, which has no level yet while the list loads.
-    if (!slots().userLevelsHolder->isActive()) slots().setBallShown(false);
+    DisableCoin();
+    if (awaitingFirstLevel_) showLoading();
 }
 
 void swipePageLogic::closeUserLevelsPage() {

@@ -35,9 +35,6 @@ public:
     Ref<Object> swipePageIcon;
     Ref<Object> loadingAnimation;
 
-    /// The nickname panel was closed without a name. Screens that may have been waiting for it end their busy look.
-    Event<> onLoadingScreensDeactivated;
-
     int refreshTreshold = 5; ///< From the server settings; only kept.
     bool freeze = false;     ///< While set, walls, levers and extra balls hold still.
 
@@ -50,8 +47,10 @@ public:
     void closeUserLevelsPage();
     void backToStart();
     void openLevelCreatorFromSwipePage();
-    void deactivateAllLoadingScreens();
-    void deactivateLoadingScreensLevelCreator() { deactivateAllLoadingScreens(); }
+
+    /// The nickname panel was closed. Every other screen ends its own busy look, through its sign-in gate.
+    void deactivateAllLoadingScreens() { endWaiting(); }
+    void deactivateLoadingScreensLevelCreator() { waitPanel->hide(); }
 
     // Loading (swipePageLogic_loading.cpp)
 
@@ -154,6 +153,7 @@ private:
     void show(List feed);
     /// Shows a new list of that kind, with the spinner in the levels' place.
     List beginList(SearchTypes kind);
+    void showLoading();
     bool isKept(const List& feed) const;
     void search(const List& feed);
     BackEnd::OnLevelPage pageReceiver(const List& feed);

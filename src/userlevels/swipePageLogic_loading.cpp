@@ -27,7 +27,6 @@ bool featuredFilterOf(SearchTypes kind) {
 } // namespace
 
 void swipePageLogic::OpenUserLevelsPage(bool refresh) {
-    DisableCoin();
     accountPanel->hide();
     userLevelsPanel->setActive(onSwipePage);
 
@@ -74,13 +73,15 @@ void swipePageLogic::show(List feed) {
 swipePageLogic::List swipePageLogic::beginList(SearchTypes kind) {
     show(std::make_shared<FeedList>(kind));
     awaitingFirstLevel_ = true;
-    if (onSwipePage) {
-        stopMoving();
-        Movement2::instance->Restart();
-    }
-    slots().setContentShown(false);
-    inGameLoadingAnimation->setActive(onSwipePage);
+    if (onSwipePage) showLoading();
     return shown_;
+}
+
+void swipePageLogic::showLoading() {
+    stopMoving();
+    Movement2::instance->Restart();
+    slots().setContentShown(false);
+    inGameLoadingAnimation->show();
 }
 
 void swipePageLogic::displayList() {
@@ -94,8 +95,9 @@ void swipePageLogic::displayList() {
 
 void swipePageLogic::onNoLevels() {
     endWaiting();
-    slots().setContentShown(!onSwipePage);
-    noLevelsText->setActive(onSwipePage);
+    if (!onSwipePage) return;
+    slots().setContentShown(false);
+    noLevelsText->show();
     swipeText->hide();
 }
 

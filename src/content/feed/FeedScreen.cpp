@@ -15,12 +15,12 @@ void addTopBar(const Ui& panel, swipePageLogic& feed) {
     onTap(panel.at(120, theme::topBarY).iconButton("search", "account-search"),
           [] { searchManager::instance->openSearchPanel(); });
 
-    const auto filter = panel.at(252, theme::topBarY).width(184).pillButton("filter");
+    const auto filter = panel.at(252, theme::topBarY).width(184).tint(theme::panel).pillButton("filter");
     Ui::inside(filter).width(24).tint(theme::sky).icon("filter-variant");
     feed.filters->filterIconText = Ui::inside(filter).grow().text("recent", "filterLabel");
     onTap(filter, [&feed] { feed.filters->openFilterMenu(); });
 
-    const auto account = panel.at(436, theme::topBarY).width(160).pillButton("myAccount");
+    const auto account = panel.at(436, theme::topBarY).width(160).tint(theme::panel).pillButton("myAccount");
     Ui::inside(account).width(24).tint(theme::mint).icon("account");
     feed.nicknameText = Ui::inside(account).grow().font(theme::captionFont).text("my Account", "nickname");
     feed.underCoinCounter = onTap(account, [&feed] { feed.openMyAccount(); })->object();

@@ -26,7 +26,10 @@ void buildMainMenu(const Ui& layer, FeedFilters& filters) {
         return [&filters, kind] { filters.changeMainPageFilter(kind); };
     };
 
-    card.caption("Order");
+    const Ui date = card.spacing(theme::smallGap).row("pageDate");
+    date.width(20).tint(theme::dim).icon("calendar-today");
+    filters.pageDateText = date.caption("");
+
     const Ui kinds = choices(card, "kinds");
     filters.DateButton = choice(kinds, "recent", "recent", choose(SearchTypes::Default));
     filters.PopularButton = choice(kinds, "popular", "popular", [&filters] { filters.choosePopular(); });

@@ -1,6 +1,9 @@
 #include "backend/loginManager.h"
 #include "content/feed/FeedContent.h"
 #include "content/shell/ShellTemplates.h"
+#include "economy/CurrencyManager.h"
+#include "economy/shop.h"
+#include "economy/skin.h"
 #include "userlevels/FeedFilters.h"
 #include "userlevels/ProfileHeader.h"
 
@@ -8,6 +11,7 @@
 namespace pinvale::content {
 namespace {
 
+constexpr float throneBallRadius = 38;
 constexpr float tabsY = -220;
 constexpr Vec2 tabSize{96, theme::minTarget};
 
@@ -18,6 +22,17 @@ Ref<Text> addFigure(const Ui& row, const std::string& name, const std::string& l
     const auto value = figure.heading("0", "value");
     card.height(22).caption(label);
     return value;
+}
+
+/// Copies, so that the start screen keeps the player's own throne and ball.
+void dressThrone(Ref<Object> seat, int rank, const std::string& skinID) {
+    const CurrencyManager& wallet = *CurrencyManager::Instance;
+    const skin& ball = *shop::Instance->GetSkin(skinID);
+    seat->destroyChildren();
+    wallet.thrones.at(rank)->clone(seat)->show();
+    ball.mainScreenBall->clone(seat)->show();
+    shop::Instance->face->clone(seat)->setActive(!ball.disableFace);
+    wallet.throneLayers.at(rank)->clone(seat)->setActive(!ball.notSitting);
 }
 
 void addDetails(const Ui& header, ProfileHeader& profile) {
@@ -33,11 +48,12 @@ void addDetails(const Ui& header, ProfileHeader& profile) {
     profile.starsText = addFigure(figures, "xp", "XP", "star", theme::sky);
     profile.creatorPointsText = addFigure(figures, "creatorPoints", "creator points", "pencil", theme::violet);
 
-    profile.crownObject = addCrown(details.root(), {0, 394}, 48);
-    profile.bigCrownObject = addCrown(details.root(), {0, 402}, 72);
+    profile.crownObject = addCrown(details.root(), {164, 190}, 56);
+    profile.bigCrownObject = addCrown(details.root(), {176, 190}, 88);
 
     const Ref<Object> seat = details.at(0, 236).group("throne").root();
-    profile.showThrone = [seat](int, const std::string&) {}; // PENDING
+    seat->setLocalScale(throneBallRadius);
+    profile.showThrone = [seat](int rank, const std::string& skinID) { dressThrone(seat, rank, skinID); };
 }
 
 void addHeader(const Ui& panel, swipePageLogic& feed) {

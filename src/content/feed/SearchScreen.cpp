@@ -23,7 +23,7 @@ Ref<Object> buildGlimpse(const Ui& layer) {
     const auto card = layer.dialog("glimpsePanel", "You caught a glimpse");
     card.dismissButton();
     card.image("drawing", Picture::art("feed/glimpse"), {300, 200});
-    card.caption("This is what the ball does between your shots");
+    card.caption("The ball, between two of your shots");
     return card.root();
 }
 

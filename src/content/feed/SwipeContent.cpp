@@ -80,6 +80,7 @@ void addStandIns(LevelSlots& slots) {
 void addResultPanels(Stage& stage, Movement2& play) {
     const Ui layer(stage.layer(Layer::Screen));
     const auto [row, restart] = makeRestartBar(layer, "swipePageRestartPanel");
+    row.root()->get<Element>()->size.x = screenSize.x - 2 * theme::smallGap; // It covers a card's whole bar.
     restart->onClick.add(withClick([&play] { play.disableSwipePageRestartPanel(); }));
     play.swipePageRestartPanel = row.root();
 
@@ -120,7 +121,7 @@ void wireLevelSlots(Stage& stage) {
 }
 
 void equipSwipePage(SwipePage& page) {
-    page.swipeBlockers = {"BallLouncher", "swingingBall", "leverageReal", "rotatableReal"};
+    page.swipeBlockers = {"rotatableReal"};
     page.lockColor = theme::dim;
     page.lockActiveColor = theme::sky;
     page.manualLockActiveColor = theme::gold;

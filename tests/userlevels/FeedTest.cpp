@@ -1,0 +1,348 @@
+#include "userlevels/FeedTest.h"
+
+#include "backend/SolvedLevelsManager.h"
+#include "economy/CurrencyManager.h"
+#include "platform/core/Dates.h"
+#include "platform/storage/Files.h"
+#include "userlevels/QRCodeGeneratorScript.h"
+
+namespace pinvale::test {
+namespace {
+
+using BackEnd::SolvedLevelsManager;
+
+constexpr const char* loadFailure = "Unable to load levels, something went wrong";
+
+TEST_F(FeedTest, ALongDragSlidesAndAShortOneSpringsBack) {
+    publishLevels(3);
+    openFeed();
+    EXPECT_TRUE(sees("Maya"));
+
+    const std::pair<float, int> drags[] = {{-0.4f, 1}, {0.19f, 1}, {0.21f, 2}, {-0.19f, 2}, {-0.21f, 1}};
+    for (const auto& [share, expected] : drags) {
+        swipe(share);
+        EXPECT_EQ(levelInView(), expected) << share;
+        EXPECT_EQ(mainCamera().position.y, 0) << share;
+        EXPECT_TRUE(canTap("like")) << share;
+    }
+
+    tap("back");
+    EXPECT_TRUE(canTap("userLevels"));
+    EXPECT_EQ(levelInView(), -1);
+}
+
+TEST_F(FeedTest, LevelsKeepComingInOrderAndTheSceneDoesNotGrow) {
+    constexpr int count = 205; // More than two searches deliver.
+    publishLevels(count);
+    openFeed();
+
+    std::size_t objectsAfterFive = 0;
+    for (int swipes = 1; swipes < count; ++swipes) {
+        swipe();
+        ASSERT_EQ(levelInView(), swipes + 1);
+        if (swipes == 5) objectsAfterFive = scene().objectCount();
+        if (swipes == 200) {
+            EXPECT_LE(scene().objectCount(), objectsAfterFive);
+        }
+    }
+    EXPECT_EQ(takeMessage(), "");
+    swipe();
+    EXPECT_EQ(takeMessage(), "no more levels to load");
+    EXPECT_EQ(levelInView(), count);
+}
+
+TEST_F(FeedTest, CodesThatCannotBePlayedAreLeftOut) {
+    const std::string raw = *levelcode::rawForm(codeOf(9));
+    const std::string sections = raw.substr(0, raw.size() - 4);
+    std::string tooNew = sections;
+    tooNew[4] = 'z';
+
+    publish(codeOf(2));
+    publish(codeOf(9).substr(0, 30));
+    publish(levelcode::playForm(*levelcode::withChecksum(tooNew)));
+    publish(levelcode::playForm(*levelcode::withChecksum(sections + "99999999")));
+    publish(codeOf(1));
+    openFeed();
+
+    swipe();
+    EXPECT_EQ(levelInView(), 2);
+    EXPECT_FALSE(levelCreator::instance->errorObject->isActive());
+}
+
+TEST_F(FeedTest, AnEmptyOrFailedFeedSaysSoAndEndsTheWait) {
+    const auto expectTurnedAway = [&](const char* message) {
+        openFeed();
+        EXPECT_EQ(takeMessage(), message);
+        EXPECT_FALSE(feed().waitPanel->isActive());
+        EXPECT_FALSE(feed().onSwipePage);
+        EXPECT_TRUE(play().coinTransform->isActive() && launcher().isActive());
+    };
+    expectTurnedAway(loadFailure);
+
+    publishLevels(2);
+    failOnce("searchItems");
+    expectTurnedAway(loadFailure);
+
+    BackEnd::BackEndManager::instance->logedIn = false;
+    failOnce("signIn");
+    expectTurnedAway("unable to load levels, can’t log in, check your internet connection");
+
+    openFeed();
+    failOnce("searchItems");
+    tap("reload");
+    EXPECT_EQ(takeMessage(), loadFailure);
+    EXPECT_TRUE(sees("No levels here yet"));
+
+    swipe(); // With no level to go on from, the search starts over.
+    EXPECT_EQ(levelInView(), 1);
+    EXPECT_FALSE(sees("No levels here yet"));
+}
+
+TEST_F(FeedTest, ALateAnswerDoesNotReopenAClosedFeed) {
+    publishLevels(2);
+    openFeed();
+    onlineService().injectFault("searchItems", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 40});
+    tap("reload");
+    tap("reload");
+    EXPECT_EQ(takeMessage(), "Please wait for previous levels to load");
+    tap("back");
+    wait(1);
+    EXPECT_FALSE(feed().onSwipePage);
+    EXPECT_TRUE(canTap("userLevels"));
+}
+
+TEST_F(FeedTest, ClosesWhenTheServiceIsSwitchedOff) {
+    publishLevels(1);
+    openFeed();
+    setServerSetting("serviceActive", "0");
+    BackEnd::BackEndManager::instance->ClientGetTitleData();
+    EXPECT_EQ(takeMessage(), "the server is temporary disabled");
+    EXPECT_FALSE(BackEnd::BackEndManager::instance->logedIn);
+    EXPECT_TRUE(canTap("userLevels"));
+}
+
+TEST_F(FeedTest, AimingLocksThePageAndOnlyTheButtonLiftsAManualLock) {
+    publishLevels(3);
+    openFeed();
+    aim(90);
+    EXPECT_EQ(feed().lockIcons.front()->color, feed().lockActiveColor);
+    EXPECT_EQ(mainCamera().position.y, 0);
+    release();
+
+    swipe(); // Only lifts the lock.
+    EXPECT_EQ(levelInView(), 1);
+    swipe();
+    EXPECT_EQ(levelInView(), 2);
+
+    tap("lock");
+    swipe();
+    swipe();
+    EXPECT_EQ(levelInView(), 2);
+    tap("lock");
+    swipe();
+    EXPECT_EQ(levelInView(), 3);
+}
+
+TEST_F(FeedTest, APrizeIsPaidOnceAndTheFeedSlidesOn) {
+    publish(codeOf(2));
+    const std::string itemID = publish(codeOf(1), 12.9);
+    openFeed();
+    const int before = CurrencyManager::Instance->coins;
+    EXPECT_TRUE(card().prizeHolder()->isLive());
+
+    solveLevel();
+    wait(2.2f);
+    EXPECT_EQ(levelInView(), 2);
+    EXPECT_EQ(SolvedLevelsManager::instance->GetSFD(itemID)->collected, 12);
+
+    swipe(-0.3f);
+    EXPECT_TRUE(card().solvedBadgeCollections->isLive());
+    EXPECT_FALSE(card().prizeHolder()->isLive());
+    solveLevel();
+    wait(4);
+    EXPECT_EQ(CurrencyManager::Instance->coins, before + 12);
+    EXPECT_TRUE(canTap("myAccount"));
+}
+
+TEST_F(FeedTest, AnUnpaidPrizeIsPaidWhenItsLevelComesIntoView) {
+    const std::string itemID = publish(codeOf(2), 25);
+    publish(codeOf(1));
+    SolvedLevelsManager::instance->solvedLevels.push_back(itemID);
+    openFeed();
+    EXPECT_FALSE(SolvedLevelsManager::instance->GetSFD(itemID));
+    swipe();
+    EXPECT_EQ(SolvedLevelsManager::instance->GetSFD(itemID)->collected, 25);
+}
+
+TEST_F(FeedTest, ASlideByHandCancelsTheOneAfterASolve) {
+    publishLevels(3);
+    openFeed();
+    solveLevel();
+    EXPECT_TRUE(card().solvedBadgeCollections->isLive());
+    swipe();
+    wait(2.5f);
+    EXPECT_EQ(levelInView(), 2);
+}
+
+TEST_F(FeedTest, LikesAndReportsReachTheServiceAndSurviveAFailure) {
+    nameThePlayer("Pat");
+    const std::string itemID = publish(codeOf(1));
+    openFeed();
+
+    failOnce("reviewItem");
+    for (const char* expected : {"0", "1", "1"}) {
+        tap("like");
+        frames(3);
+        EXPECT_EQ(card().likeText->text, expected);
+    }
+    EXPECT_EQ(card().likeButton->icon->color, feed().likedColor);
+    EXPECT_EQ(onlineService().callCount("reviewItem"), 2);
+
+    tap("report");
+    tap("reportCategory");
+    tap("Malware");
+    enter("reportReason", "odd");
+    failOnce("reportItem");
+    tap("sendReport");
+    EXPECT_EQ(takeMessage(), "Something went wrong, please try again");
+    tap("sendReport");
+    EXPECT_EQ(takeMessage(), "Successfully reported. Thank you!");
+    const auto report = admin().reports().at(0);
+    EXPECT_EQ(std::tuple(report.itemId, report.category, report.reason), std::tuple(itemID, 3, "odd"));
+
+    // The player has made nothing, so the profile falls back on its liked tab.
+    wait(3);
+    tap("myAccount");
+    settleOnProfile();
+    EXPECT_EQ(feed().currentSearchType(), SearchTypes::Liked);
+    EXPECT_EQ(feed().currentLevel()->itemID, itemID);
+}
+
+TEST_F(FeedTest, TheFilterListsFeaturedLevelsByLikes) {
+    const std::string liked = publish(codeOf(3), 10);
+    publish(codeOf(2), 10);
+    publish(codeOf(1));
+    newMaker("Noor").like(liked);
+    openFeed();
+
+    const int searches = onlineService().callCount("searchItems");
+    for (const char* control : {"filter", "popular", "cancel", "filter", "apply"}) tap(control);
+    EXPECT_EQ(onlineService().callCount("searchItems"), searches);
+    EXPECT_TRUE(sees("recent"));
+
+    for (const char* control : {"filter", "popular", "days30", "popular", "featured", "apply"}) tap(control);
+    wait(0.3f);
+    EXPECT_TRUE(sees("popular 30D"));
+    EXPECT_EQ(levelInView(), 3);
+    swipe();
+    EXPECT_EQ(levelInView(), 2);
+    swipe();
+    EXPECT_EQ(takeMessage(), "no more levels to load");
+}
+
+TEST_F(FeedTest, TheOldestFeedRemembersWhatItHasShown) {
+    publish(codeOf(4));
+    advanceClock(2 * 3600);
+    publish(codeOf(3));
+    advanceClock(1800);
+    publishLevels(2);
+    openFeed();
+    tap("filter");
+    tap("oldest");
+    wait(0.3f);
+
+    const auto created = [] { return formatDate(*feed().currentLevel()->creationDate, DateForm::Iso); };
+    swipe();
+    const std::string second = created();
+    swipe(); // Half an hour older moves nothing; two hours do.
+    EXPECT_EQ(prefs().getText("lastDate"), second);
+    swipe();
+    EXPECT_EQ(prefs().getText("lastDate"), created());
+}
+
+TEST_F(FeedTest, ThePosterScansToTheCopiedCodeAndLeavesTheFeedAsItWas) {
+    publishLevels(2);
+    openFeed();
+    tap("copyForEditor");
+    EXPECT_EQ(*levelcode::decompress(clipboardText()), codeOf(1));
+    tap("copyCode");
+    EXPECT_EQ(clipboardText(), codeOf(1));
+
+    tap("lock");
+    tap("qrCode");
+    EXPECT_TRUE(sees("Maya"));
+    shot(folder / "poster.png");
+    const std::string scan = fmt::format("cd '{}' && zbarimg -q --raw --oneshot -Sbinary poster.png >scanned 2>errors",
+                                         folder.path().string());
+    ASSERT_EQ(std::system(scan.c_str()), 0);
+    EXPECT_EQ(*readFile(folder / "scanned"), clipboardText());
+
+    swipe();
+    tap("qrCode");
+    EXPECT_TRUE(feed().lockedIn);
+    tap("lock");
+    tap("qrCode");
+    swipe();
+    tap("qrCode");
+    EXPECT_EQ(levelInView(), 1);
+
+    QRCodeGeneratorScript::instance->showQRCode({.code = std::string(3000, 'x')});
+    EXPECT_NE(takeMessage(), "");
+    EXPECT_TRUE(canTap("like"));
+}
+
+TEST_F(FeedTest, CuratorToolsShowForCuratorsAndTellTheirOutcome) {
+    publishLevels(2);
+    openFeed();
+    EXPECT_FALSE(canTap("curate") || canTap("moderate"));
+
+    admin().setCurator(playerId());
+    restart();
+    openFeed();
+    const std::string source = feed().currentLevel()->itemID;
+    const auto use = [&](const char* tool) {
+        tap("curate");
+        tap(tool);
+    };
+
+    use("addPrize");
+    tap("publishPrizeLevel");
+    EXPECT_EQ(takeMessage(), "Couldn't parse level index");
+    enter("prize", "12.9");
+    tap("publishPrizeLevel");
+    EXPECT_EQ(takeMessage(), "added!");
+    EXPECT_EQ(maya->itemsOf("PlayerGeneratedLevel2").at(0).displayProperties.prize, 12);
+    tap("close");
+
+    use("addToCollection");
+    for (const auto& [field, text] : std::map<std::string, std::string>{
+             {"levelIndex", "9001"}, {"levelIndex2", "2"}, {"collectionIndex", "3"}, {"prize", "4"}}) {
+        enter(field, text);
+    }
+    tap("publishCollectionLevel");
+    EXPECT_EQ(takeMessage(), "added!");
+    const auto copy = maya->itemsOf("CollectionLevel").at(0).displayProperties;
+    EXPECT_EQ(std::tuple(copy.category, copy.category2, copy.categoryIndex, copy.prize, copy.levelObjects),
+              std::tuple(9001, 2, 3, 4, source));
+    tap("close");
+
+    use("levelOfTheDay");
+    EXPECT_EQ(takeMessage(), "level of the day set!");
+    EXPECT_EQ(online::neutralText(maya->itemsOf("LevelOfTheDay").at(0).description), codeOf(1));
+
+    for (const auto& [entry, message] :
+         {std::pair{"Awaiting moderation", "Level awaiting moderation"}, {"Rejected", "Level rejected"}}) {
+        for (const char* control : {"moderate", "status", entry, "setStatus"}) tap(control);
+        EXPECT_EQ(takeMessage(), message);
+    }
+
+    swipe();
+    use("reject");
+    EXPECT_EQ(takeMessage(), "level rejected!");
+    admin().setCurator(playerId(), false);
+    use("reject");
+    EXPECT_EQ(takeMessage(), "failed");
+}
+
+} // namespace
+} // namespace pinvale::test
