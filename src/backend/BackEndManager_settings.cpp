@@ -78,8 +78,13 @@ void applyDailyEvents(const SettingsTable& table) {
 }
 
 void applyRooms(const SettingsTable& table, ChallangeManager& rooms) {
-    table.read("membersCheckRefreshRate", rooms.membersCheckRefreshRate);
-    table.read("leaderboardWaitTime", rooms.leaderboardWaitTime);
+    const auto readPositive = [&](const char* key, float& period) {
+        float wanted = period;
+        table.read(key, wanted);
+        if (wanted > 0) period = wanted;
+    };
+    readPositive("membersCheckRefreshRate", rooms.membersCheckRefreshRate);
+    readPositive("leaderboardWaitTime", rooms.leaderboardWaitTime);
     table.read("leaderboardRefreshTime", rooms.leaderboardRefreshTime);
     table.read("roomsRefreshRate", rooms.roomsRefreshRate);
     table.read("maxStartTime", rooms.maxStartTime);
@@ -89,8 +94,8 @@ void applyRooms(const SettingsTable& table, ChallangeManager& rooms) {
     table.readOrZero("multiplayerEnabled", rooms.multiplayerEnabled);
 }
 
-void applyMatchmaking(const SettingsTable& table, MatchmakingManager& matchmaking, bool firstTable) {
-    if (table.readRecord("matchSettings", matchmaking.matchData) && firstTable) matchmaking.ChangeMatch(0);
+void applyMatchmaking(const SettingsTable& table, MatchmakingManager& matchmaking) {
+    if (table.readRecord("matchSettings", matchmaking.matchData)) matchmaking.ChangeMatch(0);
 }
 
 void applyClassicMode(const SettingsTable& table, MovementScript& classic) {
@@ -179,7 +184,7 @@ void BackEndManager::applySettings(const SettingsTable& table) {
     if (firstTable) showDeveloperMessage(table);
     applyDailyEvents(table);
     applyRanks(table, *CurrencyManager::Instance);
-    applyMatchmaking(table, *MatchmakingManager::Instance, firstTable);
+    applyMatchmaking(table, *MatchmakingManager::Instance);
     applyPrizeSettings(table, firstTable);
 }
 
