@@ -11,6 +11,10 @@ public:
 
     void reportLevelSolved();
 
+    int myStreaks = 0;
+    Ref<Text> lotdPrizeText;
+    Ref<Text> lotdBonusText;
+
     // The prize badge and the solved badge of the play panel; exactly one is shown.
     Ref<Object> lotdCoinObject;
     Ref<Object> lotdSolvedObject;

@@ -166,7 +166,7 @@ public:
     std::string speedrunThumbnail;
     void addSpeedrunLevel(const std::string& code, const std::string& displayName, const std::string& id);
 
-    // Hints
+    // Hints (Mode2LevelMenager_hints.cpp)
 
     int hintCount = 0;             ///< Free reveals still to follow the present one.
     std::map<int, int> hintCounts; ///< Tracks revealed in collection play, by the level's place in the chain.
@@ -178,6 +178,15 @@ public:
     Ref<Object> hintPlusCollections;
     Ref<UIShaker> hintShaker;
     Ref<UIShaker> hintShakerCollections;
+    Ref<Button> watchForHintButton;
+    Ref<Object> textualHint;
+    Ref<Text> textualHintText;
+    Ref<Button> closeTextualHintButton;
+    Color blackHintColor; ///< In the light look.
+    Color whiteHintColor;
+    float hintTime = 20;        ///< Seconds on a level until the button first wobbles.
+    float hintShowSpeed = 140;  ///< A line's growth in a second, in its own units.
+    float hintPopUpStep = 0.1f; ///< The change of scale in one frame.
 
     void TryHint();
     void Hint(int additionalHint);
@@ -220,6 +229,20 @@ private:
     void updateHints();
     /// Restarts the hint timer and gathers or builds the tracks of a level that has just been placed.
     void prepareHintTracks(LevelsSetting& level);
+    void buildHintTracks(LevelsSetting& level);
+    void tintHintTracks(const LevelsSetting& level) const;
+    void countReveal(LevelsSetting& level);
+    void spendHint();
+    void growHintLine();
+    void drawHintLine(float width);
+    void nudgeHintButtons();
+    void scaleHintPopUp();
+
+    Ref<Sprite> hintLineSpriteRenderer; ///< The line being drawn.
+    float HintLineTargetWidth = 0;
+    float hintTimer = 0;
+    bool openPopUp = false;
+    bool closePopUp = false;
 };
 
 } // namespace pinvale

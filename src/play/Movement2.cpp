@@ -53,6 +53,7 @@ void Movement2::onFrame() {
     animateCounterShine();
     keepHouse();
     updateModes();
+    runChallangeClock();
     countCodeTimerDown();
     if (IsOut) runSolveSequence();
     animateBarrier();

@@ -281,7 +281,7 @@ public:
     void completeNoFailMode();
     void endNoFail();
 
-    // The level of the day and challenges
+    // The level of the day and challenges (Movement2_singles.cpp)
 
     bool onLevelOfTheDay = false;
     bool OnChallange = false;
@@ -289,6 +289,13 @@ public:
     float maxChallangeTime = 0;   ///< Seconds.
     Ref<Object> lotdResetPanel;   ///< Challenges use it too.
     Ref<Object> lotdSolvedPanel;
+    Ref<Object> levelOfTheDayPanel;
+    Ref<Text> lotdNameText;
+    Ref<Object> challangePanel; ///< The screen from which rooms are entered.
+    Ref<Object> challangeGamePanel;
+    Ref<Object> challangeQuitPanel;
+    Ref<Object> challangeEndPopup;
+    Ref<Text> challangeTimerText;
 
     void playLevelOfTheDay(const BackEnd::UGCLevel& level);
     void backFromLevelOfTheDay();
@@ -323,7 +330,10 @@ public:
     void disableCodeSolvedPanel() { codeSolvedPanel->hide(); }
     void disableCreativeSolvedPanel() { creatorSolvedPanel->hide(); }
 
-    // Hints
+    // Hints (Movement2_hints.cpp)
+
+    static constexpr float hintUnits = 14; ///< Of a line's sprite in one of the world's.
+    static constexpr float hintThickness = 5;
 
     Template hintObject;      ///< One line of a hint.
     Ref<Object> currentHints; ///< Holds the tracks that were last built.
@@ -393,6 +403,15 @@ private:
     void hideResultPanels();
     void showCodeTimer(bool shown);
     void returnCamera();
+
+    // The level of the day and challenges
+    /// Raises `modeFlag` and shows the level under `controls`; false when it is refused.
+    bool playSingleLevel(const BackEnd::UGCLevel& level, bool& modeFlag, Object& controls);
+    void runChallangeClock();
+    void endChallange();
+
+    bool challangeWarned = false;
+    float challangeEndPopupTimer = 0;
 
     // Code play and the creator's test play
     void openLevelList(Object& menu);

@@ -54,8 +54,8 @@ void Movement2::handOverSolve() {
         levelOfTheDayManager::Instance->reportLevelSolved();
     } else if (OnChallange) {
         stopScoring();
+        endChallange();
         BackEnd::ChallangeManager::Instance->OnChallangeSolved(realTime() - challangeStartTime);
-        OnChallange = false;
     } else if (Level2Sc->CurrentLevelIndex != Mode2LevelMenager::singleCode) {
         NextLevel();
     } else if (levelCreator->creator) {

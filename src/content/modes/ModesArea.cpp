@@ -11,7 +11,7 @@ void buildModes(Stage& stage) {
     placeholders->hide();
     Movement2& play = *Movement2::instance;
     for (Ref<Object>* panel : {&play.speedrunGamePanel, &play.attemptGamePanel, &play.noFailGamePanel,
-                               &play.SpeedrunsPanel, &play.chaserTransform, &play.lotdResetPanel}) {
+                               &play.SpeedrunsPanel, &play.chaserTransform}) {
         *panel = placeholders->addChild("placeholder");
         (*panel)->hide();
     }

@@ -56,16 +56,18 @@ void buildPlay(Stage& stage) {
     pages.levelMenager = &sequence;
 
     buildPlayScreen(stage, play);
+    buildHints(stage, play);
     buildLevelPages(stage, pages, play);
     buildListMenus(stage, play);
 }
 
-void wirePlay(Stage&) {
+void wirePlay(Stage& stage) {
     Movement2& play = *Movement2::instance;
     Mode2LevelMenager& sequence = *play.Level2Sc;
     BallLouncher& launcher = *play.LauncherScript;
     wireLevelCreator(play);
     wireModeSwitch(play, sequence);
+    buildSingleLevelPanels(stage, play);
     onTap(startButton("specials"), [&play] { play.openSpecialsPanel(true); });
     onTap(startButton("editor"), [&play] { play.openSelectionPanel(true); });
 

@@ -31,6 +31,9 @@ void buildSeasonalDecorations(Ref<Object> world, Mode2LevelMenager& sequence);
 void loadLevelLists(Mode2LevelMenager& sequence);
 
 void buildPlayScreen(Stage& stage, Movement2& play);
+void buildHints(Stage& stage, Movement2& play);
+/// Needs the managers of the rooms and of the level of the day.
+void buildSingleLevelPanels(Stage& stage, Movement2& play);
 void buildLevelPages(Stage& stage, PageMenager& pages, Movement2& play);
 void buildListMenus(Stage& stage, Movement2& play);
 
