@@ -21,7 +21,7 @@ std::string write(const std::vector<Vec2>& path) {
     std::string code = "a";
     for (const Vec2 point : path) {
         if (std::abs(point.x) > fieldReach.x || std::abs(point.y) > fieldReach.y) {
-            logError("no hint: the path leaves the field");
+            logging::warning("no hint: the path leaves the field");
             return {};
         }
         code += levelcode::positionCode(point);

@@ -1,5 +1,7 @@
 #include "play/Mode2LevelMenager.h"
 
+#include <ranges>
+
 #include "levelcode/LevelFrame.h"
 #include "platform/storage/Preferences.h"
 #include "play/HintCode.h"

@@ -33,12 +33,6 @@ void Movement2::endAttempt() {} // PENDING
 void Movement2::startNoFailMode() {} // PENDING
 void Movement2::completeNoFailMode() {} // PENDING
 void Movement2::endNoFail() {} // PENDING
-void Movement2::playLevelOfTheDay(const BackEnd::UGCLevel& level) {} // PENDING
-void Movement2::backFromLevelOfTheDay() {} // PENDING
-void Movement2::playLevelChallangeLevel(const BackEnd::UGCLevel& level) {} // PENDING
-void Movement2::QuitChallange() {} // PENDING
-void Movement2::generateHintCode() {} // PENDING
-void Movement2::createHintLines(LevelsSetting& level) {} // PENDING
 void Movement2::startModes() {} // PENDING
 void Movement2::updateModes() {} // PENDING
 void Movement2::finishRaceIfOver() {} // PENDING

@@ -4,6 +4,8 @@
 #include "backend/UGCLevel.h"
 #include "competitions/ChallangeManager.h"
 #include "competitions/levelOfTheDayManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
 #include "play/Mode2LevelMenager.h"
 #include "shell/GameModeChanger.h"
 #include "shell/GameStateManager.h"
@@ -98,7 +100,7 @@ void Movement2::runChallangeClock() {
     // A ball still in flight must not go on to score as if this were a level of a list.
     Restart();
     endChallange();
-    BackEnd::ChallangeManager::Instance->OnChallangeSolved(outOfTime + random().range(0.f, 2.f));
+    BackEnd::ChallangeManager::Instance->OnChallangeSolved(outOfTime + rng().range(0.f, 2.f));
 }
 
 } // namespace pinvale
