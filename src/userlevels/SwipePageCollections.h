@@ -34,7 +34,6 @@ public:
     /// Opens the screen again, as it was left for a multiply room or for double or nothing.
     void GoBackFromClassic();
 
-    int GetCurrentLevelIndex() const;
     bool OnLockedLevel() const;
     /// The number that the card shows.
     int GetCurrentLevelIndex() const { return list->currentCode + startLevelIndex_; }

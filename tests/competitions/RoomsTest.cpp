@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "backend/BackEndManager.h"
+#include "competitions/ChallangeManager.h"
+#include "economy/CurrencyManager.h"
+#include "support/PlayTest.h"
+
+namespace pinvale::test {
+namespace {
+
+using namespace BackEnd;
+using Api = online::OnlineService;
+
+/// The game with 1,000 coins, and a rival who speaks to the same service without a game.
+class RoomsTest : public PlayTest {
+protected:
+    static constexpr int purse = 1000;
+    static constexpr int fee = 50;
+    static constexpr int timeLimit = 40;
+
+    void SetUp() override {
+        setServerSetting("startLevelIndex", "100");
+        setServerSetting("endLevelIndex", "100");
+        boot();
+        wait(3);
+        loginManager::instance->confirm("Ann");
+        CurrencyManager::Instance->AddCoins(
+            purse, [](int total) { CurrencyManager::Instance->OnCoinsModified(total, false); }, {}, true, 0);
+
+        rival = service::connectEmbedded(database(), calendar());
+        rival->signIn(
+            "A1B2C", "rival", true, [&](const online::SignIn& answer) { bob = answer; }, fail);
+        rival->setDisplayName("B|b", {}, {});
+        awaitRival();
+        admin().setCurator(bob.playerId);
+        publishLevel();
+        wait(1);
+        tap("versus");
+        wait(1);
+    }
+    void TearDown() override { rival.reset(); }
+
+    static void fail(const online::Error& error) { ADD_FAILURE() << error.report; }
+    static int coins() { return CurrencyManager::Instance->coins; }
+
+    void awaitRival() {
+        rival->waitUntilIdle();
+        rival->deliverAnswers();
+    }
+    void publishLevel() {
+        const std::string code = *levelcode::encode({.bounces = 1, .exit = {ExitSide::Right, 2}});
+        rival->createItem({.contentType = "ChallangeLevel",
+                           .title = {{online::neutralLanguage, "ChallangeLevel"}},
+                           .description = {{online::neutralLanguage, code}},
+                           .displayProperties = {.levelCode = code, .version = 3, .category = 100, .prize = timeLimit},
+                           .moderation = online::ModerationStatus::Approved},
+                          {}, fail);
+        awaitRival();
+    }
+
+    /// Gives the room's id.
+    std::string hostPrivateRoom() {
+        tap("privateRooms");
+        tapWhenShown("newRoom");
+        tapWhenShown("createRoom");
+        until("1/2");
+        return roomIdOf(playerId(), std::to_string(prefs().getInt(roomIndexKey)));
+    }
+    void startRaceWithRival() {
+        room = hostPrivateRoom();
+        rival->joinRoom(
+            room, 60, [](bool seated) { EXPECT_TRUE(seated); }, fail);
+        rival->updateSharedGroup(room, {{earlyStartKey, "4"}}, {}, fail);
+        awaitRival();
+        until([] { return play().OnChallange; });
+        EXPECT_EQ(coins(), purse - fee);
+    }
+    void rivalPosts(int hundredths) {
+        rival->updateSharedGroup(room, {{bob.playerId, fmt::format("{}|B|b", hundredths)}}, {}, fail);
+        awaitRival();
+    }
+    void closeResults() {
+        until([] { return ChallangeManager::Instance->roomStatus == RoomStatus::SearchingForScores; }, 20);
+        wait(8); // Further reads must not pay again.
+        tap("closeResults");
+        until([&] { return canTap("newRoom"); });
+    }
+
+    std::unique_ptr<Api> rival;
+    online::SignIn bob;
+    std::string room;
+};
+
+TEST_F(RoomsTest, TheFasterPlayerTakesThePotOnceAlsoAfterAFailedAttemptAndFailedReads) {
+    startRaceWithRival();
+    shoot(90);
+    ASSERT_EQ(outcome(), Outcome::Failed);
+    tapWhenShown("tryAgain");
+    shoot(135);
+    ASSERT_EQ(outcome(), Outcome::Solved);
+    rivalPosts(3000);
+    onlineService().injectFault("getSharedGroup", {.times = 4});
+    until("B|b", 20);
+    closeResults();
+    EXPECT_EQ(coins(), purse + fee);
+}
+
+TEST_F(RoomsTest, RunningOutOfTimeWarnsOnceAndLosesToARealTime) {
+    startRaceWithRival();
+    until("Time is running out", timeLimit);
+    wait(4);
+    EXPECT_FALSE(sees("Time is running out"));
+    rivalPosts(2500);
+    closeResults();
+    EXPECT_EQ(coins(), purse - fee);
+}
+
+TEST_F(RoomsTest, LeavingARaceForfeitsTheFeeAndStopsTheBall) {
+    startRaceWithRival();
+    shoot(135, 0.4f);
+    tap("back");
+    tapWhenShown("leaveRace");
+    wait(10);
+    EXPECT_TRUE(canTap("newRoom"));
+    EXPECT_EQ(state(), Outcome::Waiting);
+    EXPECT_EQ(coins(), purse - fee);
+}
+
+TEST_F(RoomsTest, AHostLeftAloneGetsBackOnlyAFeeThatWasTaken) {
+    for (const bool feeFails : {false, true}) {
+        if (feeFails) onlineService().injectFault("subtractCurrency", {});
+        hostPrivateRoom();
+        until("Not enough players for game to start", 70);
+        wait(2);
+        EXPECT_EQ(coins(), purse);
+        tapWhenShown("closeMessage");
+        ChallangeManager::Instance->BackFromPrivate();
+        wait(130);
+    }
+}
+
+TEST_F(RoomsTest, AMatchWhoseHostNeverMakesTheRoomReturnsToTheSearch) {
+    rival->createTicket({bob.entity, {.roomIndex = 1, .nickname = "Bob"}, "Low"}, {}, fail);
+    awaitRival();
+    tap("findMatch");
+    until("The game is starting soon...");
+    EXPECT_TRUE(sees("Bob"));
+    until("player left the game", 40);
+    EXPECT_TRUE(canTap("findMatch"));
+    EXPECT_EQ(coins(), purse);
+}
+
+TEST_F(RoomsTest, HomeDuringTheFilingOfATicketCancelsThatSearch) {
+    onlineService().injectFault("createTicket", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 60});
+    tap("findMatch");
+    tap("home");
+    until([&] { return canTap("versus"); });
+    EXPECT_EQ(onlineService().callCount("cancelTicket"), 1);
+}
+
+} // namespace
+} // namespace pinvale::test
