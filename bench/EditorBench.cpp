@@ -1,43 +1,34 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/Game.h"
+#include "BenchGame.h"
 #include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
-#include "platform/storage/Preferences.h"
-#include "support/TempFolder.h"
 
 namespace pinvale {
 namespace {
 
 /// The game, editing a level of 100 objects.
-struct FullEditor {
-    test::TempFolder folder;
-    drive::Driver game{drive::gameOptions(folder.path())};
-
+struct FullEditor : BenchGame {
     FullEditor() {
-        logging::setThreshold(logging::Level::Warning);
         LevelDescription level;
         for (int i = 0; i < 100; ++i) {
             const Vec2 place{-1.8f + 0.4f * float(i % 10), -1.5f + 0.5f * float(i / 10)};
             level.objects.push_back({static_cast<ObjectKind>(i % objectKindCount), place, float(7 * i), Vec2(0.5f)});
         }
-        game.launch();
-        prefs().setFlag("SnapToolX", true);
-        for (const char* control : {"agree", "editor", "createLevels", "openExistingLevelPanelBtn"}) {
-            game.tapWhenShown(control, 30);
-        }
-        game.type(levelcode::editForm(*levelcode::encode(level)));
-        game.tapWhenShown("editExistingLevelBtn");
+        driver.tapWhenShown("openExistingLevelPanelBtn");
+        driver.type(levelcode::editForm(*levelcode::encode(level)));
+        driver.tapWhenShown("editExistingLevelBtn");
+        driver.tapWhenShown("snapToolXButton");
     }
 };
 
 /// One whole frame of a drag, without drawing.
 void dragFrame(benchmark::State& state) {
     FullEditor editor;
-    editor.game.press(drive::Driver::onScreen({0.2f, 1}));
+    editor.driver.press(drive::Driver::onScreen({0.2f, 1}));
     if (!levelCreator::instance->selectedObject) state.SkipWithError("nothing was grabbed");
     float angle = 0;
-    for (auto _ : state) editor.game.moveTo(drive::Driver::onScreen(direction(angle += 5)));
+    for (auto _ : state) editor.driver.moveTo(drive::Driver::onScreen(direction(angle += 5)));
 }
 BENCHMARK(dragFrame)->Name("Editor/DragFrame")->Unit(benchmark::kMillisecond);
 

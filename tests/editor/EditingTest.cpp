@@ -1,5 +1,7 @@
 #include "editor/rotator.h"
 #include "platform/core/Random.h"
+#include "play/obstacles/TereportObstacle.h"
+#include "play/obstacles/key.h"
 #include "support/EditorTest.h"
 
 namespace pinvale::test {
@@ -70,6 +72,21 @@ TEST_F(Editing, AKeyDroppedOutsideTakesItsDoorAndOneUndoRestoresBoth) {
     undo();
     EXPECT_EQ(row().codeText, code);
     EXPECT_EQ(editor().performanceRatingText->text, "3");
+}
+
+TEST_F(Editing, PlacedPairsWorkTogetherInPlay) {
+    newLevel();
+    add(Key);
+    dragInLevel({0, 0.7f}, {0, 3});
+    dragInLevel({0, -0.7f}, {1, 2});
+    add(Portal);
+    reopen();
+    tap("testPlay");
+
+    const Object& objects = *editor().realFrame->obstacleHolder;
+    expectNear(objects.child(0)->position(), {1, 2});
+    EXPECT_TRUE(objects.getBelow<key>()->laser->isWithin(objects.child(1)));
+    EXPECT_EQ(objects.child(2)->get<TereportObstacle>()->otherTeleport, objects.child(3)->get<TereportObstacle>());
 }
 
 TEST_F(Editing, UndoRevivesOnlyWhatThatDeletionTookOut) {

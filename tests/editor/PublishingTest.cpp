@@ -1,7 +1,10 @@
 #include "backend/BackEndManager.h"
 #include "backend/UGCManager.h"
+#include "play/Movement2.h"
 #include "support/EditorTest.h"
+#include "userlevels/LevelSlots.h"
 #include "userlevels/swipePageLogic.h"
+#include "userlevels/userLevel.h"
 
 namespace pinvale::test {
 namespace {
@@ -49,7 +52,9 @@ TEST_F(Publishing, ANewcomerIsAskedForTheRulesAndANameAndEndsOnTheirProfile) {
     tap("confirmNickname");
     until("Level successfully published. You can post up to 5 levels each day");
     tapWhenShown("ok");
-    ASSERT_EQ(swipePageLogic::instance->myRecentlyCreatedLevels.size(), 1u);
+    until([] { return swipePageLogic::instance->accountPanel->isLive(); });
+    until([] { return LevelSlots::at(LevelSlots::Current).code == *levelcode::rawForm(row().codeText); });
+    EXPECT_FALSE(editor().creativeModePanel->isActive() || editor().realLevel->isActive());
     const auto items = itemsWithCode(row().codeText);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].displayProperties.levelObjects, "Peg ");
@@ -73,6 +78,19 @@ TEST_F(Publishing, TheSecondButtonPostsTheStoredCodeWithoutAnotherLevelsHint) {
     const auto items = itemsWithCode(row().codeText);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].displayProperties.hintCode, "");
+}
+
+TEST_F(Publishing, TheEditorOpenedFromTheFeedLeadsBackThere) {
+    solveAsPublisher(easyLevel());
+    publish();
+    boot();
+    tapWhenShown("userLevels");
+    tapWhenShown("newLevel");
+    add(ObjectKind::Wall);
+    leave();
+    until([] { return swipePageLogic::instance->userLevelsPanel->isLive(); });
+    shootUp(ballPlace);
+    until([] { return Movement2::instance->object()->position().y > 3; });
 }
 
 TEST_F(Publishing, TheSameLevelAndOneOverTheDailyLimitAreRefused) {

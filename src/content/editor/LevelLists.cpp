@@ -116,7 +116,7 @@ void buildDeleteQuestion(const Ui& layer, levelCreator& editor) {
 void buildCopyPanel(const Ui& layer, levelCreator& editor) {
     const Dialog card = layer.dialog("copyCodePanel", "Copy the code");
     editor.copyCodePanel = card.root();
-    card.caption("A play code is offered once you have solved the level. An edit code lets others change a copy.");
+    card.caption("A play code needs a solved level. An edit code lets others build on a copy of it.");
     editor.copyForPlayBtn = onTap(card.primary("copyForPlayBtn", "Copy for play", "play"), [&editor] {
                                 editor.copyCodeForPlay();
                             })->object();

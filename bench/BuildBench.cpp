@@ -1,0 +1,34 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "levelcode/LevelCode.h"
+#include "levelcode/levelCreator.h"
+
+namespace pinvale {
+namespace {
+
+/// Every kind in turn; one object in four is on a path.
+std::string levelOf(int objectCount) {
+    LevelDescription level{.bounces = 3};
+    for (int i = 0; i < objectCount; ++i) {
+        const Vec2 position{-1.8f + 0.4f * (i % 10), -3.6f + 0.24f * (i / 10)};
+        level.objects.push_back({*kindOfDigit(i % objectKindCount), position, 7.0f * i});
+        if (i % 4 == 0) level.objects.back().motion = Motion{.keyframes = {{position}, {-position, 90}}};
+    }
+    return *levelcode::encode(level);
+}
+
+/// From the play form to a live level, the removal of the one before included.
+void Build(benchmark::State& state) {
+    BenchGame game;
+    const std::string code = levelOf(static_cast<int>(state.range(0)));
+    levelCreator::instance->readCode(code);
+    for (auto _ : state) {
+        levelCreator::instance->readCode(code);
+        scene().sweep();
+    }
+}
+BENCHMARK(Build)->Arg(60)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace pinvale
