@@ -8,11 +8,12 @@ namespace {
 
 /// In front of the level, behind the ball and its trail.
 constexpr float lineDepth = -0.25f;
+constexpr float lineWidth = 0.07f;
 
 Ref<Object> makeHintLine() {
     const auto line = Object::create("line");
     line->setLocalPosition(Vec3(0, 0, lineDepth));
-    line->setLocalScale(Vec2(1 / Movement2::hintUnits));
+    line->setLocalScale(Vec2(1 / Movement2::hintUnits, lineWidth / Movement2::hintThickness));
     line->add<Sprite>()->cornerRadius = Movement2::hintThickness;
     return line;
 }
@@ -46,8 +47,8 @@ void buildTextBox(const Ui& layer, Mode2LevelMenager& sequence) {
 void buildHints(Stage& stage, Movement2& play) {
     Mode2LevelMenager& sequence = *play.Level2Sc;
     play.hintObject = makeHintLine;
-    sequence.whiteHintColor = theme::gold.withAlpha(0.5f);
-    sequence.blackHintColor = theme::gold.withAlpha(0.4f);
+    sequence.whiteHintColor = theme::gold;
+    sequence.blackHintColor = theme::gold.withAlpha(0.85f);
 
     const Ui layer(stage.layer(Layer::Dialog));
     buildOffer(layer, sequence);
