@@ -74,7 +74,7 @@ void buildStartScreen(const Ui& ui, UIManager& shell) {
     const auto rank = screen.group("rank");
     rank.at(centerX, 654).box("rankSlot", {300, 32});
     rank.at(66, 686).box("throneSlot", {104, 104});
-    screen.at(centerX, 578).size(theme::contentWidth, 92).font(theme::heroFont).primary("play", "Play", "play");
+    screen.at(centerX, 570).size(theme::contentWidth, 88).font(theme::heroFont).primary("play", "Play", "play");
     screen.at(centerX, 476).box("collectionSlot", {theme::contentWidth, 72});
     addModeTiles(screen);
     addFooter(screen);
