@@ -45,44 +45,44 @@ protected:
 };
 
 TEST_F(OwnershipTest, AnAccountsItemsFollowItToAnEmptyDevice) {
-    start();
+    boot();
     store().AddPurchaseData({"OceanBg", 2500});
     EXPECT_THAT(online(journalFile), Contains(ShopPurchaseData{"OceanBg", 2500}));
 
     // The empty device adds its free items before it has heard from the service.
-    start(deviceHolds({}));
+    boot(deviceHolds({}));
     EXPECT_TRUE(item("OceanBg").unlocked);
     EXPECT_THAT(online(fullFile), Contains(ShopPurchaseData{"OceanBg", 2500}));
 }
 
 TEST_F(OwnershipTest, AFailedDownloadLeavesTheOnlineJournalAlone) {
-    start();
+    boot();
     putOnline(journalFile, {{"Galaxy", 5000}});
-    start([] { onlineService().injectFault("listFiles", {}); });
+    boot([] { onlineService().injectFault("listFiles", {}); });
     store().unlockSkin("8Ball", true);
     wait(1);
     onlineService().clearFaults();
     EXPECT_EQ(online(journalFile), (Records{{"Galaxy", 5000}}));
 
-    start();
+    boot();
     EXPECT_THAT(online(fullFile), IsSupersetOf(Records{{"Galaxy", 5000}, {"8Ball", 0}}));
 }
 
 TEST_F(OwnershipTest, ALongerOnlineListErasesNothingAndItsPricesWin) {
-    start();
+    boot();
     putOnline(fullFile, {{"Melon", 100}, {"Donut", 0}, {"Watch", 0}, {"OldBall", 0}, {"Lantern", 1}, {"GoldBg", 0}});
     putOnline(journalFile, {{"Melon", 0}, {"Planet", 0}});
-    start(deviceHolds({{"SunsetBg", 1000}}));
+    boot(deviceHolds({{"SunsetBg", 1000}}));
     EXPECT_EQ(store().GetSPD("Melon")->price, 100);
     EXPECT_THAT(online(fullFile), Not(Contains(ShopPurchaseData{"SunsetBg", 1000})));
 
-    start([] { onlineService().injectFault("signIn", {}); });
+    boot([] { onlineService().injectFault("signIn", {}); });
     for (const char* itemID : {"SunsetBg", "Melon", "Planet"}) EXPECT_TRUE(owns(itemID)) << itemID;
 }
 
 TEST_F(OwnershipTest, DeviceBallsJoinTheAccountUntilTheirPricesPassTheBalance) {
-    start();
-    start([] {
+    boot();
+    boot([] {
         deviceHolds({{"BeachBall", 0}, {"TennisBall", 0}, {"8Ball", 0}})();
         onlineService().injectFault("listFiles", {});
     });
@@ -99,8 +99,8 @@ TEST_F(OwnershipTest, DeviceBallsJoinTheAccountUntilTheirPricesPassTheBalance) {
 }
 
 TEST_F(OwnershipTest, AnItemWonDuringTheFullUploadStaysInTheJournal) {
-    start();
-    start([] { onlineService().injectFault("listFiles", {}); });
+    boot();
+    boot([] { onlineService().injectFault("listFiles", {}); });
     onlineService().clearFaults();
     onlineService().injectFault("finalizeUpload", {.kind = online::Fault::Kind::Delay, .frames = 60});
     store().LoadPurchaseData();
@@ -113,20 +113,20 @@ TEST_F(OwnershipTest, AnItemWonDuringTheFullUploadStaysInTheJournal) {
 }
 
 TEST_F(OwnershipTest, OldFlagsMigrateOnceWithoutLosingTheDeviceJournal) {
-    start([] {
+    boot([] {
         saveList(dataFolder().account(), "/ShopPurchaseDataTemp.fun", Records{{"Melon", 600}});
         prefs().setInt("Hot Ball", 1);
         prefs().setInt("totalBounces", 5000);
         prefs().setInt("HighScore", 7);
     });
     EXPECT_FALSE(store().skinUnlockedPanel->isActive());
-    start([] { prefs().setInt("Fire Ball", 1); });
+    boot([] { prefs().setInt("Fire Ball", 1); });
     for (const char* itemID : {"Melon", "HotBall", "CrackedBall"}) EXPECT_TRUE(owns(itemID)) << itemID;
     for (const char* itemID : {"8Ball", "FireBall"}) EXPECT_FALSE(owns(itemID)) << itemID;
 }
 
 TEST_F(OwnershipTest, SelectionsThatAreUnownedOrUnknownFallBackToTheDefaults) {
-    start([] {
+    boot([] {
         prefs().setText("selectedSkin", "Galaxy");
         prefs().setText("selectedBackground", "OceanBg");
         prefs().setText("selectedSwingingSkin", "Retired");

@@ -11,12 +11,6 @@ namespace pinvale::test {
 
 class ShopFixture : public GameTest {
 protected:
-    /// Boots to the start screen, with the daily wheel out of the way.
-    void start(const Action& prepare = {}) {
-        setServerSetting("wheelSettings", R"({"rewardsVersion": 1, "rewards": []})");
-        boot(prepare);
-    }
-
     static shop& store() { return *shop::Instance; }
 
     static SkinInterface& item(std::string_view itemID) {

@@ -20,7 +20,7 @@ TEST(CoinsText, AbbreviatesThousandsAndMillions) {
 }
 
 TEST_F(ShopTest, TheShippedPriceTableListsEveryItemAndEveryItemCanBeHad) {
-    start();
+    boot();
     const auto items = joinItems(store().skins, store().skinsSwingingBall, store().backgrounds);
     EXPECT_EQ(store().skinPrices.size(), items.size());
     for (const Ref<SkinInterface>& listed : items) {
@@ -30,7 +30,7 @@ TEST_F(ShopTest, TheShippedPriceTableListsEveryItemAndEveryItemCanBeHad) {
 }
 
 TEST_F(ShopTest, ChoicesOfEveryKindSurviveARestart) {
-    start();
+    boot();
     store().unlockEffect("FireEffect", true);
     tap("shop");
     EXPECT_FALSE(BallLouncher::gameFocus);
@@ -47,7 +47,7 @@ TEST_F(ShopTest, ChoicesOfEveryKindSurviveARestart) {
     tap("back");
     EXPECT_TRUE(BallLouncher::gameFocus);
 
-    start();
+    boot();
     for (const char* chosen : {"Vampire", "Widow", "HalloweenBg", "FireEffect"}) {
         EXPECT_TRUE(item(chosen).isInUse()) << chosen;
     }
@@ -55,12 +55,12 @@ TEST_F(ShopTest, ChoicesOfEveryKindSurviveARestart) {
     EXPECT_FALSE(store().backgrounds[0]->backgroundParts[0]->isLive());
 
     item("FireEffect").SelectSkin(false);
-    start();
+    boot();
     EXPECT_TRUE(store().activeBallEffects.empty());
 }
 
 TEST_F(ShopTest, APricedItemIsOfferedAndItsPreviewComesBack) {
-    start();
+    boot();
     tap("shop");
     tap("BeachBallTile/select");
     EXPECT_EQ(store().purchaseNameText->text, "Beach Ball");
@@ -77,7 +77,7 @@ TEST_F(ShopTest, APricedItemIsOfferedAndItsPreviewComesBack) {
 
 TEST_F(ShopTest, OnlyTheFirstOfTwoUnlocksIsAnnouncedAndNeitherNeedsATile) {
     setServerSetting("skinPrices", R"({"DefaultBall": 0, "NoSuchItem": 5})");
-    start();
+    boot();
     store().unlockSkin("8Ball", false);
     store().unlockSkin("Donut", false);
     store().unlockBackground("IronBg", false);
@@ -95,7 +95,7 @@ TEST_F(ShopTest, OnlyTheFirstOfTwoUnlocksIsAnnouncedAndNeitherNeedsATile) {
 }
 
 TEST_F(ShopTest, FullBarsUnlockBallsQuietlyButNeverBackgrounds) {
-    start();
+    boot();
     prefs().setInt("streaks", 10);
     CurrencyManager::Instance->xp = CurrencyManager::Instance->nextRankValue[0];
     tap("shop");
@@ -109,7 +109,7 @@ TEST_F(ShopTest, FullBarsUnlockBallsQuietlyButNeverBackgrounds) {
 }
 
 TEST_F(ShopTest, TheGlitchBallNeedsAGoalAndIsAnnouncedOnReachingIt) {
-    start();
+    boot();
     store().glitchGoal = 0;
     tap("shop");
     EXPECT_FALSE(owns("GlitchBall"));
@@ -123,7 +123,7 @@ TEST_F(ShopTest, TheGlitchBallNeedsAGoalAndIsAnnouncedOnReachingIt) {
 }
 
 TEST_F(ShopTest, OfflineItListsWhatIsOwnedAndTheDefaults) {
-    start([] { onlineService().injectFault("signIn", {}); });
+    boot([] { onlineService().injectFault("signIn", {}); });
     tap("shop");
     EXPECT_TRUE(sees("Unable to load all skins"));
     EXPECT_TRUE(item("Spider").shopUIElement && item("DefaultBg").shopUIElement);
@@ -131,7 +131,7 @@ TEST_F(ShopTest, OfflineItListsWhatIsOwnedAndTheDefaults) {
 }
 
 TEST_F(ShopTest, AWonBackgroundIsAnnouncedAndCanBeDimmedForGood) {
-    start();
+    boot();
     store().UnlockBackgroundAfterTime("IronBg", false, 2);
     wait(1.9f);
     EXPECT_FALSE(owns("IronBg"));
@@ -150,13 +150,13 @@ TEST_F(ShopTest, AWonBackgroundIsAnnouncedAndCanBeDimmedForGood) {
     tap("IronBgTile/dim");
     tap("opacity");
     tap("done");
-    start();
+    boot();
     EXPECT_TRUE(item("IronBg").isInUse());
     for (const Ref<Sprite>& layer : store().DimLayers) EXPECT_NEAR(layer->color.a, 0.5f, 0.02f);
 }
 
 TEST_F(ShopTest, ANarrowScreenTakesTheNarrowVariant) {
-    start();
+    boot();
     for (const auto& [itemID, aspect, narrow] :
          {std::tuple("IronBg", 0.45f, true), std::tuple("GoldBg", 0.5625f, false)}) {
         background& backdrop = *findItem(store().backgrounds, itemID);
@@ -170,7 +170,7 @@ TEST_F(ShopTest, ANarrowScreenTakesTheNarrowVariant) {
 }
 
 TEST_F(ShopTest, LuckGivesEveryPricedBallAndTheWheelsOwnOnce) {
-    start();
+    boot();
     std::vector<std::string> won;
     while (const Ref<skin> prize = store().GetRandomSkin()) {
         ASSERT_FALSE(prize->unlocked);
@@ -181,7 +181,7 @@ TEST_F(ShopTest, LuckGivesEveryPricedBallAndTheWheelsOwnOnce) {
 }
 
 TEST_F(ShopTest, TheRevealHoldsItsButtonsBackAndEquipsThePrize) {
-    start();
+    boot();
     for (const Ref<skin>& prize : store().skins) {
         store().misteryBallAnimation->StartAnimation(prize, true);
         frames(2);
@@ -198,7 +198,7 @@ TEST_F(ShopTest, TheRevealHoldsItsButtonsBackAndEquipsThePrize) {
 }
 
 TEST_F(ShopTest, TheNotEnoughCoinsNoticeFadesInItsLastSecond) {
-    start();
+    boot();
     store().ShowNotEnoughCoins();
     wait(0.9f);
     EXPECT_EQ(store().notEnoughCoinsPopup->alpha, 1);

@@ -10,7 +10,7 @@ namespace {
 class SkinsInPlayTest : public ShopFixture {
 protected:
     SkinsInPlayTest() {
-        start();
+        boot();
         const auto object = scene().root()->addChild("anchor", {50, 50, 0})->addChild("ball");
         ball = object->add<Body>(BodySettings{.gravityScale = 0, .fixedRotation = true});
         trail = object->add<Trail>();

@@ -119,8 +119,9 @@ TEST_F(WalletTest, TheInventoryIsPublishedAndANewCrownAnnounced) {
     EXPECT_EQ(storedData("totalBonusScoreBackend"), "");
     EXPECT_FALSE(sees("A new crown"));
 
-    onlineService().updateStatistic("Crown Leaderboard", 1, {}, {}, fail);
+    onlineService().updateStatistic("Daily Speedrun ms", -60000, {}, {}, fail);
     settle();
+    advanceClock(24 * 3600);
     prefs().setInt("totalBonusPrize", 10);
     restart();
     EXPECT_TRUE(sees("1st crown"));

@@ -140,6 +140,7 @@ TEST_F(WheelTest, ABadLineNeverPaysTwiceNorLosesAPurchase) {
     for (int day = 0; day < 4; ++day) {
         nextDayWith(sector("coins", 100));
         for (const std::string& id : bought) EXPECT_TRUE(store().GetSkin(id)->unlocked) << id;
+        if (canTap("closeStars")) tap("closeStars");
         failServiceCalls(0.2);
         spinToAStop();
         wait(1.1f);

@@ -68,7 +68,7 @@ void addThrones(Ref<Object> seat, Side side, CurrencyManager::PerRank<Ref<Object
 // The old throne rattles, rises to the middle of the screen, whirls, and slams home. The dust hides the exchange.
 AnimationClip promotion() {
     constexpr float rise = 1, high = 2, drop = 3.6f, home = 4;
-    constexpr Vec2 stageCenter{204, -150};
+    constexpr Vec2 stageCenter{204, -176};
     const auto travel = [](float rest, float peak) {
         return std::vector<Keyframe>{{rise, rest}, {high, peak}, {drop, peak}, {home, rest, Ease::Linear}};
     };

@@ -32,7 +32,7 @@ void addSky(const Screen& screen, SpinningWheel& wheel) {
     wheel.normalBackground->add<Animator>(std::vector<AnimationClip>{
         {"turn", secondsPerTurn, true, {{"", animate::angle, {{0, 360}, {secondsPerTurn, 0, Ease::Linear}}}}}});
     wheel.halloweenBackground = sky->addChild("haunted");
-    wheel.halloweenBackground->add<Sprite>(Picture::art("backgrounds/haunted"), screenSize);
+    wheel.halloweenBackground->add<Sprite>(Picture::art("backgrounds/haunted"), screenSize, theme::dim);
 }
 
 void addWheel(const Ui& canvas, SpinningWheel& wheel) {
