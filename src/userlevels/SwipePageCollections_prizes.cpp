@@ -119,7 +119,6 @@ void SwipePageCollections::reportSolve(const Prize& prize) const {
 bool SwipePageCollections::openNextOrComplete() {
     currentLevel()->sfd = solvedRecordOf(*currentLevel());
     unlockNext();
-    SetCurrentLevelUI();
     showLevelButtons();
     if (!onLastOfCollection()) return false;
 
