@@ -2,9 +2,13 @@
 
 #include "backend/SolvedLevelsManager.h"
 #include "economy/CurrencyManager.h"
+#include "levelcode/LevelFrame.h"
+#include "levelcode/SampleLevels.h"
 #include "platform/core/Dates.h"
 #include "platform/storage/Files.h"
+#include "userlevels/LevelCollection.h"
 #include "userlevels/QRCodeGeneratorScript.h"
+#include "userlevels/SwipePageCollections.h"
 
 namespace pinvale::test {
 namespace {
@@ -49,6 +53,39 @@ TEST_F(FeedTest, LevelsKeepComingInOrderAndTheSceneDoesNotGrow) {
     swipe();
     EXPECT_EQ(takeMessage(), "no more levels to load");
     EXPECT_EQ(levelInView(), count);
+}
+
+TEST_F(FeedTest, ALevelThatSlidInRunsLikeOneThatWasThereFromTheStart) {
+    for (int copy = 0; copy < 2; ++copy) publish(*levelcode::encode(samples::everything()));
+    openFeed();
+    const auto placesAfterASecond = [&] {
+        tap("restart");
+        wait(1);
+        std::vector<Vec2> places{ballPosition()};
+        for (const auto& object : card().frame->obstacleHolder->children()) places.push_back(object->position());
+        return places;
+    };
+    const auto expected = placesAfterASecond();
+    const auto first = feed().currentLevel();
+    drag({60, 500}, {60, 200}, 0.5f);
+    wait(0.5f);
+    ASSERT_NE(feed().currentLevel(), first);
+
+    const auto places = placesAfterASecond();
+    ASSERT_EQ(places.size(), expected.size());
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_LT(glm::distance(places[i], expected[i]), 0.02f) << i;
+}
+
+TEST_F(FeedTest, WorkingALevelsObjectDoesNotDragThePage) {
+    for (const ObjectKind kind : {ObjectKind::TurnableWall, ObjectKind::SwingingBall, ObjectKind::Snowball}) {
+        publish(*levelcode::encode({.bounces = 9, .objects = {{kind, {0, 1}}}}));
+        if (feed().onSwipePage) tap("back");
+        openFeed();
+        const auto body = card().frame->obstacleHolder->getBelow<Collider>();
+        press(onScreen(body->object()->position()));
+        EXPECT_TRUE(feed().lockedIn) << typeDigit(kind);
+        release();
+    }
 }
 
 TEST_F(FeedTest, CodesThatCannotBePlayedAreLeftOut) {
@@ -342,6 +379,25 @@ TEST_F(FeedTest, CuratorToolsShowForCuratorsAndTellTheirOutcome) {
     admin().setCurator(playerId(), false);
     use("reject");
     EXPECT_EQ(takeMessage(), "failed");
+}
+
+TEST_F(FeedTest, InACollectionTheCuratorToolsTakeItsLevelAndNameThatLevelsSource) {
+    admin().setCurator(playerId());
+    restart();
+    const auto collection = std::make_shared<LevelCollection>();
+    const auto level = collection->levels.emplace_back(std::make_shared<BackEnd::UGCLevel>());
+    *level = {.itemID = "copy", .code = codeOf(4), .displayProperty = {.levelObjects = "original"}};
+    SwipePageCollections::Instance->openCollectionLevels(collection, 0, true, 0);
+    frames(2);
+
+    tap("curate");
+    tap("addToCollection");
+    enter("levelIndex", "9001");
+    enter("prize", "30");
+    tap("publishChallengeLevel");
+    EXPECT_EQ(takeMessage(), "added!");
+    const auto copy = maya->itemsOf("ChallangeLevel").at(0).displayProperties;
+    EXPECT_EQ(std::tuple(copy.levelCode, copy.levelObjects, copy.prize), std::tuple(codeOf(4), "original", 30));
 }
 
 } // namespace

@@ -53,10 +53,18 @@ public:
     std::vector<online::Item> itemsOf(const std::string& type) {
         std::vector<online::Item> items;
         service->searchItems(
-            {.filter = "ContentType eq '" + type + "'", .orderBy = "lastModifiedDate desc", .count = 50},
+            {.filter = "ContentType eq '" + type + "'", .orderBy = "lastModifiedDate desc", .count = 200},
             [&](const online::SearchPage& page) { items = page.items; }, fail);
         finish();
         return items;
+    }
+
+    /// Takes out whatever levels the service starts with.
+    void emptyTheFeed() {
+        for (const char* type : {"PlayerGeneratedLevel", "PlayerGeneratedLevel2"}) {
+            for (const online::Item& item : itemsOf(type)) service->deleteItem(item.id, {}, fail);
+        }
+        finish();
     }
 
     std::unique_ptr<online::OnlineService> service;
@@ -78,6 +86,7 @@ protected:
     void SetUp() override {
         restart();
         maya.emplace(newMaker("Maya"));
+        maya->emptyTheFeed();
     }
 
     void restart() {

@@ -54,7 +54,7 @@ void buildReportPopUp(const Ui& layer, swipePageLogic& feed) {
 void buildDeletePopUp(const Ui& layer, swipePageLogic& feed) {
     const auto card = layer.dialog("deletePopUp", "Delete this level?");
     card.emblem("delete", theme::coral);
-    card.caption("It leaves the feeds for good, together with its likes");
+    card.caption("It leaves the feeds for good");
     const Ui buttons = card.row();
     onTap(buttons.secondary("keepLevel", "Keep"), [&feed] { feed.deletePopUp->hide(); });
     onTap(buttons.danger("confirmDelete", "Delete"), [&feed] { feed.deleteLevel(); });
