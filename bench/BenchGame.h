@@ -14,7 +14,8 @@ struct BenchGame {
         constexpr float longestLoading = 30;
         logging::setThreshold(logging::Level::Warning);
         driver.launch();
-        for (const char* control : {"agree", "editor", "createLevels"}) driver.tapWhenShown(control, longestLoading);
+        for (const char* control : {"agree", "closeWheel", "editor", "createLevels"})
+            driver.tapWhenShown(control, longestLoading);
     }
 };
 
