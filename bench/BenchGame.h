@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Game.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace pinvale {
