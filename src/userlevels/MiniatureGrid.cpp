@@ -19,9 +19,9 @@ void MiniatureGrid::show() {
     background->show();
     panel->show();
     BallLouncher::gameFocus = false;
-    isDragging_ = false;
-    scrollVelocity_ = 0;
-    startPos_ = height();
+    isDragging = false;
+    scrollVelocity = 0;
+    startPos = height();
     showBusy(isSequenceRunning(build_));
 }
 
@@ -97,35 +97,35 @@ void MiniatureGrid::clear() {
 void MiniatureGrid::onFrame() {
     if (!isOpen()) return;
     if (pointer().pressed) {
-        isDragging_ = true;
-        startPos_ = height();
+        isDragging = true;
+        startPos = height();
         lastPointerY_ = pointer().worldPosition().y;
-        scrollVelocity_ = 0;
-        positionHistory_.clear();
+        scrollVelocity = 0;
+        positionHistory.clear();
     }
-    if (isDragging_ && pointer().held) return followDrag();
+    if (isDragging && pointer().held) return followDrag();
 
     // A flick may be over before it has lasted `frameDelay` frames.
-    if (std::exchange(isDragging_, false) && scrollVelocity_ == 0 && !positionHistory_.empty()) takeVelocity();
+    if (std::exchange(isDragging, false) && scrollVelocity == 0 && !positionHistory.empty()) takeVelocity();
     coast();
 }
 
 void MiniatureGrid::followDrag() {
     const float y = pointer().worldPosition().y;
     scrollTo(height() + y - std::exchange(lastPointerY_, y));
-    positionHistory_.push_back(height());
-    if (positionHistory_.size() > frameDelay) takeVelocity();
+    positionHistory.push_back(height());
+    if (positionHistory.size() > frameDelay) takeVelocity();
 }
 
 void MiniatureGrid::takeVelocity() {
-    scrollVelocity_ = scrollSpeed * (height() - positionHistory_.front());
-    positionHistory_.pop_front();
+    scrollVelocity = scrollSpeed * (height() - positionHistory.front());
+    positionHistory.pop_front();
 }
 
 void MiniatureGrid::coast() {
-    scrollTo(height() + scrollVelocity_ * frameSeconds - pointer().wheel * unitsPerNotch);
-    scrollVelocity_ *= 1 - std::min(damping * frameSeconds, 1.0f);
-    if (std::abs(scrollVelocity_) < restingSpeed) scrollVelocity_ = 0;
+    scrollTo(height() + scrollVelocity * frameSeconds - pointer().wheel * unitsPerNotch);
+    scrollVelocity *= 1 - std::min(damping * frameSeconds, 1.0f);
+    if (std::abs(scrollVelocity) < restingSpeed) scrollVelocity = 0;
 }
 
 void MiniatureGrid::scrollTo(float y) {

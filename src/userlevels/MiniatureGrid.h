@@ -34,7 +34,7 @@ public:
     void GoBackToHome();
 
     /// World units that the grid has moved since the touch began.
-    float GetScrollDistance() const { return std::abs(height() - startPos_); }
+    float GetScrollDistance() const { return std::abs(height() - startPos); }
     /// The touch has not moved the grid, so a button that it ends on was meant.
     bool wasTap() const { return GetScrollDistance() <= 0.01f; }
 
@@ -73,11 +73,11 @@ private:
     SequenceId build_{};
     float highest_ = 0; ///< How far the grid scrolls up.
 
-    bool isDragging_ = false;
-    float startPos_ = 0;
+    bool isDragging = false;
+    float startPos = 0;
     float lastPointerY_ = 0;
-    std::deque<float> positionHistory_;
-    float scrollVelocity_ = 0; ///< World units a second.
+    std::deque<float> positionHistory;
+    float scrollVelocity = 0; ///< World units a second.
 };
 
 } // namespace pinvale

@@ -29,9 +29,9 @@ void SwipePageCollections::openCollectionLevels(std::shared_ptr<LevelCollection>
                                                 bool isolated, int levelIndex) {
     onlyCollection = isolated;
     if (!isolated) chain().currentCollectionIndex = index;
-    startCollectionIndex_ = index;
-    startLevelIndex_ = chain().GetCollectionFirstLevelIndex(index);
-    collectionStarts_.clear();
+    startCollectionIndex = index;
+    startLevelIndex = chain().GetCollectionFirstLevelIndex(index);
+    collectionStarts.clear();
 
     const auto& levels = levelCollection->levels;
     levels.front()->unlocked = true;
@@ -109,7 +109,7 @@ void SwipePageCollections::onSlid(int direction) {
     skipPopUp->hide();
     chain().hintCount = 0;
 
-    const int collectionsMoved = startCollectionIndex_ + GetCurrCollectionIndex() - chain().currentCollectionIndex;
+    const int collectionsMoved = startCollectionIndex + GetCurrCollectionIndex() - chain().currentCollectionIndex;
     if (!onlyCollection && collectionsMoved != 0) {
         chain().ChangeCollection(collectionsMoved, false);
         CheckForNextCollection();
@@ -133,8 +133,7 @@ void SwipePageCollections::greetLevel() {
 
 void SwipePageCollections::showHintLines(int place) {
     const userLevel& slot = LevelSlots::at(place);
-    if (!isPlaceholder(*slot.level))
-        chain().ActivateHintLines(*slot.levelsSetting, slot.indexInList + startLevelIndex_);
+    if (!isPlaceholder(*slot.level)) chain().ActivateHintLines(*slot.levelsSetting, slot.indexInList + startLevelIndex);
 }
 
 void SwipePageCollections::showLevelButtons() {
@@ -165,7 +164,7 @@ void SwipePageCollections::setLevelUI(std::shared_ptr<BackEnd::UGCLevel> level, 
     slot.levelsSetting->hintCode = level->hintCode;
 
     slot.clearCard();
-    slot.levelNameText->text = fmt::format("Level {}", slot.indexInList + startLevelIndex_);
+    slot.levelNameText->text = fmt::format("Level {}", slot.indexInList + startLevelIndex);
     slot.levelCreditsText->text = properties.creatorDisplayName;
     for (const auto& text : {slot.levelNameText, slot.levelCreditsText, slot.prizeTitleText}) text->setActive(true);
     slot.lockObject->setActive(!level->unlocked);
@@ -183,12 +182,12 @@ void SwipePageCollections::lockUnlock(bool withSound, bool manual) {
 // The chain
 
 int SwipePageCollections::GetCurrCollectionIndex() const {
-    return static_cast<int>(std::ranges::upper_bound(collectionStarts_, list->currentCode) - collectionStarts_.begin());
+    return static_cast<int>(std::ranges::upper_bound(collectionStarts, list->currentCode) - collectionStarts.begin());
 }
 
 int SwipePageCollections::GetIndexInCollection() const {
     const int entered = GetCurrCollectionIndex();
-    return list->currentCode - (entered > 0 ? collectionStarts_[entered - 1] : firstEntry);
+    return list->currentCode - (entered > 0 ? collectionStarts[entered - 1] : firstEntry);
 }
 
 bool SwipePageCollections::onLastOfCollection() const {
@@ -198,14 +197,14 @@ bool SwipePageCollections::onLastOfCollection() const {
 /// Near the list's end, appends the collection after the last one in it, if its levels are loaded.
 void SwipePageCollections::extendChain() {
     const auto& collections = chain().levelCollections;
-    const std::size_t next = startCollectionIndex_ + collectionStarts_.size() + 1;
+    const std::size_t next = startCollectionIndex + collectionStarts.size() + 1;
     if (onlyCollection || list->currentCode < list->size() - 2) return;
     if (next >= collections.size() || collections[next]->levels.empty()) return;
 
     const auto& levels = collections[next]->levels;
     unlockReachedLevels(*collections[next], Counting::AnyRecord);
     if (solvedRecordOf(*list->codes.back())) levels.front()->unlocked = true;
-    collectionStarts_.push_back(list->size());
+    collectionStarts.push_back(list->size());
     list->codes.insert(list->codes.end(), levels.begin(), levels.end());
 
     syncSlots();
@@ -215,10 +214,10 @@ void SwipePageCollections::extendChain() {
 
 void SwipePageCollections::CheckForNextCollection() {
     const auto next = chain().GetNextCollection();
-    if (onlyCollection || checkingNext_ || !next || !next->levels.empty()) return;
+    if (onlyCollection || checkingNext || !next || !next->levels.empty()) return;
 
     const auto setChecking = [this](bool checking) {
-        checkingNext_ = collectionsManager::Instance->loadingLevels = checking;
+        checkingNext = collectionsManager::Instance->loadingLevels = checking;
     };
     setChecking(true);
     BackEnd::UGCManager::Instance->SearchCollectionLevels(

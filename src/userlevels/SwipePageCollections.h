@@ -36,7 +36,7 @@ public:
 
     bool OnLockedLevel() const;
     /// The number that the card shows.
-    int GetCurrentLevelIndex() const { return list->currentCode + startLevelIndex_; }
+    int GetCurrentLevelIndex() const { return list->currentCode + startLevelIndex; }
     /// Of the level in view within its collection, from 0.
     int GetIndexInCollection() const;
 
@@ -117,10 +117,10 @@ private:
     bool onLastOfCollection() const;
     void extendChain();
 
-    int startCollectionIndex_ = 0;
-    int startLevelIndex_ = 0;           ///< Levels in the chain before the opened collection.
-    std::vector<int> collectionStarts_; ///< The first entry of each collection that was appended to the list.
-    bool checkingNext_ = false;
+    int startCollectionIndex = 0;
+    int startLevelIndex = 0;           ///< Levels in the chain before the opened collection.
+    std::vector<int> collectionStarts; ///< The first entry of each collection that was appended to the list.
+    bool checkingNext = false;
 
     // Prizes
     struct Prize {
@@ -138,11 +138,11 @@ private:
     void leaveForClassic();
     void SetSkips();
 
-    int skips_ = 0;
-    int levelCounter_ = 0; ///< Solves of this run that count towards the multiply offer.
-    Prize multiplyPrize_;
-    int bonusPrize_ = 0;
-    std::shared_ptr<LevelCollection> currentBonusCollection_; ///< The one whose bonus is at stake.
+    int skips = 0;
+    int levelCounter = 0; ///< Solves of this run that count towards the multiply offer.
+    Prize multiplyPrize;
+    int bonusPrize = 0;
+    std::shared_ptr<LevelCollection> currentBonusCollection; ///< The one whose bonus is at stake.
 };
 
 } // namespace pinvale

@@ -97,7 +97,7 @@ void SwipePageCollections::OnLevelSolved() {
     awardSolverSkin();
 
     if (openNextOrComplete()) {
-        AnalyticsEventManager::Instance->LogCollectionCompleted(currentCollection()->name, bonusPrize_);
+        AnalyticsEventManager::Instance->LogCollectionCompleted(currentCollection()->name, bonusPrize);
     } else if (!offered) {
         slideOnAfter(unpaid ? flightTime(prize.addsToBonus) : 0);
     }
@@ -139,13 +139,13 @@ bool SwipePageCollections::countSolveForOffer() {
     const GameSettings& settings = *GameSettings::Instance;
     const int frequency =
         settings.settingsApplied ? settings.multiplyFrequency : MovementScript::instance->multiplySettings.rate;
-    ++levelCounter_;
-    return frequency >= 1 && levelCounter_ % frequency == 0;
+    ++levelCounter;
+    return frequency >= 1 && levelCounter % frequency == 0;
 }
 
 void SwipePageCollections::offerMultiply(const Prize& prize) {
     const multiplySettings& rooms = MovementScript::instance->multiplySettings;
-    multiplyPrize_ = prize;
+    multiplyPrize = prize;
     for (const auto& text : {multiplyEarnedText, doubleOffer.coinsText, tripleOffer.coinsText}) {
         text->text = std::to_string(prize.coins);
     }
@@ -157,15 +157,15 @@ void SwipePageCollections::offerMultiply(const Prize& prize) {
 
 void SwipePageCollections::claimMultiply() {
     multiplyPopup->hide();
-    pay(multiplyPrize_);
-    slideOnAfter(flightTime(multiplyPrize_.addsToBonus));
+    pay(multiplyPrize);
+    slideOnAfter(flightTime(multiplyPrize.addsToBonus));
 }
 
 void SwipePageCollections::playMultiplyLevel(float factor, int bounces, float time) {
     if (!BackEnd::BackEndManager::instance->logedIn) return refuseRoom();
     multiplyPopup->hide();
     leaveForClassic();
-    const int stake = truncateToInt(factor * static_cast<float>(multiplyPrize_.coins));
+    const int stake = truncateToInt(factor * static_cast<float>(multiplyPrize.coins));
     MovementScript::instance->PlayMultiplyLevel(stake, bounces, time);
 }
 
@@ -177,14 +177,14 @@ void SwipePageCollections::leaveForClassic() {
 // Skips
 
 void SwipePageCollections::SetSkips() {
-    skips_ = prefs().getInt(skipsKey);
-    skipCountText->text = std::to_string(skips_);
-    skipCountText->setActive(skips_ > 0);
-    skipAdIcon->setActive(skips_ <= 0);
+    skips = prefs().getInt(skipsKey);
+    skipCountText->text = std::to_string(skips);
+    skipCountText->setActive(skips > 0);
+    skipAdIcon->setActive(skips <= 0);
 }
 
 void SwipePageCollections::requestSkip() {
-    if (skips_ > 0) {
+    if (skips > 0) {
         skipALevel(false);
     } else {
         skipPopUp->show();
@@ -194,16 +194,16 @@ void SwipePageCollections::requestSkip() {
 void SwipePageCollections::skipALevel(bool fromAd) {
     const auto level = currentLevel();
     if (solvedRecordOf(*level)) return;
-    if (skips_ <= 0) {
+    if (skips <= 0) {
         return AdMenager::instance->showRewardedAdFor("skip", [this] {
-            skips_ = 1;
+            skips = 1;
             skipALevel(true);
         });
     }
 
     const std::string& levelID = level->displayProperty.levelObjects;
     AnalyticsEventManager::Instance->LogLevelSkipped(levelID, prizeOf(*level), fromAd ? "ADS" : "FREE");
-    prefs().setInt(skipsKey, skips_ - 1);
+    prefs().setInt(skipsKey, skips - 1);
     SetSkips();
     skipPopUp->hide();
     addSolvedRecord(levelID, 0, true);
@@ -218,21 +218,21 @@ void SwipePageCollections::skipALevel(bool fromAd) {
 
 void SwipePageCollections::OpenCollectionCompletePanel() {
     if (MovementScript::instance->bonusSetBack == stakeHidden) doubleOrNothingButton->setActive(false);
-    bonusPrize_ = truncateToInt(Mode2LevelMenager::instance->GetCurrentBonus());
+    bonusPrize = truncateToInt(Mode2LevelMenager::instance->GetCurrentBonus());
     collectionCompletedNameText->text = currentCollection()->name;
-    bonusPrizeText->text = "+" + shop::GetCoinsText(bonusPrize_);
+    bonusPrizeText->text = "+" + shop::GetCoinsText(bonusPrize);
     collectionCompletedPanel->show();
     normalRewardPanel->show();
     SoundMaker::instance->playWheelReward1();
 
     if (!shop::Instance->GetRandomSkin()) return;
     SpinningWheel& wheel = *BackEnd::BackEndManager::instance->collectionsRewardWheel;
-    wheel.SetCoins(bonusPrize_);
+    wheel.SetCoins(bonusPrize);
     wheel.OpenWheel();
 }
 
 void SwipePageCollections::ClaimBonus() {
-    CurrencyManager::Instance->ClaimCollectionPrize(bonusPrize_, sideCoinSpawnPoint);
+    CurrencyManager::Instance->ClaimCollectionPrize(bonusPrize, sideCoinSpawnPoint);
     collectionCompletedPanel->hide();
     slideOnAfter(bonusFlightTime);
     UIManager::instance->OpenReviewPanel();
@@ -242,16 +242,16 @@ void SwipePageCollections::PlayDoubleOrNothing() {
     MovementScript& classic = *MovementScript::instance;
     if (!BackEnd::BackEndManager::instance->logedIn || classic.bonusSetBack == stakeRefused) return refuseRoom();
     collectionCompletedPanel->hide();
-    currentBonusCollection_ = currentCollection();
+    currentBonusCollection = currentCollection();
     leaveForClassic();
     classic.prizeMode = true;
-    classic.prize = bonusPrize_;
+    classic.prize = bonusPrize;
     classic.PlayGame();
 }
 
 void SwipePageCollections::OnPrizeLost() {
-    if (currentBonusCollection_ && !isBonusSettled(*currentBonusCollection_)) {
-        addSolvedRecord(currentBonusCollection_->completionRecordID(), 0, false);
+    if (currentBonusCollection && !isBonusSettled(*currentBonusCollection)) {
+        addSolvedRecord(currentBonusCollection->completionRecordID(), 0, false);
     }
 }
 

@@ -9,7 +9,7 @@ namespace pinvale {
 void levelViewCreator::OpenCollectionView() {
     const Mode2LevelMenager& chain = *Mode2LevelMenager::instance;
     show();
-    if (std::exchange(collectionsUISet_, true)) {
+    if (std::exchange(collectionsUISet, true)) {
         refresh();
     } else {
         build(std::ssize(chain.levelCollections), chain.GetCurrentCollectionIndex());

@@ -16,7 +16,7 @@ protected:
     void refresh() override;
 
 private:
-    bool collectionsUISet_ = false;
+    bool collectionsUISet = false;
 };
 
 } // namespace pinvale

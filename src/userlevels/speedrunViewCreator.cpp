@@ -49,7 +49,7 @@ void speedrunViewCreator::onDailyFound(std::shared_ptr<BackEnd::UGCSpeedrun> dai
 void speedrunViewCreator::OpenSpeedrunsView() {
     showWaiting(false);
     show();
-    if (std::exchange(speedrunsUISet_, true)) return;
+    if (std::exchange(speedrunsUISet, true)) return;
 
     const auto& daily = dailySpeedrunManager::instance->dailySpeedrun;
     dailyCard->buildMiniature(daily ? daily->displayProperty.hintCode : "");

@@ -33,7 +33,7 @@ private:
     void onDailyFound(std::shared_ptr<BackEnd::UGCSpeedrun> daily);
     void openBoard(std::shared_ptr<BackEnd::UGCSpeedrun> speedrun) const;
 
-    bool speedrunsUISet_ = false;
+    bool speedrunsUISet = false;
 };
 
 } // namespace pinvale

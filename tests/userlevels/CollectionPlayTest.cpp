@@ -1,5 +1,7 @@
 #include "backend/BackEndManager.h"
+#include "economy/MisteryBallAnimation.h"
 #include "economy/SpinningWheel.h"
+#include "economy/shop.h"
 #include "userlevels/CollectionGame.h"
 #include "userlevels/CollectionUI.h"
 
@@ -94,6 +96,34 @@ TEST_F(CollectionPlay, TheWheelPaysTheBonusOnceWhateverItLandsOn) {
     awaitLevel(2);
     EXPECT_EQ(recordOf("Collection_1")->collected, prize / 2);
     EXPECT_TRUE(canTap("home"));
+}
+
+TEST_F(CollectionPlay, ASwipeBehindTheMysteryBallDoesNotMoveTheBonus) {
+    bootWith({{"A", 1}, {"B", 2}});
+    tap("play");
+    solveLevel();
+    reachBonus();
+    page().collectionCompletedPanel->hide();
+    shop::Instance->misteryBallAnimation->StartAnimation(shop::Instance->GetRandomSkin(), false);
+    until([&] { return canTap("equip"); }, 30);
+    swipe(1);
+    tap("equip");
+    EXPECT_TRUE(recordOf("Collection_1"));
+    EXPECT_FALSE(recordOf("Collection_2"));
+}
+
+TEST_F(CollectionPlay, ADamagedOrTooNewLevelCanBeSkipped) {
+    bootWith({{"A", 3}});
+    const auto& levels = sequence().levelCollections[0]->levels;
+    levels[0]->code = "no level at all";
+    levels[1]->displayProperty.version = levelCodeVersion + 1;
+    tap("play");
+    tap("skip");
+    awaitLevel(2);
+    EXPECT_TRUE(sees("Update Pinvale"));
+    tap("skip");
+    awaitLevel(3);
+    EXPECT_FALSE(sees("Update Pinvale"));
 }
 
 TEST_F(CollectionPlay, ShortCollectionsJoinTheChainOnceEach) {

@@ -54,11 +54,11 @@ void buildCollectionCard() {
     sequence.prevCollectionButton = slot.at(-arrowX, 0).iconButton("previousCollection", "chevron-left");
     sequence.nextCollectionButton = slot.at(arrowX, 0).iconButton("nextCollection", "chevron-right");
 
-    slot.at(0, 0).plate("collectionPlate", {innerWidth + 2 * theme::gap + theme::smallGap, 72});
+    const Ui plate(slot.at(0, 0).plate("collectionCard", {innerWidth + 40, 72})->object());
     CollectionUI& card = *(sequence.collectionUI = slot.root()->add<CollectionUI>());
-    card.nameText = slot.at(0, 14).size(innerWidth, 28).text("", "collectionName");
-    card.progressBar = slot.at(-78, -16).width(160).progressBar("collectionProgress");
-    card.progressText = slot.at(88, -16).size(144, 22).caption("", "collectionProgressText");
+    card.nameText = plate.at(0, 14).size(innerWidth, 28).text("", "collectionName");
+    card.progressBar = plate.at(-78, -16).width(160).progressBar("collectionProgress");
+    card.progressText = plate.at(88, -16).size(144, 22).caption("", "collectionProgressText");
 }
 
 } // namespace pinvale::content

@@ -2,6 +2,9 @@
 #include "content/collections/CollectionsContent.h"
 #include "content/play/PlayContent.h"
 #include "content/shell/StartScreen.h"
+#include "economy/MisteryBallAnimation.h"
+#include "economy/shop.h"
+#include "shell/UIManager.h"
 #include "userlevels/SwipePageCollections.h"
 #include "userlevels/collectionsManager.h"
 #include "userlevels/speedrunViewCreator.h"
@@ -17,6 +20,15 @@ void wireSpeedrunButton(speedrunViewCreator& grid) {
     grid.startMenuLoadingAnimation->hide();
 }
 
+/// A swipe behind the reveal of the wheel's prize would give the bonus to the next collection.
+void pauseBehindOtherPanels(SwipePageCollections& page) {
+    const Refs<Object>& covering = UIManager::instance->blockingPanels;
+    page.pausingPanels.insert(page.pausingPanels.end(), covering.begin(), covering.end());
+    for (const auto& reveal : {shop::Instance->misteryBallAnimation, shop::Instance->halloweenMisteryBallAnimation}) {
+        page.pausingPanels.push_back(reveal->misteryPanel);
+    }
+}
+
 } // namespace
 
 void buildCollections(Stage& stage) {
@@ -28,6 +40,7 @@ void buildCollections(Stage& stage) {
 
 void wireCollections(Stage&) {
     onTap(startButton("collections"), [] { collectionsManager::Instance->OpenCollectionsPanel(); });
+    pauseBehindOtherPanels(*SwipePageCollections::Instance);
     wireSpeedrunButton(*speedrunViewCreator::instance);
 }
 

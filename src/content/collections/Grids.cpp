@@ -100,6 +100,7 @@ Ref<Object> makeCollectionTile() {
     collectionUIPart& caption = *tile.caption;
     caption.collectionNameText = addTileTitle(tile.card);
     caption.progressFill = tile.card.at(-30, -114).width(140).progressBar("progress");
+    caption.progressFill->object()->parent()->get<Image>()->color = theme::well;
     caption.progressText = tile.card.at(74, -114).size(56, 22).caption("", "progressText");
     caption.playButton = tile.card.at(0, buttonY).size(innerWidth, theme::controlHeight).secondary("open", "-", "play");
     caption.levelsText = caption.playButton->label;
