@@ -20,13 +20,14 @@ int balanceOf(const online::Inventory& inventory, const std::string& currency) {
     return found == inventory.end() ? 0 : found->second;
 }
 
-/// The totals that are counted on the device. One that is larger on the service, from another device, stays.
+/// The totals that are counted on the device. One that is or may be larger on the service stays as it is.
 void addDeviceTotals(online::TextMap& data) {
     const BackEnd::UserBackendProfile& profile = BackEnd::loginManager::instance->userProfileData;
     for (const auto& [localKey, publicKey] : {std::pair{"totalBonusPrize", "totalBonusPrizeBackend"},
                                               std::pair{"totalBonusScore", "totalBonusScoreBackend"}}) {
         const int total = prefs().getInt(localKey);
-        if (parseInt(profile.value(publicKey)).value_or(0) < total) data[publicKey] = std::to_string(total);
+        const bool larger = profile.dataIsCurrent && parseInt(profile.value(publicKey)).value_or(0) < total;
+        if (larger) data[publicKey] = std::to_string(total);
     }
     if (prefs().getFlag("vsCoinsStatsSet")) data["vsCoinStats"] = std::to_string(prefs().getInt("vsCoinStats"));
 }

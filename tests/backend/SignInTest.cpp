@@ -35,13 +35,17 @@ TEST_F(SignInTest, TheSideWithMoreSolvedLevelsWins) {
 
 TEST_F(SignInTest, UnreadPlayerDataIsNotOverwritten) {
     backend().SetUserData({{"levelProgress", "1111"}, {"sessionNumber", "7"}, {"totalMinutes", "90.5"}});
+    backend().SetUserData({{"totalBonusPrizeBackend", "90"}});
+    prefs().setInt("totalBonusPrize", 10);
     solveBuiltIn("1");
     prefs().remove("XPSet");
 
     restart({"getPlayerData"});
     EXPECT_TRUE(backend().logedIn);
-    EXPECT_EQ(onlineService().callCount("updatePlayerData"), 0);
     EXPECT_FALSE(prefs().has("XPSet"));
+    onlineService().clearFaults();
+    EXPECT_EQ(storedData("levelProgress"), "1111");
+    EXPECT_EQ(storedData("totalBonusPrizeBackend"), "90");
 
     restart();
     EXPECT_EQ(storedData("sessionNumber"), "8");
