@@ -1,4 +1,5 @@
 #include "userlevels/FeedTest.h"
+#include "platform/storage/DataFolder.h"
 
 #include "backend/SolvedLevelsManager.h"
 #include "economy/CurrencyManager.h"
@@ -199,6 +200,30 @@ TEST_F(FeedTest, APrizeIsPaidOnceAndTheFeedSlidesOn) {
     wait(4);
     EXPECT_EQ(CurrencyManager::Instance->coins, before + 12);
     EXPECT_TRUE(canTap("myAccount"));
+}
+
+TEST_F(FeedTest, TheDeviceIdAloneBringsBackALikeASolveAndItsCoins) {
+    nameThePlayer("Pat");
+    publish(codeOf(1), 30);
+    openFeed();
+    tap("like");
+    solveLevel();
+    wait(4);
+
+    const auto account = dataFolder().account().path();
+    quit();
+    for (const auto& file : std::filesystem::directory_iterator(account)) {
+        if (file.path().filename() != "device-id") std::filesystem::remove(file);
+    }
+    restart();
+    EXPECT_EQ(CurrencyManager::Instance->coinsTextGame->text, "30");
+    tapWhenShown("closeStars");
+    openFeed();
+    EXPECT_EQ(card().likeButton->icon->color, feed().likedColor);
+    EXPECT_TRUE(card().solvedBadgeCollections->isLive());
+    solveLevel();
+    wait(4);
+    EXPECT_EQ(CurrencyManager::Instance->coins, 30);
 }
 
 TEST_F(FeedTest, AnUnpaidPrizeIsPaidWhenItsLevelComesIntoView) {
