@@ -3,6 +3,7 @@
 #include "backend/BackEndManager.h"
 #include "backend/loginManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/PrizeGrant.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/OnlineService.h"
 #include "platform/storage/DataFolder.h"
@@ -36,19 +37,10 @@ int builtInLevelPrize() {
     return GameSettings::Instance->selectionStyle == GameSettings::BuiltInLevels ? 50 : 20;
 }
 
-struct Earnings {
-    int coins = 0;
-    int xp = 0;
-};
-
-Earnings earningsOf(const std::vector<std::shared_ptr<SolvedFileData>>& records) {
-    double coins = 0;
+int xpOf(const std::vector<std::shared_ptr<SolvedFileData>>& records) {
     double xp = 0;
-    for (const auto& record : records) {
-        coins += record->collected;
-        xp += CurrencyManager::Instance->GetXPFromPrize(record->collected);
-    }
-    return {truncateToInt(coins), truncateToInt(xp)};
+    for (const auto& record : records) xp += CurrencyManager::Instance->GetXPFromPrize(record->collected);
+    return truncateToInt(xp);
 }
 
 void showCoins(int balance) {
@@ -177,18 +169,24 @@ auto SolvedLevelsManager::takeUnpaidRecords(const std::set<std::string>& downloa
 }
 
 void SolvedLevelsManager::repay(const Ledger::List& unpaid, std::function<void(bool paid)> then) {
-    const Earnings owed = earningsOf(unpaid);
-    if (owed.coins < 1) return then(true);
+    if (unpaid.empty()) return then(true);
+    const SolvedFileData& first = *unpaid.front();
+    const Ledger::List rest(unpaid.begin() + 1, unpaid.end());
+    if (first.collected < 1) return repay(rest, then);
 
-    const auto onPaid = [then](int balance) {
-        then(true);
+    const PrizeGrant prize{first.itemID, first.collected, CurrencyManager::Instance->GetXPFromPrize(first.collected)};
+    const auto onPaid = [=, this](int balance) {
         showCoins(balance);
+        // Should a later one fail, all are queued again, and this one must still be recognised then.
+        repay(rest, [prize, then](bool paid) {
+            if (paid) prize.settle();
+            then(paid);
+        });
     };
-    // The wallet reports each failed attempt, and makes a second one when XP rides along.
-    const auto onFailure = [then, attemptsLeft = std::make_shared<int>(owed.xp > 0 ? 2 : 1)](const online::Error&) {
+    const auto onFailure = [then, attemptsLeft = std::make_shared<int>(prize.xp > 0 ? 2 : 1)](const online::Error&) {
         if (--*attemptsLeft == 0) then(false);
     };
-    CurrencyManager::Instance->AddCoins(owed.coins, onPaid, onFailure, true, owed.xp);
+    prize.sendAgain(onPaid, onFailure);
 }
 
 // Once on a device, and paid once for an account; without the player's data the latter cannot be told.
@@ -197,7 +195,7 @@ void SolvedLevelsManager::checkXpRestore() {
     prefs().setFlag("XPSet", true);
 
     const int streakXp = prefs().getInt("streaks") * CurrencyManager::Instance->GetXPFromPrizeLotd(levelOfTheDayPrize);
-    const int total = earningsOf(solvedDataBackEnd).xp + streakXp;
+    const int total = xpOf(solvedDataBackEnd) + streakXp;
     if (total >= 1) runAfter(xpRestoreDelay, [this, total] { TryRestoreXP(total); });
 }
 

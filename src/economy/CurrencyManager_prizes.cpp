@@ -1,6 +1,7 @@
 #include "backend/SolvedLevelsManager.h"
 #include "competitions/levelOfTheDayManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/PrizeGrant.h"
 #include "economy/RewardFlight.h"
 #include "economy/shop.h"
 #include "platform/core/Dates.h"
@@ -89,7 +90,7 @@ void CurrencyManager::grantPrize(int prize, int xp_amount, const std::string& le
         *queued = true;
         SolvedLevelsManager::instance->AddUploadFailID(levelID);
     };
-    AddCoins(prize, onPaid, onFailure, true, xp_amount);
+    PrizeGrant{levelID, prize, xp_amount}.send(onPaid, onFailure);
 }
 
 void CurrencyManager::ClaimCollectionPrize(int prize, Ref<Object> coinSpawnTransform) {
@@ -109,7 +110,7 @@ void CurrencyManager::ClaimCollectionPrize(int prize, Ref<Object> coinSpawnTrans
     const auto onFailure = [recordID](const online::Error&) {
         SolvedLevelsManager::instance->AddUploadFailID(recordID);
     };
-    AddCoins(prize, onPaid, onFailure, true, 0);
+    PrizeGrant{recordID, prize}.send(onPaid, onFailure);
 
     startMenu = false;
     collectionBonus = true;

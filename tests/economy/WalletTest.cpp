@@ -79,6 +79,23 @@ TEST_F(WalletTest, AGrantWhoseAnswerIsLostPaysOnceAndLeavesNothingOwed) {
     EXPECT_EQ(counter(), "30");
 }
 
+TEST_F(WalletTest, APrizeThatWasPaidUnheardIsNotPaidAgainInLaterRuns) {
+    const auto loseEveryAnswer = [] { onlineService().injectFault("addCurrency", {.kind = Kind::Drop}); };
+    loseEveryAnswer();
+    onlineService().injectFault("startUpload", {});
+    BackEnd::SolvedLevelsManager::instance->AddSolvedData(
+        std::make_shared<BackEnd::SolvedFileData>(BackEnd::SolvedFileData{.itemID = "unheard", .collected = 30}));
+    claim(30, 3, "unheard");
+    settle();
+
+    boot(loseEveryAnswer);
+    wait(3);
+    EXPECT_THAT(unpaid(), ElementsAre("unheard"));
+    restart();
+    EXPECT_THAT(unpaid(), IsEmpty());
+    EXPECT_EQ(balance("CN"), 30);
+}
+
 TEST_F(WalletTest, ACollectionBonusIsCreditedOnlyByTheServiceAndHidesNoOtherPrize) {
     playCollection(10);
     spoil("addCurrency", Kind::Fail);
