@@ -3,9 +3,13 @@
 #include "Commands.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Tools for Pinvale's level codes.", "pinvale-levels");
+    CLI::App app("Tools for Pinvale's levels.", "pinvale-levels");
     app.require_subcommand(1);
     pinvale::levels::addDecodeCommand(app);
+    pinvale::levels::addVerifyCommand(app);
+    pinvale::levels::addSolveCommand(app);
+    pinvale::levels::addSheetCommand(app);
+    pinvale::levels::addGenerateCommand(app);
 
     try {
         app.parse(argc, argv);

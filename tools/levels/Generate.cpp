@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "Catalog.h"
+#include "Commands.h"
+#include "Course.h"
+#include "levelcode/LevelCode.h"
+#include "platform/core/Paths.h"
+#include "platform/storage/Files.h"
+
+namespace pinvale::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+void save(const std::string& asset, const std::string& content) {
+    const fs::path file = assetPath(asset);
+    if (const auto failure = replaceFile(file, content)) throw std::runtime_error(failure->message);
+    fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    fmt::print("wrote {}\n", file.string());
+}
+
+std::vector<ListedLevel> listed(const Designs& designs) {
+    std::vector<ListedLevel> levels;
+    for (const Design& design : designs) levels.push_back(design.listed);
+    return levels;
+}
+
+void saveList(std::string_view name, const std::vector<ListedLevel>& levels) {
+    save(fmt::format("levels/{}.json", name), writeLevelList(levels));
+}
+
+float variety(const Design& design) {
+    std::set<ObjectKind> kinds;
+    for (const ObjectDescription& object : design.level.objects) kinds.insert(object.kind);
+    return static_cast<float>(kinds.size()) + 0.3f * design.obstacleBounces;
+}
+
+/// One long shot that rattles through the level.
+float satisfaction(const Design& design) {
+    return design.listed.solution.size() > 1 ? 0 : 2.0f * design.obstacleBounces + design.level.bounces;
+}
+
+/// Objects that mirror one another, best in a shaped frame.
+float looks(const Design& design) {
+    const auto& objects = design.level.objects;
+    const auto mirrored = std::ranges::count_if(objects, [&](const ObjectDescription& object) {
+        return std::ranges::any_of(objects, [&](const ObjectDescription& other) {
+            return other.kind == object.kind && glm::distance(other.position * Vec2(-1, 1), object.position) < 0.05f;
+        });
+    });
+    return std::min<float>(mirrored, 6) - 2.0f * (std::ssize(objects) - mirrored) +
+           3.0f * design.level.hasCustomFrame();
+}
+
+/// Moves the highest scorers out of `pool`, so that no level is in two best-of lists.
+void saveBestOf(std::string_view name, Designs& pool, const std::function<float(const Design&)>& score) {
+    constexpr int length = 16;
+    std::ranges::stable_sort(pool, std::greater(), score);
+    Designs best(pool.begin(), pool.begin() + length);
+    pool.erase(pool.begin(), pool.begin() + length);
+    std::ranges::stable_sort(best, {}, &Design::difficulty);
+    saveList(name, listed(best));
+}
+
+void generateBuiltIn(Designer& designer) {
+    Designs course = designCourse(designer);
+    saveList("built-in", listed(course));
+    saveBestOf("best-of-hardest", course, &Design::difficulty);
+    saveBestOf("best-of-satisfying", course, satisfaction);
+    saveBestOf("best-of-attractive", course, looks);
+    saveBestOf("best-of", course, variety);
+}
+
+void generateCollections(Designer& designer) {
+    std::vector<ListedCollection> collections;
+    int number = 1;
+    const auto add = [&](const char* name, std::string_view id, int icon, const Designs& designs) {
+        const int difficulty = static_cast<int>(collections.size());
+        ListedCollection collection{name, number, difficulty, icon, listed(designs)};
+        for (ListedLevel& level : collection.levels) {
+            level.id = fmt::format("{}-{}", id, number++ - collection.startIndex + 1);
+            level.prize = 10 + 5 * difficulty;
+        }
+        collections.push_back(std::move(collection));
+    };
+
+    Designs first = designFirstSteps(designer);
+    std::ranges::move(designSet(designer, 9, plainMotifs, "", 9), std::back_inserter(first));
+    add("First bounces", "first-bounces", 0, first);
+    add("Shapes", "shapes", 1,
+        designSet(designer, 12, "bumper prism lens diamond cross louvres", "octagon house coffin vase crown slant", 7));
+    add("Tricks", "tricks", 5, designSet(designer, 15, oneShotMotifs, plainMotifs, 5));
+    save("levels/collections.json", writeCollections(collections));
+}
+
+void generateSeasons(Designer& designer) {
+    constexpr int length = 20;
+    saveList("halloween", listed(designSet(designer, length, "swing waystation swing waystation relay",
+                                           "coffin crown laser-star laser-gate prism cross bumper-pair glass-chevron "
+                                           "lock-and-key searchlight peg-row")));
+    saveList("christmas", listed(designSet(designer, length, "snowball ice swing fir-tree gravity ice drop",
+                                           "bumper prism lens diamond glass-chevron peg-row bonus-blocks pinwheel")));
+}
+
+void generateCatalog(Designer& designer) {
+    const Catalog catalog = designCatalog(designer);
+    saveList("online", catalog.levels);
+    save("service/catalog.json", catalog.json);
+}
+
+struct Batch {
+    std::string name;
+    void (*generate)(Designer&);
+    std::vector<std::string> keepsClearOf; ///< Lists of the batches before it.
+};
+
+const Batch batches[] = {
+    {"built-in", generateBuiltIn, {}},
+    {"collections", generateCollections, {}},
+    {"seasons", generateSeasons, {"built-in"}},
+    {"catalog", generateCatalog, {"built-in", "collections", "halloween", "christmas"}},
+};
+
+struct Options {
+    std::vector<std::string> only;
+    std::uint64_t seed = 1;
+};
+
+void generate(const Options& options) {
+    std::uint64_t seed = options.seed * std::size(batches);
+    for (const Batch& batch : batches) {
+        ++seed;
+        if (!options.only.empty() && std::ranges::count(options.only, batch.name) == 0) continue;
+        fmt::print(stderr, "{}\n", batch.name);
+        Bench bench;
+        Designer designer(bench, seed);
+        for (const auto& [name, levels] : drive::shippedLists()) {
+            if (std::ranges::count(batch.keepsClearOf, name) == 0) continue;
+            for (const ListedLevel& level : levels) designer.avoid(*levelcode::parse(level.code));
+        }
+        batch.generate(designer);
+    }
+}
+
+} // namespace
+
+void addGenerateCommand(CLI::App& app) {
+    std::vector<std::string> names;
+    for (const Batch& batch : batches) names.push_back(batch.name);
+
+    const auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("generate", "Remake the shipped levels in assets/");
+    command->add_option("BATCH", options->only, "Only these")->check(CLI::IsMember(names));
+    command->add_option("--seed", options->seed, "The same seed gives the same levels")->capture_default_str();
+    command->callback([options] { generate(*options); });
+}
+
+} // namespace pinvale::levels
