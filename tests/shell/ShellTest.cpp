@@ -68,6 +68,14 @@ TEST_F(ShellTest, TheTermsCannotBeClosedAtStartUpAndAreAskedOnce) {
     until([] { return GameStarter::instance && GameStarter::instance->StartPanel->isActive(); });
 }
 
+TEST_F(ShellTest, AFirstStartWithNoNetworkReachesTheStartScreenAndALevel) {
+    boot([&] { failServiceCalls(1); });
+    EXPECT_TRUE(GameSettings::Instance->settingsApplied);
+
+    tap("play");
+    until([&] { return canTap("home"); });
+}
+
 TEST_F(ShellTest, MusicChangesAtOnceEffectsOnClosingAndAllSurviveARestart) {
     boot();
     const float click = sounds().ClickSource->volume();
@@ -100,6 +108,7 @@ TEST_F(ShellTest, TheSpeedrunPopUpScalesInLockedAndShrinksAway) {
     EXPECT_LT(modes.SpeedGoBackPopUp->localScale().x, 0.5f);
     wait(0.3f);
     EXPECT_TRUE(sees("0/100 complete"));
+    EXPECT_FALSE(modes.TrophyPanel_->isActive());
     EXPECT_EQ(sounds().PopUpSorce->playCount(), popUps + 1);
 
     tap("closePopUp");
@@ -121,6 +130,42 @@ TEST_F(ShellTest, OnlyAnAdWatchedToItsEndRewardsAndGameTimeWaitsForIt) {
     EXPECT_LT(scene().time() - before, 0.2f);
     frames(2);
     EXPECT_FALSE(canTap("closeAd"));
+}
+
+TEST_F(ShellTest, AnAdThatEarnsNothingIsAnImpressionOfItsSectionButNoRevenue) {
+    boot();
+    tap("shop");
+    bool rewarded = false;
+    AdMenager::instance->showRewardedAdFor("coins", [&] { rewarded = true; });
+    until([&] { return rewarded; });
+    frames(2);
+
+    EXPECT_THAT(analytics(), testing::ContainsRegex("ad_impression[^\n]*\"shop\""));
+    EXPECT_EQ(readFile("attribution.jsonl"), "");
+}
+
+TEST_F(ShellTest, PassingTenHoursUnlocksTheWatchAndReportsTheNextMilestone) {
+    boot([] { prefs().setFloat("sessionMinutes", 599.7f); });
+    wait(10);
+    EXPECT_EQ(prefs().getInt("Watch"), 0);
+
+    wait(20);
+    EXPECT_EQ(prefs().getInt("Watch"), 1);
+    EXPECT_GT(prefs().getFloat("sessionMinutes"), 600);
+    EXPECT_THAT(analytics(), testing::ContainsRegex("play_time[^\n]*\"605\""));
+}
+
+TEST_F(ShellTest, SnowFallsOnlyOnTheChristmasLevels) {
+    boot();
+    const Ref<Object> snow = find("snowfall");
+    EXPECT_FALSE(snow->isActive());
+
+    tap("specials");
+    tapWhenShown("christmas");
+    EXPECT_TRUE(snow->isActive());
+
+    GameSettings::Instance->playBuiltInLevels();
+    EXPECT_FALSE(snow->isActive());
 }
 
 TEST_F(ShellTest, TheRatingPromptWaitsForPlayTimeAndComesOnce) {

@@ -98,6 +98,20 @@ TEST_F(CollectionPlay, TheWheelPaysTheBonusOnceWhateverItLandsOn) {
     EXPECT_TRUE(canTap("home"));
 }
 
+TEST_F(CollectionPlay, ClaimingABonusAfterEnoughPlayAsksForARating) {
+    bootWith({{"A", 1}, {"B", 2}});
+    GameSettings::Instance->reviewTime = 0;
+    tap("play");
+    solveLevel();
+    reachBonus();
+    tap("claimBonus");
+
+    tapWhenShown("star2");
+    tapWhenShown("submitRating");
+    awaitLevel(2);
+    EXPECT_FALSE(canTap("star2"));
+}
+
 TEST_F(CollectionPlay, ASwipeBehindTheMysteryBallDoesNotMoveTheBonus) {
     bootWith({{"A", 1}, {"B", 2}});
     tap("play");

@@ -48,7 +48,6 @@ Action startingRun(Action start) {
     return [start = std::move(start)] {
         GameModeChanger& modes = *GameModeChanger::instance;
         if (modes.TrophyPanel->isActive()) modes.goBackToStart();
-        modes.closeTrophyPanel();
         Mode2LevelMenager::instance->setLevelsNormal(builtInLevelCount);
         modes.ChangeGameMode(GameModeChanger::levelMode);
         Movement2::instance->disableLevelCreator();
@@ -148,9 +147,16 @@ void buildChallengeList(const Ui& ui, GameModeChanger& modes) {
     modes.TrophyPanel_ = card.root();
     card.emblem("flag-checkered", theme::gold);
     card.closeButton("closeChallenges")->onClick.add(withClick([&modes] { modes.closeTrophyPanel(); }));
-    card.secondary("rangeSpeedrun", "Speedrun", "timer")->onClick.add([&modes] { modes.openSpeedGoBackPopUp(); });
-    card.secondary("attemptMode", "Fail count", "target")->onClick.add([&modes] { modes.openAttemptPopUp(); });
-    card.secondary("noFailMode", "No fail", "heart")->onClick.add([&modes] { modes.openNoFailPopUp(); });
+    // A pop-up takes the list's place, which would show round its edges.
+    const auto opening = [&modes](void (GameModeChanger::*open)()) {
+        return [&modes, open] {
+            modes.closeTrophyPanel();
+            (modes.*open)();
+        };
+    };
+    card.secondary("rangeSpeedrun", "Speedrun", "timer")->onClick.add(opening(&GameModeChanger::openSpeedGoBackPopUp));
+    card.secondary("attemptMode", "Fail count", "target")->onClick.add(opening(&GameModeChanger::openAttemptPopUp));
+    card.secondary("noFailMode", "No fail", "heart")->onClick.add(opening(&GameModeChanger::openNoFailPopUp));
 }
 
 } // namespace

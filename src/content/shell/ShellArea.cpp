@@ -76,6 +76,8 @@ void buildShell(Stage& stage) {
     starter->GameMode = stage.gameMode();
     starter->backendStarter = addHidden(stage.world(), "backendStarter");
 
+    modes->christmasObjects.push_back(addSnowfall(stage.world()));
+
     buildSoundSources(*sounds);
     buildLoadingScreen(stage, *starter);
 

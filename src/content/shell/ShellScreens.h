@@ -24,6 +24,9 @@ void buildSettings(Stage& stage, SoundMaker& sounds);
 void buildSharedPanels(Stage& stage, UIManager& shell);
 void buildAdPanel(Stage& stage);
 
+/// The hidden snow that falls behind the Christmas levels.
+Ref<Object> addSnowfall(Ref<Object> world);
+
 /// The pop-ups that scale in, and the list of challenges that opens three of them.
 void buildPopUps(const Ui& ui, GameModeChanger& modes);
 void wirePopUps(GameModeChanger& modes);

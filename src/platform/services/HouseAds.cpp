@@ -18,6 +18,10 @@ void HouseAds::show(const std::string& /*placement*/) {
     loaded_ = false;
     secondsLeft_ = duration;
     announce(AdEvent::Kind::Displayed);
+    // It earns nothing, but counts as an impression all the same.
+    answers_.post([this] {
+        notify({AdEvent::Kind::RevenuePaid, {.network = "house", .unit = "house", .format = "rewarded", .amount = 0}});
+    });
 }
 
 void HouseAds::closeEarly() {
