@@ -81,7 +81,8 @@ TEST_F(Services, AnAdRewardsOnlyWhenWatchedToItsEnd) {
     outside.ads->show("hints");
     EXPECT_TRUE(events.empty());
     answers.deliver();
-    EXPECT_THAT(events, ElementsAre(Loaded, Displayed, RevenuePaid, Hidden, Loaded, Displayed, RevenuePaid, Rewarded, Hidden, DisplayFailed));
+    EXPECT_THAT(events, ElementsAre(Loaded, Displayed, RevenuePaid, Hidden, Loaded, Displayed, RevenuePaid, Rewarded,
+                                    Hidden, DisplayFailed));
 }
 
 TEST_F(Services, AReminderNeedsPermissionAndFallsDueInALaterRun) {
