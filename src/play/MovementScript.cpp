@@ -17,6 +17,10 @@ namespace {
 
 constexpr float pauseAfterSolve = 1.3f;
 
+// The counter flashes up at each further room, and fades by so much in a frame.
+constexpr float colorAddition = 0.3f;
+constexpr float colorSpeed = 0.01f;
+
 } // namespace
 
 void MovementScript::onStart() {
@@ -75,6 +79,7 @@ void MovementScript::beginRun() {
 
 void MovementScript::StartLevel(int requestedBounces) {
     RequestedBounce = std::clamp(requestedBounces, 1, ClassicRoom::mostBounces);
+    if (RequestedBounce > 1) counterFlash_ = colorAddition;
     LevelScript->RandomizeLevel(RequestedBounce);
     enterRoom();
 }
@@ -138,6 +143,11 @@ void MovementScript::onFrame() {
     trackVelocity();
     updateMultiplyRoom();
 
+    if (counterFlash_ > 0) {
+        counterFlash_ = moveTowards(counterFlash_, 0.0f, colorSpeed);
+        colorCounter();
+    }
+
     if (countDown(reviveTimer)) openRestartPanel();
     reviveImage->fillAmount = reviveTimer / reviveTime;
 
@@ -180,18 +190,23 @@ Sequence MovementScript::shineCounter() {
 
     counterShine->setLocalPosition(start);
     counterShine->show();
-    float glow = 0;
+    counterColorFloat = 0;
     bool playShine = true;
     for (float left = duration; left >= 0; left -= frameSeconds) {
         counterShine->setPosition(counterShine->position() + shineSpeedVector * frameSeconds);
-        glow = clamp01(glow + (left >= fadesBelow ? blendStep : -blendStep));
-        if (const auto backdrop = shop::Instance->selectedBackground) {
-            counterText->color = blend(backdrop->counterNormalColor, backdrop->counterShineColor, glow);
-        }
+        counterColorFloat = clamp01(counterColorFloat + (left >= fadesBelow ? blendStep : -blendStep));
+        colorCounter();
         if (counterShine->position().x > 0 && std::exchange(playShine, false)) SoundMaker::instance->playShineSound();
         co_await nextFrame();
     }
     counterShine->hide();
+}
+
+void MovementScript::colorCounter() {
+    const auto backdrop = shop::Instance->selectedBackground;
+    if (!backdrop) return;
+    const Color color = blend(backdrop->counterNormalColor, backdrop->counterShineColor, counterColorFloat);
+    counterText->color = color.withAlpha(clamp01(color.a + counterFlash_));
 }
 
 } // namespace pinvale

@@ -146,6 +146,7 @@ private:
     void leaveRoom();
     void moveOn();
     Sequence shineCounter();
+    void colorCounter();
 
     void PrepareRestart(bool solved);
     void recordScore();
@@ -173,6 +174,8 @@ private:
     Vec2 currentVelocity{0};
     Vec2 previousVelocity{0};
     SequenceId shine_{};
+    float counterColorFloat = 0; ///< How far the counter has gone over to its shine colour, 0 to 1.
+    float counterFlash_ = 0;     ///< Opacity that a new room has added to the counter.
 
     bool revived = false;
     float reviveTimer = 0;

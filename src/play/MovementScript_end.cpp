@@ -63,7 +63,7 @@ void MovementScript::showResult(bool solved) {
     AIButton->setActive(!codeMode && !AiSolving);
     AIButtonReplay->setActive(!codeMode && AiSolving);
 
-    // Nothing supplies a world record yet, and without one the bar has only an excuse to show.
+    // Without a world record the bar has only an excuse to show.
     const LeaderboardManager& records = *LeaderboardManager::instance;
     nodge.root->setActive(!codeMode && records.worldRecord_ > 0);
     nodge.setNodge(score(), records.worldRecord_, records.myRank_);

@@ -95,6 +95,29 @@ TEST_F(ClassicTest, RoomsFollowOneAnotherUntilAFailAndTheSolverShowsTheWay) {
     EXPECT_TRUE(sees("room 1"));
 }
 
+TEST_F(ClassicTest, TheCounterFlashesAtTheNextRoomAndShowsAnyCountExactly) {
+    startRun();
+    const Text& counter = *classic().counterText;
+    const float atRest = counter.color.a;
+    solveRoom();
+    EXPECT_GT(counter.color.a, atRest + 0.2f);
+    wait(1);
+    EXPECT_FLOAT_EQ(counter.color.a, atRest);
+
+    classic().codeInput->setText(ClassicRoom{.bounces = ClassicRoom::mostBounces}.code());
+    ASSERT_TRUE(classic().PlayGameWithCode());
+    EXPECT_EQ(counter.text, "929");
+}
+
+TEST_F(ClassicTest, ASecondContactInTheStepOfAFailIsIgnored) {
+    startRun();
+    classic().rewardManager->SetPins(1);
+    classic().onContactBegin(classic().LevelScript->RedWall->get<Collider>());
+    classic().onContactBegin(classic().LevelScript->Walls.back()->get<Collider>());
+    until("Score: 0");
+    EXPECT_EQ(classic().Bounces, 0);
+}
+
 TEST_F(ClassicTest, AWatchedAdRevivesTheRoomOnce) {
     startRun();
     solveRoom();
@@ -162,6 +185,17 @@ TEST_F(ClassicTest, AScorePullsItsPinOnceADayAndAnUnfinishedAdLosesNoPrize) {
     startRun();
     hitTheClosedExit();
     until([&] { return canTap("claimPinPrize"); }, 20);
+}
+
+TEST_F(ClassicTest, AWatchedAdDoublesThePinsPrizeAndItIsPaidOnce) {
+    startRun();
+    const int before = coins();
+    hitTheClosedExit();
+    tapWhenShown("doublePinPrize", 20);
+    until([&] { return canTap("copyRoomCode"); });
+    classic().ClaimClassicPrize();
+    wait(3);
+    EXPECT_EQ(coins(), before + 2 * classic().rewardManager->rewards[0]);
 }
 
 TEST_F(ClassicTest, CoinsFallOnlyWhenNoPinIsLeftBelowThem) {

@@ -1,6 +1,7 @@
 #include "ObstacleFixture.h"
 #include "play/obstacles/ballStop.h"
 #include "play/obstacles/rotatingBehaviour.h"
+#include "shell/GameModeChanger.h"
 
 namespace pinvale::test {
 namespace {
@@ -362,6 +363,52 @@ TEST_F(ObstaclesTest, SpinnersTurnByThemselvesOnlyInOldCodes) {
     play().Restart();
     frames(30);
     EXPECT_NEAR(placed(0).angle(), 44.1f, 0.1f);
+}
+
+TEST_F(ObstaclesTest, ANudgedSnowballKeepsItsPlace) {
+    playWith({{Snowball, {1, 1}}}, 9);
+    const Vec2 place = placeOf(0);
+    const auto driftAfterNudge = [&] {
+        placed(0).get<Body>()->setVelocity({-1, 0});
+        frames(10);
+        return glm::distance(placeOf(0), place);
+    };
+    EXPECT_LT(driftAfterNudge(), 0.03f) << "before the first press it is only stopped";
+    fling(place, {1, 0});
+    play().Restart();
+    EXPECT_LT(driftAfterNudge(), 0.03f);
+}
+
+TEST_F(ObstaclesTest, AWebVanishesWhileItHoldsTheBallAndIsBackAfterARestart) {
+    playWith({{StopSpot}});
+    GameModeChanger::instance->skin = 1;
+    const Ref<ballStop> spot = placed(0).getBelow<ballStop>();
+    shoot(up);
+    ASSERT_EQ(outcome(), Waiting);
+    EXPECT_FALSE(spot->object()->isActive());
+    play().Restart();
+    EXPECT_TRUE(spot->object()->isActive());
+    EXPECT_EQ(spot->get<Sprite>()->picture, spot->webSprite);
+    EXPECT_FLOAT_EQ(spot->get<Sprite>()->color.a, 230 / 255.0f);
+}
+
+TEST_F(ObstaclesTest, JourneyThrowASwingingBallTurnGravityOverAndThrowASnowball) {
+    playWith({{SwingingBall}, {DisappearingWall, {0, 1.5f}}, {GravityButton, {-1.4f, -3}}, {Snowball, {1.4f, -2}}}, 9);
+    play().Restart();
+    const std::string atTheStart = stateOf(*holder());
+    const Object& ball = *placed(0).find("SpiderColider");
+
+    fling({0, -0.6f}, {0, -3});
+    until([] { return alphaOf(1) == 0; });
+    until([&] { return ball.position().y < -3; });
+    tapAt({-1.4f, -3});
+    until([&] { return ball.position().y > 3; });
+    fling({1.4f, -2}, {1.4f, -1});
+    until([] { return !placed(3).isActive(); });
+
+    play().Restart();
+    EXPECT_EQ(stateOf(*holder()), atTheStart);
+    EXPECT_LT(physics().gravity.y, 0);
 }
 
 TEST_F(ObstaclesTest, JourneyThroughAPortalAndAKeyToAStopSpotAndOutByTheDoor) {

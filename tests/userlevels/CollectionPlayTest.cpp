@@ -2,6 +2,7 @@
 #include "economy/MisteryBallAnimation.h"
 #include "economy/SpinningWheel.h"
 #include "economy/shop.h"
+#include "play/LevelMenager.h"
 #include "userlevels/CollectionGame.h"
 #include "userlevels/CollectionUI.h"
 
@@ -254,6 +255,82 @@ TEST_F(CollectionPlay, AStakeIsPlayedInTheClassicModeAndPlayGoesOnAfterwards) {
     offerEvery(0);
     solveLevel();
     awaitLevel(4);
+}
+
+class StakedRoom : public CollectionPlay {
+protected:
+    static MovementScript& classic() { return *MovementScript::instance; }
+
+    void solveRoomUntil(std::string_view control) {
+        classic().LevelScript->startSolver();
+        until([&] { return canTap(control); }, 40);
+    }
+
+    void hitTheClosedExit() {
+        const ClassicRoom& room = classic().LevelScript->room();
+        const Vec2 ball = room.ballPosition();
+        drag(onScreen(ball), onScreen(ball - 0.5f * normalized(room.exit().center() - ball)), 0.1f);
+    }
+
+    /// Finishes a collection and stakes its bonus, which is one level's prize. Returns the coins at that moment.
+    int stakeTheBonus() {
+        bootWith({{"A", 2}, {"B", 2}});
+        tap("play");
+        solveLevel();
+        awaitLevel(2);
+        solveLevel();
+        reachBonus();
+        tap("doubleOrNothing");
+        wait(3);
+        return coins();
+    }
+};
+
+TEST_F(StakedRoom, EachSolvedRoomDoublesTheBonusAndClaimingPaysItInTheCollection) {
+    const int before = stakeTheBonus();
+    EXPECT_EQ(classic().RequestedBounce, 3);
+    solveRoomUntil("doubleAgain");
+    EXPECT_EQ(classic().prize, 2 * prize);
+    tap("doubleAgain");
+    EXPECT_EQ(classic().RequestedBounce, 5);
+    solveRoomUntil("claimStake");
+    tap("claimStake");
+    awaitLevel(3);
+    wait(3);
+    EXPECT_EQ(coins(), before + 4 * prize);
+    EXPECT_EQ(prefs().getInt("totalBonusScore"), 7 * 4 * prize);
+    solveLevel();
+}
+
+TEST_F(StakedRoom, AReviveLeftToRunOutLosesTheBonus) {
+    const int before = stakeTheBonus();
+    hitTheClosedExit();
+    until("Second chance?");
+    tapWhenShown("leaveStake");
+    awaitLevel(3);
+    wait(3);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(recordOf("Collection_1")->collected, 0);
+    EXPECT_EQ(prefs().getInt("totalBonusScore"), 3 * prize);
+}
+
+TEST_F(StakedRoom, AMultiplyRoomCanBeRevivedAndThenPaysItsStake) {
+    bootWith({{"A", 3}});
+    offerEvery(1);
+    tap("play");
+    const int before = coins();
+    solveLevel();
+    tapWhenShown("double");
+    hitTheClosedExit();
+    until("NO, THANKS");
+    tap("reviveMultiply");
+    until([] { return !classic().multiplyLosePanel->isActive(); });
+    until([&] { return !canTap("closeAd"); });
+    solveRoomUntil("claimMultiply");
+    tap("claimMultiply");
+    awaitLevel(2);
+    wait(3);
+    EXPECT_EQ(coins(), before + 2 * prize);
 }
 
 TEST_F(CollectionPlay, WithScrollingOffOnlyASolveMovesThePage) {
