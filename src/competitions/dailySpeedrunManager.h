@@ -17,6 +17,15 @@ public:
     bool dailySpeedrunAllowed = true;
     int adsNeeded = 0; ///< Only kept: the run needs no ad.
 
+    int recordTime = 0;
+    Ref<Object> speedrunCompletedPanel;
+    Ref<Button> againButton;
+    Ref<Button> speedrunResetButton;
+    Ref<Text> crownNameText;
+
+    void playAgain();
+    void SubmitScore(int score);
+
     /// Runs one of the two. When it cannot be told, the level counts as found, so that it is not deleted.
     void levelInSpeedrun(const std::string& levelID, Action onLevelFoundInSpeedrun, Action onLevelNotFoundInSpeedrun);
 };

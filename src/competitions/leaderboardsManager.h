@@ -26,6 +26,8 @@ public:
 
     /// Restarts the countdown to the end of the daily period.
     void setEndsInTime();
+    void SubmitSpeedrunScore(int playerScore, Action successAction, Action failureAction, bool firstTry);
+    void openLeaderboardPanel(bool fromGame);
     void openSpeedrunLeaderboardPanel(bool fromGame);
 
     void SetPrizes(const PrizeTable& prizeTable);

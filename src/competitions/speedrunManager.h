@@ -15,6 +15,8 @@ public:
     std::shared_ptr<Speedruns> speedruns = std::make_shared<Speedruns>(); ///< Empty until the grid first opens.
     int speedrunVersion = 3;                                              ///< The highest that this build knows.
 
+    int recordTime = 0;
+
     /// Does nothing when the touch has scrolled the speedrun grid.
     void playSpeedrun(std::shared_ptr<BackEnd::UGCSpeedrun> speedrun);
 };

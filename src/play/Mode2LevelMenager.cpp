@@ -21,11 +21,6 @@ namespace {
 constexpr float arrivalDistance = 0.2f;
 constexpr float parkedCounterY = 100;
 
-/// A code from elsewhere may name any side.
-int slideSide(int side) {
-    return side >= 0 && side <= static_cast<int>(ExitSide::Top) ? side : static_cast<int>(ExitSide::Right);
-}
-
 bool hasValidCode(const LevelsSetting& level) {
     return !level.code.empty() && levelcode::isValid(level.code);
 }
@@ -214,6 +209,10 @@ void Mode2LevelMenager::openPresent() {
 
 void Mode2LevelMenager::resetSpiderLauncher() {
     spiders->resetSpiderLauncher();
+}
+
+int Mode2LevelMenager::slideSide(int side) {
+    return side >= 0 && side <= static_cast<int>(ExitSide::Top) ? side : static_cast<int>(ExitSide::Right);
 }
 
 int Mode2LevelMenager::getSideFromBallPosition(Vec2 ballExitPos) {

@@ -111,6 +111,8 @@ public:
     void ResetLevelPosition();
     void resetSpiderLauncher();
 
+    /// A code from elsewhere may name any side; one that is none counts as the right.
+    static int slideSide(int side);
     /// The side of the classic field that a point lies furthest beyond.
     static int getSideFromBallPosition(Vec2 ballExitPos);
 

@@ -156,16 +156,8 @@ void Movement2::refuseLevel() {
         backFromLevelOfTheDay();
     } else if (OnChallange) {
         QuitChallange();
-    } else if (dailySpeedrun) {
-        BactToSelect();
-        endSpeedrun();
-        deactivateFinishLine();
-        setCameraToStartPosition();
     } else if (speedrun || attemptMode || noFailMode) {
-        if (speedrun) endSpeedrun();
-        if (attemptMode) endAttempt();
-        if (noFailMode) endNoFail();
-        GoBackToStart();
+        leaveRun();
     } else {
         BactToSelect();
     }

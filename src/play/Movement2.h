@@ -194,61 +194,130 @@ public:
     bool restartPanelsActive() const;
     float GetOrtographicSize() const;
 
-    // Speedruns
+    // Runs over a range of levels, and the attempt and no-fail modes (Movement2_runs.cpp)
 
-    bool speedrun = false;      ///< Of any kind.
-    bool dailySpeedrun = false; ///< A daily, published or seasonal one: it runs over GetSpeedrunLevels.
-    bool otherSpeedrun = false; ///< Not the daily one.
-    bool myPickDailySpeedrun = false;
-    bool dailyPanel = false; ///< The board on show is the daily one.
-    bool rankPanel = false;  ///< The board was opened from a menu.
-    float speedrunTimer = 0;
-    int speedrunLvlProgress = 0;
-    int speedrunMode = 0; ///< The selected range.
-    int prevSpeedrunMode = 0;
+    /// The ranges below these two are stretches of the built-in list.
+    static constexpr int halloweenRange = 10;
+    static constexpr int christmasRange = 11;
 
     /// The first and last level and the name of each range.
     std::vector<int> speedrunStartLevels;
     std::vector<int> speedrunEndLevels;
     std::vector<std::string> speedrunNames;
 
+    int speedrunMode = 0; ///< The speedrun's range.
+    int prevSpeedrunMode = 0;
+    int failCountMode = 0; ///< The attempt mode's range.
+    Refs<Image> rangeSelectionDots;
+    Refs<Image> failCountRangeSelectionDots;
+    std::array<Color, 2> selectionColors; ///< Of a dot, and of the selected one.
+
+    void setSpeedrunMode(int mode);
+    void setSpeedrunModeWithoutDots(int mode);
+    void setFailCountMode(int mode);
+    /// Ends whichever run is on, and returns to the menu that it was started from.
+    void leaveRun();
+
+    bool attemptMode = false;
+    int attemptCount = 0;
+    int AttemptsLvlProgress = 0;
+    Ref<Object> attemptGamePanel;
+    Ref<Object> attemptDisclaimerPanel; ///< Each run has one: it asks before the player gives up.
+    Ref<Object> completedAttemptPanel;
+    Ref<Text> attemptCountText;
+    Ref<Text> AttemptsLvlProgressText;
+    Ref<Text> AttemptCompletedText;
+
+    void startAttemptMode();
+    void increaseAttemptCount();
+    void completeAttemptMode();
+    void endAttempt();
+    void openAttemptDisclaimerPanel() { attemptDisclaimerPanel->show(); }
+    void closeAttemptDisclaimerPanel() { attemptDisclaimerPanel->hide(); }
+    void closeCompleteAttemptPanel();
+
+    bool noFailMode = false;
+    Ref<Object> noFailGamePanel;
+    Ref<Object> noFailDisclaimerPanel;
+    Ref<Object> completedNoFailPanel;
+    Ref<Text> levelText;  ///< The level reached, during the run
+    Ref<Text> levelText_; ///< and after it.
+
+    void startNoFailMode();
+    void completeNoFailMode();
+    void endNoFail();
+    void openNoFailDisclaimerPanel() { noFailDisclaimerPanel->show(); }
+    void closeNoFailDisclaimerPanel() { noFailDisclaimerPanel->hide(); }
+    void closeCompleteNoFailPanel();
+
+    // Speedruns (Movement2_speedrun.cpp)
+
+    bool speedrun = false;      ///< Of any kind.
+    bool dailySpeedrun = false; ///< A race: a daily, published or seasonal speedrun, over GetSpeedrunLevels.
+    bool otherSpeedrun = false; ///< Not the daily one.
+    bool myPickDailySpeedrun = false;
+    bool dailyPanel = false; ///< The board on show is the daily one.
+    bool rankPanel = false;  ///< The board was opened from a menu.
+    float speedrunTimer = 0;
+    int speedrunLvlProgress = 0;
+
     Ref<Object> speedrunGamePanel;
     Ref<Object> SpeedrunsPanel;
     Ref<Object> speedrunDisclaimerPanel;
-    Ref<Object> completedSpeedrunPanel;
-    Ref<Object> dailySpeedrunCompletedPanel;
+    Ref<Object> completedSpeedrunPanel;      ///< Of a range or a season.
+    Ref<Object> dailySpeedrunCompletedPanel; ///< The board.
     Ref<Text> speedrunTimerText;
     Ref<Text> speedrunLvlProgressText;
+    Ref<Text> speedrunCompletedNameText;
+    Ref<Text> speedrunCompletedTimeText;
+    Ref<Text> dailySpeedrunCompletedTimer;
     Ref<Text> tokemNumberText;
-    Ref<InputField> scoreInput;
     Ref<GoAnimation> goAnimation;
 
+    /// Holds a curator's time over their own picks, which goes to no board.
+    Ref<InputField> scoreInput;
+    Ref<Object> scoreInputPanel;
+    Ref<Button> openScoreInputBtn;
+    Ref<Button> closeScoreInputBtn;
+
+    /// Shown in place of a season's speedrun until all of its levels are solved.
+    struct SeasonalLock {
+        Ref<Object> panel;
+        Ref<Text> progressText;
+    };
+    SeasonalLock halloweenLock;
+    SeasonalLock christmasLock;
+
+    /// Over the selected range. No ticket is spent.
     void startSpeedrun(bool useTicket);
+    /// Over `speedrunLevels`.
     void startSpeedrun();
     void startDailySpeedrun();
     void tryHalloweenSpeedrun();
     void tryChristmasSpeedrun();
-    void activateHalloweenSpeedrunLockedPanel(bool activation);
-    void activateChristmasSpeedrunLockedPanel(bool activation);
+    void activateHalloweenSpeedrunLockedPanel(bool activation) { halloweenLock.panel->setActive(activation); }
+    void activateChristmasSpeedrunLockedPanel(bool activation) { christmasLock.panel->setActive(activation); }
     void completeSpeedrun();
     void endSpeedrun();
+    /// Opens the daily or the published board after a run, or closes the board.
     void activateSpeedrunCompletedPanel(bool activation, bool daily);
     void closeSpeedrunCompletedPanel();
-    void setSpeedrunMode(int mode);
-    void setSpeedrunModeWithoutDots(int mode);
+    void closeCompleteSpeedrunPanel();
+    void openSpeedrunDisclaimerPanel() { speedrunDisclaimerPanel->show(); }
+    void closeSpeedrunDisclaimerPanel() { speedrunDisclaimerPanel->hide(); }
     bool isPlaying321Go() const;
     void addTokens(int amount);
     void setTokensDisplay();
 
     /// "01:02:03" for hours, minutes and seconds.
     static std::string returnSpeedrunTimeText(std::int64_t seconds);
-    /// "01:02:03" for minutes, seconds and hundredths.
+    /// "01:02:03" for minutes, seconds and hundredths; from 61 minutes on, as above.
     static std::string returnTimeTextMilliseconds(std::int64_t hundredths);
 
-    // The chaser and the finish line
+    // The chaser, which runs at the record's pace, and the finish line (Movement2_race.cpp)
 
-    bool halloween = false; ///< Daily and published speedruns have them.
-    bool finishPhase = false;
+    bool halloween = false;   ///< Races have them.
+    bool finishPhase = false; ///< The clock has stopped, and the camera goes to the finish line.
     int chaserCurrLvl = 0;
     float raceCameraY = 0;
     Ref<Object> chaserTransform;
@@ -257,29 +326,6 @@ public:
 
     void deactivateFinishLine();
     void setCameraToStartPosition();
-
-    // The attempt and no-fail modes
-
-    bool attemptMode = false;
-    bool noFailMode = false;
-    int failCountMode = 0; ///< The attempt mode's range.
-    int attemptCount = 0;
-    int AttemptsLvlProgress = 0;
-    Ref<Object> attemptGamePanel;
-    Ref<Object> noFailGamePanel;
-    Ref<Text> attemptCountText;
-    Ref<Text> AttemptsLvlProgressText;
-    Ref<Text> levelText;
-    Ref<Text> levelText_;
-
-    void setFailCountMode(int mode);
-    void startAttemptMode();
-    void increaseAttemptCount();
-    void completeAttemptMode();
-    void endAttempt();
-    void startNoFailMode();
-    void completeNoFailMode();
-    void endNoFail();
 
     // The level of the day and challenges (Movement2_singles.cpp)
 
@@ -420,11 +466,51 @@ private:
 
     float codeTimer = 0; ///< Seconds left.
 
-    // The modes' shares of the life cycle
+    // Runs
     void startModes();
+    void setRangeSelectionDots();
+    void setFailCountRangeSelectionDots();
+    void loadFirstLevelOfRun(int index);
+    void setAttemptCount(int count);
+    void showNoFailLevel(int index);
+    static void tellOfMissingLevels();
+    static std::string progressText(int done, int total);
+
+    // Speedruns
     void updateModes();
+    bool startRace(int recordTime);
+    void beginSpeedrun(int levels);
+    void trySeasonalSpeedrun(int range, const LevelSettings& set, int solved, const SeasonalLock& lock);
+    /// Told by its levels, so that a run that is ended and started anew stays seasonal.
+    bool isSeasonalRun() const;
+    bool hasBoard() const { return dailySpeedrun && !isSeasonalRun(); }
+    void reportToBoard();
+    void showSpeedrunsPanel();
+
+    LevelSettings seasonalLevels; ///< Of the last seasonal speedrun,
+    int seasonalRange = 0;        ///< and its range.
+
+    // The chaser and the finish line
+    bool hasChaser() const { return dailySpeedrun && halloween; }
+    void lineUpChaser(int recordTime);
+    float chaserSecondsPerLevel() const;
+    Vec3 velocityTowards(int side) const;
+    void runRace();
+    void sendChaserOn();
+    void moveChaser();
+    void showChaserIfNear();
     /// The ball has just passed the exit; on the last level of a race, the finish phase begins.
     void finishRaceIfOver();
+    void panToFinishLine();
+    void endFinishPhase();
+
+    int chaserTime = 0; ///< The record, in hundredths of a second; 0 for none.
+    float chaserLevelTimer = 0;
+    std::vector<int> levelSides;
+    std::optional<Vec2> chaserEndPos; ///< Local; set while it moves.
+    Vec3 MovingVector{0};             ///< The chaser's.
+    Vec3 finishVector{0};
+    std::optional<Vec3> prevBackgroundPos;
 };
 
 } // namespace pinvale

@@ -1,6 +1,5 @@
 #include "play/Movement2.h"
 
-#include "economy/CurrencyManager.h"
 #include "levelcode/levelCreator.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/PageMenager.h"
@@ -65,10 +64,9 @@ void Movement2::GoBackToStart() {
 
 void Movement2::BactToSelect() {
     leaveLevel();
-    if (dailySpeedrun) {
-        SpeedrunsPanel->show();
+    if (hasBoard()) {
+        showSpeedrunsPanel();
         speedrunViewCreator::instance->OpenSpeedrunsView();
-        CurrencyManager::Instance->SetSpeedrunSecondsText();
     } else {
         PageMenager::instance->switchPage(0);
         LevelPanel->show();

@@ -24,11 +24,11 @@ constexpr float shineBlendStep = 0.125f; ///< In one frame.
 constexpr Vec3 shineStart{-200, 0, 0};
 constexpr float shineSoundX = -0.5f;
 
-std::string progressText(int done, int total) {
+} // namespace
+
+std::string Movement2::progressText(int done, int total) {
     return fmt::format("{}/{}", done, total);
 }
-
-} // namespace
 
 void Movement2::runSolveSequence() {
     if (timer <= 0) {
@@ -121,11 +121,10 @@ void Movement2::countRunProgress() {
     if (speedrun) {
         const int levels = dailySpeedrun ? std::ssize(Level2Sc->GetSpeedrunLevels()) : rangeLength(speedrunMode);
         speedrunLvlProgressText->text = progressText(++speedrunLvlProgress, levels);
-        const int lead = speedrunLvlProgress - chaserCurrLvl;
-        if (dailySpeedrun && halloween) chaserTransform->setActive(lead == 0 || lead == 1);
+        if (hasChaser()) showChaserIfNear();
     }
     if (attemptMode) AttemptsLvlProgressText->text = progressText(++AttemptsLvlProgress, rangeLength(failCountMode));
-    if (noFailMode) levelText->text = levelText_->text = fmt::format("Level {}", Level2Sc->CurrentLevelIndex + 2);
+    if (noFailMode) showNoFailLevel(Level2Sc->CurrentLevelIndex + 1);
 }
 
 bool Movement2::completeRunIfOver() {
