@@ -1,18 +1,31 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "competitions/RecordBar.h"
 
 namespace pinvale {
 
-/// The classic mode's records.
+/// The records and achievements of a platform's own game centre. The desktop has none, so its reports go nowhere; the
+/// game's competitions run on the online service (leaderboardsManager).
 class LeaderboardManager : public Manager {
 public:
     static inline Ref<LeaderboardManager> instance;
 
     int worldRecord_ = 0; ///< 0 for none known.
+    int myRecord_ = 0;
     int myRank_ = 0;
+    RecordBar recordBar;
 
-    void checkLeaderboardStats();
+    void setNodge() const { recordBar.setNodge(myRecord_, worldRecord_, myRank_); }
+    void onStart() override { setNodge(); }
+
+    void ReportScoreSpeedrun(std::int64_t /*score*/, int /*speedrunMode*/) {}
+    void ReportScoreVampireSpeedrun(std::int64_t /*score*/) {}
+    void ReportScoreChristmasSpeedrun(std::int64_t /*score*/) {}
+    void ReportScoreAttempt(std::int64_t /*score*/, int /*speedrunMode*/) {}
+    void ReportScoreNoFail(std::int64_t /*score*/) {}
+    void ReportScoreLevelsSolved(std::int64_t /*score*/) {}
+    void updateAllSolvedAcievement(float /*progress*/) {}
+    void checkLeaderboardStats() {}
 };
 
 } // namespace pinvale

@@ -1,28 +1,106 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "backend/UGCLevel.h"
+#include "competitions/BoardLists.h"
 
 namespace pinvale {
 
-/// The level of the day and its streak.
+/// The level of the day and its streak. The streak is a statistic with one version for each period: a solve writes the
+/// previous period's value plus one, and a freeze writes it unchanged.
 class levelOfTheDayManager : public Manager {
 public:
     static inline Ref<levelOfTheDayManager> Instance;
-
-    void reportLevelSolved();
-
-    int myStreaks = 0;
-    Ref<Text> lotdPrizeText;
-    Ref<Text> lotdBonusText;
-
-    // The prize badge and the solved badge of the play panel; exactly one is shown.
-    Ref<Object> lotdCoinObject;
-    Ref<Object> lotdSolvedObject;
 
     // From the server settings.
     bool levelOfTheDayAllowed = true;
     int durationInHoursLotd = 24;
     float checkForNewTime = 60; ///< Seconds between checks for a newer level.
+
+    void onFrame() override;
+
+    // Playing (levelOfTheDayManager.cpp)
+
+    int levelOfTheDayVersion = 3; ///< The highest that this build plays.
+    int myStreaks = 0;            ///< As last read: this period's if it is recorded, else the one that a solve extends.
+
+    BusyLook playButtonBusy;
+    Ref<Object> newOneAvailablePanel;
+    Ref<Object> lotdCoinObject, lotdSolvedObject; ///< The badges of the play panel; one of them shows.
+    Ref<Text> lotdPrizeText, lotdBonusText;
+
+    void tryToPlayLevelOfTheDay();
+    /// Switches to the newer level that has been found.
+    void playNewOne();
+    /// Sets the badges for a level that is being started.
+    void showPrize(const BackEnd::UGCLevel& level) const;
+    void reportLevelSolved();
+
+    /// One per cent of the prize for each day of the streak, rounded up to five coins.
+    static int streakBonus(int prize, int streak);
+
+    // The streaks panel and the freeze (levelOfTheDayManager_streaks.cpp)
+
+    BusyLook strikesButtonBusy;
+    Ref<Object> strikesPanel, strikesContent, strikesMenuLoadingAnimation, strikeSection, discordObject;
+    Ref<Text> strikesText, endsInTimeTextStrikes;
+    Ref<Image> strikesSlider;
+    Ref<Button> playNewOneSolvedBtn, keepPlayingSolvedBtn;
+    Template scoreFieldPrefab;
+
+    Ref<Object> streakFreezePanel;
+    Ref<Text> streakFreezePriceText;
+
+    static constexpr int fullBarStreak = 30;
+
+    void tryOpeningStrikesPanel();
+    /// Carries the streak over this period, giving up the level's prize. Offers a freeze to a player who has none.
+    void FreezeStreak();
+    void OpenStreakFreezeShop();
+    void buyStreakFreeze() const;
+
+    /// The ten longest streaks that are alive. A player who has solved in the current period is listed only for that.
+    static std::vector<online::BoardRow> mergeStreaks(std::vector<online::BoardRow> current,
+                                                      const std::vector<online::BoardRow>& previous);
+
+private:
+    using Level = std::shared_ptr<BackEnd::UGCLevel>;
+
+    struct Streak {
+        int length = 0;
+        bool recorded = false;    ///< In the current period; otherwise `length` is the previous period's.
+        std::uint32_t period = 0; ///< The current one.
+    };
+
+    static void fetchLevel(online::OnSuccess<Level> onFound, Action onNotFound = {});
+    void playLevelOfTheDay();
+    void begin(Level level, Action then);
+    bool isPlayable(const BackEnd::UGCLevel& level) const;
+    void checkForNewLevel();
+    bool offerNewLevel();
+    void extendStreak();
+    void payPrize();
+    bool isPrizeTaken() const;
+    void takePrize(int collected);
+
+    static void readStreak(online::OnSuccess<Streak> onStreak, online::OnError onError);
+    void SubmitScore(int playerScore, std::uint32_t version, Action successAction, online::OnError failureAction);
+    void RequestMyStrikes(Action onFinishAction);
+    void reloadStreakAndBoard();
+    void openStrikesPanel(bool fromGame);
+    void setStrikesSection() const;
+    void RequestStrikesLeaderboard();
+    void DisplayStrikesLeaderboard(const std::vector<online::BoardRow>& rows) const;
+    void setEndsInTimeStrikes(const BackEnd::UGCLevel& level);
+    void setEndsInTimeTextStrikes() const;
+
+    Level levelOfTheDay;           ///< The last one fetched; null before the first.
+    std::string levelOfTheDayID;   ///< The one that the player started.
+    bool alreadyPublished = false; ///< Since that start, the period is known to be recorded.
+    bool onOldLevel = false;       ///< A newer level than the one in play has been found.
+    bool freezing_ = false;
+    float checkForNewTimer = 0;
+    float endsInTimeLotd = 0;
+    std::optional<int> freezePrice_; ///< Fixed when it is first shown.
 };
 
 } // namespace pinvale

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "backend/UGCSpeedrun.h"
-#include "platform/Platform.h"
+#include "competitions/SpeedrunStarter.h"
 
 namespace pinvale {
 
 /// Starts the published speedruns.
-class speedrunManager : public Manager {
+class speedrunManager : public SpeedrunStarter {
 public:
     static inline Ref<speedrunManager> instance;
 
@@ -15,10 +14,11 @@ public:
     std::shared_ptr<Speedruns> speedruns = std::make_shared<Speedruns>(); ///< Empty until the grid first opens.
     int speedrunVersion = 3;                                              ///< The highest that this build knows.
 
-    int recordTime = 0;
-
     /// Does nothing when the touch has scrolled the speedrun grid.
     void playSpeedrun(std::shared_ptr<BackEnd::UGCSpeedrun> speedrun);
+
+private:
+    void GetScoreAndPlay(std::shared_ptr<BackEnd::UGCSpeedrun> speedrun);
 };
 
 } // namespace pinvale

@@ -161,12 +161,9 @@ public:
     std::vector<std::string> speedrunCredits;
 
     const LevelSettings& GetSpeedrunLevels() const;
+    void setDailySpeedrun(const BackEnd::UGCSpeedrun& speedrun);
     /// Takes a published speedrun's credits, and its levels if they are loaded.
     void setSpeedrun(const BackEnd::UGCSpeedrun& speedrun);
-
-    /// A curator's picks for the next speedrun: the code of its cover, and a level with the item id of its copy.
-    std::string speedrunThumbnail;
-    void addSpeedrunLevel(const std::string& code, const std::string& displayName, const std::string& id);
 
     // Hints (Mode2LevelMenager_hints.cpp)
 

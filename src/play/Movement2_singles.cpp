@@ -24,15 +24,6 @@ constexpr float warningSeconds = 3;
 /// Far above any real time. A random part keeps those who ran out of time from sharing a place.
 constexpr float outOfTime = 10'000'000;
 
-void showPrizeOfTheDay(const BackEnd::UGCLevel& level) {
-    const levelOfTheDayManager& daily = *levelOfTheDayManager::Instance;
-    const bool solved = BackEnd::SolvedLevelsManager::instance->GetSFD(level.itemID) != nullptr;
-    daily.lotdCoinObject->setActive(!solved);
-    daily.lotdSolvedObject->setActive(solved);
-    daily.lotdPrizeText->text = std::to_string(truncateToInt(level.displayProperty.prize));
-    daily.lotdBonusText->text = fmt::format("+{}", daily.myStreaks);
-}
-
 } // namespace
 
 bool Movement2::playSingleLevel(const BackEnd::UGCLevel& level, bool& modeFlag, Object& controls) {
@@ -55,7 +46,7 @@ bool Movement2::playSingleLevel(const BackEnd::UGCLevel& level, bool& modeFlag, 
 void Movement2::playLevelOfTheDay(const BackEnd::UGCLevel& level) {
     if (!playSingleLevel(level, onLevelOfTheDay, *levelOfTheDayPanel)) return;
     lotdNameText->text = "Creator:\n" + level.displayProperty.creatorDisplayName;
-    showPrizeOfTheDay(level);
+    levelOfTheDayManager::Instance->showPrize(level);
     GameStateManager::Instance->OnLOTDPlay();
 }
 

@@ -3,12 +3,12 @@
 #include "backend/BackEndManager.h"
 #include "backend/UGCManager.h"
 #include "backend/loginManager.h"
+#include "competitions/PickedLevels.h"
 #include "levelcode/levelCreator.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/OnlineService.h"
 #include "platform/storage/Preferences.h"
-#include "play/Mode2LevelMenager.h"
 #include "shell/Messages.h"
 #include "userlevels/SwipePageCollections.h"
 #include "userlevels/swipePageLogic.h"
@@ -165,15 +165,15 @@ void CuratorTools::publishCollection() {
 void CuratorTools::addCurrentLevelToSpeedrun() {
     const auto OnGetSpeedrunLevel = [](const online::Item& item) {
         if (const auto copy = BackEnd::UGCLevel::fromItem(item)) {
-            Mode2LevelMenager::instance->addSpeedrunLevel(copy->code, copy->displayProperty.creatorDisplayName,
-                                                          copy->itemID);
+            PickedLevels::instance->addSpeedrunLevel(copy->code, copy->displayProperty.creatorDisplayName,
+                                                     copy->itemID);
         }
     };
     if (const auto level = levelInView()) UGCManager::Instance->GetSpeedrunLevel(level, OnGetSpeedrunLevel);
 }
 
 void CuratorTools::setSpeedrunThumbnail() {
-    if (const auto level = levelInView()) Mode2LevelMenager::instance->speedrunThumbnail = level->code;
+    if (const auto level = levelInView()) PickedLevels::instance->speedrunThumbnail = level->code;
 }
 
 // Looking around

@@ -1,29 +1,85 @@
 #include "competitions/LeaderboardManager.h"
+#include "competitions/PickedLevels.h"
 #include "competitions/dailySpeedrunManager.h"
 #include "competitions/leaderboardsManager.h"
 #include "competitions/levelOfTheDayManager.h"
 #include "competitions/speedrunManager.h"
 #include "content/Areas.h"
-#include "content/Stage.h"
-#include "play/Movement2.h"
+#include "content/boards/BoardsContent.h"
+#include "content/classic/ClassicContent.h"
+#include "content/play/PlayContent.h"
+#include "content/shell/ShellTemplates.h"
+#include "shell/UIManager.h"
+#include "userlevels/CuratorTools.h"
+#include "userlevels/GridTile.h"
+#include "userlevels/speedrunViewCreator.h"
 
 namespace pinvale::content {
+namespace {
 
-void buildBoards(Stage& stage) { // PENDING
-    stage.addManager<LeaderboardManager>("LeaderboardManager");
-    stage.addManager<leaderboardsManager>("leaderboardsManager");
-    const auto runs = stage.addManager<dailySpeedrunManager>("dailySpeedrunManager");
-    runs->speedrunCompletedPanel = runs->object()->addChild("board"); // PENDING
-    runs->speedrunCompletedPanel->hide();
-    runs->againButton = runs->speedrunCompletedPanel->add<Button>();
-    Movement2::instance->dailySpeedrunCompletedPanel = runs->speedrunCompletedPanel;
-    Movement2::instance->dailySpeedrunCompletedTimer = runs->speedrunCompletedPanel->add<Text>();
-    stage.addManager<speedrunManager>("speedrunManager");
-    const auto daily = stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
-    daily->lotdCoinObject = daily->object()->addChild("lotdCoin");     // PENDING
-    daily->lotdSolvedObject = daily->object()->addChild("lotdSolved"); // PENDING
+void wireDailyCard() {
+    dailySpeedrunManager& daily = *dailySpeedrunManager::instance;
+    leaderboardsManager& boards = *leaderboardsManager::instance;
+    const GridTile& card = *speedrunViewCreator::instance->dailyCard;
+    const Ref<Object> grid = speedrunViewCreator::instance->swipeTransform;
+
+    onGridTap(withSpinner(card.playButton, daily.startButtonBusy), [&daily] { daily.onStartButton(); });
+    onGridTap(withSpinner(grid->find("dailyBoard")->get<Button>(), boards.dailyButtonsBusy),
+              [&boards] { boards.tryOpeningLeaderboardsPanel(); });
+
+    const Ui details(grid->find("dailyDetails"));
+    details.caption("Time left");
+    boards.endsInTimeText2 = details.tint(theme::gold).heading("", "timeLeft");
+    const auto picks = details.height(theme::minTarget).font(theme::bodyFont).secondary("picks", "Picked levels");
+    onGridTap(picks, [] { PickedLevels::instance->showPickedLevels(); })->setActive(false);
+    CuratorTools::instance->controls.push_back(picks->object());
 }
 
-void wireBoards(Stage&) {} // PENDING
+} // namespace
+
+Screen addBoardScreen(const Ui& layer, const std::string& name, const std::string& title) {
+    const Screen screen = layer.spacing(12).screen(name, title);
+    UIManager::instance->blockingPanels.push_back(screen.root());
+    return screen;
+}
+
+Ref<Button> withSpinner(Ref<Button> button, BusyLook& look) {
+    const Ref<Object> icon = button->icon->object();
+    const Ref<Object> spinner = Ui(icon->parent()).width(button->icon->size.x).spinner();
+    spinner->setSiblingIndex(icon->siblingIndex());
+    spinner->hide();
+    look.icons.push_back(icon);
+    look.spinners.push_back(spinner);
+    return button;
+}
+
+Ref<Button> onGridTap(Ref<Button> button, Action action) {
+    button->onClick.add([action = withClick(std::move(action))] {
+        if (speedrunViewCreator::instance->wasTap()) action();
+    });
+    return button;
+}
+
+void buildBoards(Stage& stage) {
+    // With no records to compare, the bar has nothing to say, and stays out of view.
+    LeaderboardManager& records = *stage.addManager<LeaderboardManager>("LeaderboardManager");
+    records.recordBar = addRecordBar(Ui(records.object()));
+    records.recordBar.root->hide();
+
+    stage.addManager<dailySpeedrunManager>("dailySpeedrunManager");
+    stage.addManager<speedrunManager>("speedrunManager");
+    buildLeaderboards(stage);
+    buildStreaks(stage);
+    buildPicks(stage);
+}
+
+void wireBoards(Stage& stage) {
+    wireLeaderboards(stage);
+    wireStreaks();
+    wireDailyCard();
+
+    dailySpeedrunManager& daily = *dailySpeedrunManager::instance;
+    onTap(daily.speedrunResetButton, [&daily] { daily.ResetSpeedrun(); });
+}
 
 } // namespace pinvale::content

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "competitions/RecordBar.h"
 #include "content/Stage.h"
+#include "content/kit/Ui.h"
 
 namespace pinvale {
 class ClassicRewardManager;
@@ -19,5 +21,7 @@ void buildClassicPanels(Stage& stage, MovementScript& classic);
 /// Of double or nothing and of the multiply room.
 void buildStakePanels(Stage& stage, MovementScript& classic);
 void buildPinBoard(Stage& stage, Ref<Object> world, MovementScript& classic, ClassicRewardManager& board);
+
+RecordBar addRecordBar(const Ui& card);
 
 } // namespace pinvale::content

@@ -30,26 +30,6 @@ void buildGamePanel(const Ui& hud, MovementScript& classic) {
     code->onClick.add([&classic] { classic.LevelScript->revealCode(); });
 }
 
-RecordBar addRecordBar(const Ui& card) {
-    constexpr float length = 300;
-    const auto box = card.box("recordBar", {length, 72});
-    const auto bar = box.box("bar", {length, 72});
-    const auto addMarker = [&](const char* name, Color color) {
-        const auto marker = bar.content()->addChild(name);
-        Ui(marker).at(0, 24).tint(color).caption("");
-        return marker;
-    };
-    return {.root = box.root(),
-            .bar = bar.root(),
-            .noWifiText = box.caption("No record to compare with")->object(),
-            .Trophy = box.at(length / 2 + 28, 0).tint(theme::gold).icon("trophy")->object(),
-            .Trophyfill = bar.width(length).tint(theme::gold).progressBar("recordFill"),
-            .p1 = addMarker("ownMarker", theme::sky),
-            .p2 = addMarker("recordMarker", theme::gold),
-            .pstart = bar.content()->addChild("start", {-length / 2, 0, 0}),
-            .pend = bar.content()->addChild("end", {length / 2, 0, 0})};
-}
-
 void buildRestartPanel(const Ui& ui, MovementScript& classic) {
     const auto card = ui.dialog("classicResult", "");
     classic.RestartPanel = card.root();
@@ -159,6 +139,26 @@ void buildMultiplyResults(const Ui& dialogs, MovementScript& classic) {
 }
 
 } // namespace
+
+RecordBar addRecordBar(const Ui& card) {
+    constexpr float length = 300;
+    const auto box = card.box("recordBar", {length, 72});
+    const auto bar = box.box("bar", {length, 72});
+    const auto addMarker = [&](const char* name, Color color) {
+        const auto marker = bar.content()->addChild(name);
+        Ui(marker).at(0, 24).tint(color).caption("");
+        return marker;
+    };
+    return {.root = box.root(),
+            .bar = bar.root(),
+            .noWifiText = box.caption("No record to compare with")->object(),
+            .Trophy = box.at(length / 2 + 28, 0).tint(theme::gold).icon("trophy")->object(),
+            .Trophyfill = bar.width(length).tint(theme::gold).progressBar("recordFill"),
+            .p1 = addMarker("ownMarker", theme::sky),
+            .p2 = addMarker("recordMarker", theme::gold),
+            .pstart = bar.content()->addChild("start", {-length / 2, 0, 0}),
+            .pend = bar.content()->addChild("end", {length / 2, 0, 0})};
+}
 
 Ref<Object> buildClassicMenu(Stage& stage, MovementScript& classic) {
     const auto card = Ui(stage.layer(Layer::Dialog)).dialog("classicMenu", "Classic");

@@ -1,0 +1,125 @@
+#include "competitions/levelOfTheDayManager.h"
+#include "content/boards/BoardsContent.h"
+#include "content/boards/ScoreRow.h"
+#include "content/play/PlayContent.h"
+#include "content/shell/StartScreen.h"
+#include "economy/CurrencyManager.h"
+#include "platform/storage/Preferences.h"
+#include "play/Movement2.h"
+#include "shell/UIManager.h"
+
+namespace pinvale::content {
+namespace {
+
+/// Closes `panel` for a new try of the level, if it is in play.
+Ref<Button> keepsPlaying(Ref<Button> button, Ref<Object> panel) {
+    return onTap(button, [panel] {
+        if (Movement2::instance->onLevelOfTheDay) Movement2::instance->Restart();
+        panel->hide();
+    });
+}
+
+Ref<Button> playsNewOne(Ref<Button> button, Ref<Object> panel) {
+    return onTap(button, [panel] {
+        levelOfTheDayManager::Instance->playNewOne();
+        panel->hide();
+    });
+}
+
+Ref<Image> addMilestoneBar(const Ui& card) {
+    constexpr float length = 400;
+    const Ui bar = card.box("milestones", {length, 76});
+    const auto fill = bar.at(0, 0).width(length).tint(theme::coral).progressBar("streakBar");
+    for (const auto& [streak, art] : {std::pair{3, "skins/hot"}, {10, "skins/hotter"}, {30, "skins/fire"}}) {
+        const float x = length * (static_cast<float>(streak) / levelOfTheDayManager::fullBarStreak - 0.5f);
+        bar.at(x, 0).image("reward", Picture::art(art), Vec2(36));
+        bar.at(x, -32).caption(std::to_string(streak));
+    }
+    return fill;
+}
+
+void addStreakSection(const Ui& screen, levelOfTheDayManager& daily) {
+    const Ui card = screen.spacing(4).card("strikeSection");
+    daily.strikeSection = card.root();
+    const Ui top = card.spacing(theme::smallGap).row();
+    top.width(40).tint(theme::coral).icon("fire");
+    daily.strikesText = top.grow().title("", "streak");
+
+    const auto freeze = onTap(top.tint(theme::raised).pillButton("freeze"), [&daily] { daily.FreezeStreak(); });
+    const Ui face = Ui::inside(freeze);
+    face.image("flake", Picture::art("wallet/freeze"), Vec2(28));
+    face.text("Freeze", "label");
+    CurrencyManager::Instance->streakFreezeTexts.push_back(face.tint(theme::sky).text("0", "freezes"));
+    daily.strikesSlider = addMilestoneBar(card);
+}
+
+void buildStreaksPanel(const Ui& layer, levelOfTheDayManager& daily) {
+    const Screen screen = addBoardScreen(layer, "strikesPanel", "Streaks");
+    daily.strikesPanel = screen.root();
+    keepsPlaying(screen.back, screen.root());
+
+    addStreakSection(screen, daily);
+    daily.endsInTimeTextStrikes = screen.caption("", "newLevelIn");
+    daily.strikesContent = screen.scrollList("streakRows", "Solve the level of the day to start a streak").content();
+    daily.scoreFieldPrefab = makeScoreRow;
+    daily.strikesMenuLoadingAnimation = screen.canvas.at(theme::centerX, 560).width(64).spinner();
+
+    const Ui buttons = screen.spacing(12).row("buttons");
+    daily.keepPlayingSolvedBtn = keepsPlaying(buttons.secondary("keepPlaying", "Keep playing"), screen.root());
+    daily.playNewOneSolvedBtn = playsNewOne(buttons.primary("playNewOne", "New level"), screen.root());
+    UIManager::instance->discordButtonLOTD =
+        buttons.size(theme::buttonHeight, theme::buttonHeight).iconButton("community", "account-multiple");
+    daily.discordObject = UIManager::instance->discordButtonLOTD->object();
+}
+
+void buildNewLevelOffer(const Ui& layer, levelOfTheDayManager& daily) {
+    const Dialog card = layer.dialog("newOneAvailablePanel", "A new level is here");
+    daily.newOneAvailablePanel = card.root();
+    UIManager::instance->blockingPanels.push_back(card.root());
+    card.emblem("calendar-today", theme::coral);
+    card.caption("Only the newest level of the day counts for your streak");
+    playsNewOne(card.primary("playNewOne", "Play the new one", "play"), card.root());
+    keepsPlaying(card.secondary("keepPlaying", "Keep playing"), card.root());
+    keepsPlaying(card.closeButton(), card.root());
+}
+
+void buildFreezeOffer(const Ui& layer, levelOfTheDayManager& daily) {
+    const Dialog card = layer.dialog("streakFreezePanel", "Streak freeze");
+    daily.streakFreezePanel = card.root();
+    card.root()->setSiblingIndex(0); // The coin shop opens over it.
+    card.image("flake", Picture::art("wallet/freeze"), Vec2(96));
+    card.caption("Keeps your streak for a day without a solve. That day's prize is given up.");
+
+    const Ui owned = card.spacing(theme::smallGap).row("owned");
+    owned.text("You have");
+    CurrencyManager::Instance->streakFreezeTexts.push_back(owned.tint(theme::sky).text("0", "freezes"));
+    daily.streakFreezePriceText = card.font(theme::titleFont).coins("price").text;
+    onTap(card.primary("buyFreeze", "Buy one"), [&daily] { daily.buyStreakFreeze(); });
+    onTap(card.closeButton("closeFreeze"), [panel = card.root()] { panel->hide(); });
+}
+
+} // namespace
+
+void buildStreaks(Stage& stage) {
+    levelOfTheDayManager& daily = *stage.addManager<levelOfTheDayManager>("levelOfTheDayManager");
+    const Ui dialogs(stage.layer(Layer::Dialog));
+    buildStreaksPanel(Ui(stage.layer(Layer::Screen)), daily);
+    buildNewLevelOffer(dialogs, daily);
+    buildFreezeOffer(dialogs, daily);
+}
+
+void wireStreaks() {
+    levelOfTheDayManager& daily = *levelOfTheDayManager::Instance;
+    onTap(withSpinner(startButton("dailyLevel"), daily.playButtonBusy), [&daily] {
+        daily.tryToPlayLevelOfTheDay();
+        prefs().setInt("lotd", 1);
+    });
+
+    const Ui bar(Movement2::instance->levelOfTheDayPanel->find("bar"));
+    for (const Ref<Button>& button : {bar.accent(theme::coral).iconButton("streaks", "fire"),
+                                      trophyBoards().accent(theme::coral).secondary("streaks", "Streaks", "fire")}) {
+        onTap(withSpinner(button, daily.strikesButtonBusy), [&daily] { daily.tryOpeningStrikesPanel(); });
+    }
+}
+
+} // namespace pinvale::content
