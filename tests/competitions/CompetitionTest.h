@@ -40,10 +40,10 @@ protected:
         closeCongratulations();
     }
 
-    /// The start screen greets a first star and a new crown.
+    /// The start screen greets a first star, a new rank and a new crown.
     void closeCongratulations() {
-        wait(4);
-        for (const char* close : {"closeStars", "closeCrown"}) {
+        for (const char* close : {"closeStars", "closeCrown", "useBackground"}) {
+            wait(4);
             if (canTap(close)) tap(close);
         }
     }
@@ -107,11 +107,6 @@ protected:
         }
         return rows;
     }
-
-    void S(const std::string& name) {
-        wait(0.4f);
-        if (std::getenv("SHOTS")) shot("/tmp/boards/" + name + ".png");
-    } // SHOT
 };
 
 } // namespace pinvale::test

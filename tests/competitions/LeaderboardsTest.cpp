@@ -42,12 +42,10 @@ TEST_F(Leaderboards, DailyBoardShowsPrizesNeighboursAndTheChangeOfPlace) {
                 ElementsAre("11 Rival11 01m50s00ms", "12 Ada 01m55s00ms", "13 Rival12 02m00s00ms"));
     EXPECT_EQ(boards().rankingChangeText->text, "2");
     EXPECT_EQ(boards().rankingArrowImg->object()->localAngle(), 90);
-    S("daily");
 
     tap("credits");
-    S("credits");
     EXPECT_TRUE(sees("level 2: Cy"));
-    tap("closeCredits");
+    tapWhenShown("closeCredits");
     tap("leaderboard/back");
     EXPECT_TRUE(canTap("dailySpeedrunBoard"));
 }
@@ -65,11 +63,9 @@ TEST_F(Leaderboards, WinnerOfAClosedDayIsCrowned) {
     openDailyBoard();
     EXPECT_THAT(rowsOf(boards().runLists.topScoresContent), IsEmpty());
     EXPECT_THAT(rowsOf(boards().prevWinnerContent), ElementsAre("1 Ada 01m23s45ms"));
-    S("empty");
     tap("crowns");
     wait(2);
     EXPECT_THAT(rowsOf(boards().crownLists.topScoresContent), ElementsAre("1 Ada 1"));
-    S("crowns");
 }
 
 TEST_F(Leaderboards, ClassicRecordGivesTheBigCrownButNeverToTheNameless) {
@@ -80,12 +76,10 @@ TEST_F(Leaderboards, ClassicRecordGivesTheBigCrownButNeverToTheNameless) {
     boards().SubmitScoreClassic(7, {}, {}, true);
     wait(2);
     EXPECT_TRUE(boards().bigCrownObject->isLive());
-    S("start");
     tap("classic");
     tapWhenShown("classicLeaderboard");
     wait(2);
     EXPECT_THAT(rowsOf(boards().classicLists.topScoresContent), ElementsAre("1 Ada 7"));
-    S("classic");
     tap("classicBoard/back");
     EXPECT_TRUE(canTap("playClassic"));
 }
@@ -97,7 +91,6 @@ TEST_F(Leaderboards, RisingInRankMovesThePlayerToTheNextBoard) {
         wait(3);
         EXPECT_THAT(rowsOf(boards().runLists.topScoresContent), ElementsAre(fmt::format("1 Ada {}", wallet().xp)));
     }
-    S("rank");
     int formerValue = 0;
     readTop("RankIron", 1, [&](const online::Board& board) { formerValue = board.rows.at(0).value; });
     wait(1);

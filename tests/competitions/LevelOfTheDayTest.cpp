@@ -60,12 +60,10 @@ protected:
 TEST_F(LevelOfTheDay, StreakGrowsPaysOnceAndBreaks) {
     publishLevel();
     start();
-    S("lotd");
     EXPECT_EQ(solve(), 100);
     EXPECT_EQ(daily().strikesText->text, "1 streak");
     EXPECT_THAT(rowsOf(daily().strikesContent), ElementsAre("1 Ada 1"));
     EXPECT_TRUE(sees("new level in 23h59m"));
-    S("streaks");
     tap("keepPlaying");
     EXPECT_EQ(solve(), 0);
     goHome();
@@ -93,11 +91,9 @@ TEST_F(LevelOfTheDay, BoughtFreezeCarriesTheStreakAndTheNextSolveCounts) {
     const int coins = wallet().coins;
 
     tap("trophies");
-    S("trophies");
     tap("streaks");
     until("1 streak");
     tap("freeze");
-    S("freeze");
     tapWhenShown("buyFreeze");
     wait(1);
     EXPECT_LT(wallet().coins, coins);
@@ -121,7 +117,6 @@ TEST_F(LevelOfTheDay, ReplacedLevelCountsForNothingAndOffersTheNewOne) {
     publishLevel();
     solveLevel();
     until("A new level is here");
-    S("newone");
     EXPECT_EQ(daily().myStreaks, 0);
     tapWhenShown("playNewOne");
     wait(1);

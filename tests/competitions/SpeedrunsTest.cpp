@@ -1,6 +1,7 @@
 #include "competitions/CompetitionTest.h"
 #include "competitions/PickedLevels.h"
 #include "competitions/leaderboardsManager.h"
+#include "competitions/speedrunManager.h"
 #include "platform/storage/ListFile.h"
 
 namespace pinvale::test {
@@ -16,7 +17,6 @@ protected:
             ids.push_back(publish(BackEnd::itemKind::collectionLevel, levelCode(i), {.creatorDisplayName = "Ada"}));
         }
         publishDaily(ids[0]);
-        publish(BackEnd::itemKind::speedrun, ids[1] + " " + ids[0], {.levelTitle = "Sprint", .category = 12});
     }
 
     static std::vector<std::string> topRows() {
@@ -67,14 +67,12 @@ protected:
 TEST_F(Speedruns, DailyRunPlaysItsOrderAndKeepsTheBestTime) {
     publishDaily(ids[1] + "  " + ids[0] + " " + ids[1]);
     openGrid();
-    S("grid");
     tap("playDaily");
     finishRun(3);
     EXPECT_THAT(dailyCodes(), ElementsAre(levelCode(1), levelCode(0), levelCode(1)));
     const auto best = topRows();
     EXPECT_THAT(best, ElementsAre(EndsWith("ms 1K")));
     EXPECT_TRUE(sees("ends in 23h59m"));
-    S("after");
 
     const int fetches = onlineService().callCount("getItems");
     tap("runAgain");
@@ -109,8 +107,12 @@ TEST_F(Speedruns, DailyWithMissingLevelsIsRefused) {
 }
 
 TEST_F(Speedruns, PublishedRunCanBeResetAndHasItsOwnBoard) {
+    publish(BackEnd::itemKind::speedrun, ids[1] + " " + ids[0], {.levelTitle = "Sprint", .category = 12});
     openGrid();
-    tap("playSpeedrun");
+    const auto& published = *speedrunManager::instance->speedruns;
+    const auto sprint = std::ranges::find(published, 12, [](const auto& run) { return run->displayProperty.category; });
+    ASSERT_NE(sprint, published.end());
+    tap(onScreen((*sprint)->speedrunUIPart->object()->find("playSpeedrun")->position()));
     awaitGo();
     solveLevel();
     awaitNextLevel();
@@ -129,7 +131,6 @@ TEST_F(Speedruns, CuratorOrdersPicksAndPublishesThem) {
     tap("picks");
     tapOnPick(2, "position");
     tap("moveUp");
-    S("picks");
     EXPECT_THAT(loadList<std::string>(dataFolder().shared(), "pickedLevelsIDs.fun"),
                 ElementsAre(ids[0], ids[2], ids[1]));
     tapOnPick(0, "remove");

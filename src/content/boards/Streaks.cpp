@@ -1,4 +1,5 @@
 #include "competitions/levelOfTheDayManager.h"
+#include "competitions/scoreField.h"
 #include "content/boards/BoardsContent.h"
 #include "content/boards/ScoreRow.h"
 #include "content/play/PlayContent.h"
@@ -24,6 +25,15 @@ Ref<Button> playsNewOne(Ref<Button> button, Ref<Object> panel) {
         levelOfTheDayManager::Instance->playNewOne();
         panel->hide();
     });
+}
+
+Ref<Object> makeStreakRow() {
+    const Ref<Object> row = makeScoreRow();
+    Image& mark = *row->get<scoreField>()->crownImage;
+    mark.picture = Picture::icon("fire");
+    mark.color = theme::coral;
+    mark.size = Vec2(28);
+    return row;
 }
 
 Ref<Image> addMilestoneBar(const Ui& card) {
@@ -61,7 +71,7 @@ void buildStreaksPanel(const Ui& layer, levelOfTheDayManager& daily) {
     addStreakSection(screen, daily);
     daily.endsInTimeTextStrikes = screen.caption("", "newLevelIn");
     daily.strikesContent = screen.scrollList("streakRows", "Solve the level of the day to start a streak").content();
-    daily.scoreFieldPrefab = makeScoreRow;
+    daily.scoreFieldPrefab = makeStreakRow;
     daily.strikesMenuLoadingAnimation = screen.canvas.at(theme::centerX, 560).width(64).spinner();
 
     const Ui buttons = screen.spacing(12).row("buttons");
