@@ -31,7 +31,7 @@ protected:
         for (int level = 0; level < count; ++level) setLevelSolved(level, suffix);
     }
 
-    /// Taps through the menus and waits for the last pop-up to go.
+    /// Taps through the menus, giving each pop-up the time to open or close.
     void choose(std::initializer_list<std::string_view> controls) {
         for (const std::string_view control : controls) {
             tapWhenShown(control);
@@ -158,10 +158,11 @@ TEST_F(RunsTest, TheClockAndTheChaserWaitForGoAndThenKeepTheRecordsPace) {
     EXPECT_TRUE(sees("00:00:00"));
     EXPECT_TRUE(sees("0/5"));
     awaitGo();
-    for (const int level : {1, 2}) {
-        until([level] { return play().chaserCurrLvl == level; }, 11);
-        EXPECT_NEAR(play().speedrunTimer, 10.5f * level - 0.3f * (level - 1), 0.3f);
-    }
+    // It sets off every 10 seconds, and takes 0.35 of them to the right and 0.6 upwards.
+    until([] { return play().chaserCurrLvl == 1; }, 11);
+    EXPECT_NEAR(play().speedrunTimer, 10.35f, 0.05f);
+    until([] { return play().chaserCurrLvl == 2; }, 11);
+    EXPECT_NEAR(play().speedrunTimer, 20.6f, 0.05f);
 
     // Whoever catches up finds it where it stood on the first level.
     pass(2);

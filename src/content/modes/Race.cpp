@@ -18,9 +18,9 @@ Ref<Object> addChaser(Ref<Object> parent) {
     return chaser;
 }
 
-/// A chequered band along its x axis, longer than the screen is high.
+/// A chequered band along its x axis, as long as the field is high.
 Ref<Object> addFinishLine(Ref<Object> parent) {
-    constexpr int columns = 40;
+    constexpr int columns = 27;
     constexpr int rows = 3;
     constexpr float square = 0.3f;
     constexpr std::uint32_t filled = 0xFFFFFFFF;
@@ -43,7 +43,7 @@ void buildRace(Stage& stage, Movement2& play) {
     play.raceCameraY = 0.1f;
     play.chaserTransform = addChaser(chaserParent);
     play.finishLineTransform = addFinishLine(chaserParent->parent());
-    play.goAnimation = addCountdown(stage.layer(Layer::Hud), {theme::centerX, 600});
+    play.goAnimation = addCountdown(stage.layer(Layer::Hud), {theme::centerX, 540});
 }
 
 } // namespace pinvale::content
