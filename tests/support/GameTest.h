@@ -2,6 +2,7 @@
 
 #include "backend/loginManager.h"
 #include "drive/Game.h"
+#include "drive/Playing.h"
 #include "economy/SpinningWheel.h"
 #include "platform/core/Dates.h"
 #include "platform/services/OnlineService.h"
@@ -22,21 +23,7 @@ protected:
     /// Starts the game, agrees to the terms if asked, and runs until the start screen shows. Called again, it
     /// restarts the game on the same folder. `prepare` runs before the game's scene is built: it may set prefs() or
     /// inject faults into onlineService().
-    void boot(const Action& prepare = {}) {
-        constexpr float longestLoading = 30;
-        launch();
-        callIfSet(prepare);
-        until([&] { return engine().sceneIndex() == gameScene; });
-        const Ref<GameStarter> starter = scene().root()->getBelow<GameStarter>();
-        until([&] { return starter->GameMode->isActive() || canTap("agree"); });
-        if (!starter->GameMode->isActive()) tapWhenShown("agree");
-        until(
-            [&] {
-                if (!wantsDailyWheel) markDailyWheelPlayed();
-                return !starter->LoadingScreen->isActive();
-            },
-            longestLoading);
-    }
+    void boot(const Action& prepare = {}) { drive::bootToStartScreen(*this, prepare, wantsDailyWheel); }
 
     /// Unless this is set, boot() plays someone who has had today's spin, so that no wheel covers the start screen.
     bool wantsDailyWheel = false;
@@ -64,14 +51,6 @@ protected:
         boot();
         admin().setCurator(playerId());
         boot();
-    }
-
-private:
-    static constexpr int gameScene = 1;
-
-    void markDailyWheelPlayed() {
-        auto& data = BackEnd::loginManager::instance->userProfileData.data;
-        if (data) (*data)[SpinningWheel::playedKey].value = formatDate(calendar().now(), DateForm::Day);
     }
 };
 

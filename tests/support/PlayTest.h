@@ -12,12 +12,7 @@
 
 namespace pinvale::test {
 
-enum class Outcome {
-    Solved,  ///< The ball has passed the exit.
-    Failed,  ///< It is pinned where the attempt failed.
-    Waiting, ///< It is in the launcher: the shot was refused, or a stop spot has caught it.
-    Flying,
-};
+using drive::Outcome;
 
 /// The game, with the means to play a level through real pointer events.
 ///
@@ -34,9 +29,7 @@ protected:
     /// Plays a single code, booting the game first if it does not run yet.
     void playCode(const std::string& code) {
         if (!Movement2::instance) boot();
-        play().StartPanel->hide();
-        GameModeChanger::instance->ChangeGameMode(GameModeChanger::levelMode);
-        if (!levelCreator::instance->readCode(code)) throw std::runtime_error("the level code cannot be read");
+        drive::loadCode(code);
         frames();
     }
     void playLevel(const LevelDescription& level) { playCode(*levelcode::encode(level)); }
@@ -68,22 +61,9 @@ protected:
     }
 
     /// Plays a stored solution, from the start of an attempt.
-    void perform(const std::vector<Gesture>& gestures) {
-        const float start = scene().time();
-        for (const Gesture& gesture : gestures) {
-            while (scene().time() - start < gesture.time) frames();
-            press(onScreen(gesture.press));
-            moveTo(onScreen(gesture.release));
-            while (scene().time() - start < gesture.time + gesture.hold) frames();
-            release();
-        }
-    }
+    void perform(const std::vector<Gesture>& gestures) { drive::perform(*this, gestures); }
 
-    static Outcome state() {
-        if (play().IsOut || !play().collisionChecker->isActive()) return Outcome::Solved;
-        if (play().ballFixedPoint) return Outcome::Failed;
-        return launcher().Released ? Outcome::Flying : Outcome::Waiting;
-    }
+    static Outcome state() { return drive::attemptState(); }
 
     /// Runs until the ball no longer flies, or for `patience` seconds.
     Outcome outcome(float patience = defaultPatience) {

@@ -133,7 +133,9 @@ private:
         for (const Theme& theme : publishedRuns) {
             const std::string id = fmt::format("run-{}", position + 1);
             Json run = addRunLevels(id, theme.motifs);
-            run.update({{"levelTitle", theme.name}, {"categoryIndex", position}, {"category", position + 1}});
+            // The places leave a curator room before and between them.
+            run.update(
+                {{"levelTitle", theme.name}, {"categoryIndex", 10 * (position + 1)}, {"category", position + 1}});
             addItem(id, "NormalSpeedrun", longAgo, run);
             ++position;
         }
