@@ -183,7 +183,7 @@ public:
     Ref<Button> closeTextualHintButton;
     Color blackHintColor; ///< In the light look.
     Color whiteHintColor;
-    float hintTime = 20;        ///< Seconds on a level until the button first wobbles.
+    float hintTime = 15;        ///< Seconds on a level until the button first wobbles.
     float hintShowSpeed = 140;  ///< A line's growth in a second, in its own units.
     float hintPopUpStep = 0.1f; ///< The change of scale in one frame.
 

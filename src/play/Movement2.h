@@ -456,9 +456,6 @@ private:
     void runChallangeClock();
     void endChallange();
 
-    bool challangeWarned = false;
-    float challangeEndPopupTimer = 0;
-
     // Code play and the creator's test play
     void openLevelList(Object& menu);
     void closeLevelList(Object& menu, Object& levelControls);

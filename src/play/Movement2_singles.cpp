@@ -19,8 +19,6 @@ namespace {
 constexpr float warningMargin = 20;
 constexpr float giveUpMargin = 10;
 
-constexpr float warningSeconds = 3;
-
 /// Far above any real time. A random part keeps those who ran out of time from sharing a place.
 constexpr float outOfTime = 10'000'000;
 
@@ -60,7 +58,6 @@ void Movement2::backFromLevelOfTheDay() {
 void Movement2::playLevelChallangeLevel(const BackEnd::UGCLevel& level) {
     if (!playSingleLevel(level, OnChallange, *challangeGamePanel)) return;
     challangePanel->hide();
-    challangeWarned = false;
 }
 
 void Movement2::QuitChallange() {
@@ -80,12 +77,7 @@ void Movement2::runChallangeClock() {
     if (!OnChallange) return;
     const float elapsed = realTime() - challangeStartTime;
     challangeTimerText->text = returnTimeTextMilliseconds(truncateToInt(elapsed * 100));
-
-    if (maxChallangeTime < elapsed + warningMargin && !std::exchange(challangeWarned, true)) {
-        challangeEndPopupTimer = warningSeconds;
-    }
-    challangeEndPopupTimer = std::max(challangeEndPopupTimer - frameSeconds, 0.f);
-    challangeEndPopup->setActive(challangeWarned && challangeEndPopupTimer > 0);
+    challangeEndPopup->setActive(maxChallangeTime < elapsed + warningMargin);
 
     if (maxChallangeTime >= elapsed + giveUpMargin) return;
     // A ball still in flight must not go on to score as if this were a level of a list.

@@ -105,13 +105,13 @@ TEST_F(RoomsTest, TheFasterPlayerTakesThePotOnceAlsoAfterAFailedAttemptAndFailed
     EXPECT_EQ(coins(), purse + fee);
 }
 
-TEST_F(RoomsTest, RunningOutOfTimeWarnsOnceAndLosesToARealTime) {
+TEST_F(RoomsTest, RunningOutOfTimeWarnsAndLosesToARealTime) {
     startRaceWithRival();
     until("Time is running out", timeLimit);
-    wait(4);
-    EXPECT_FALSE(sees("Time is running out"));
+    EXPECT_NEAR(realTime() - play().challangeStartTime, timeLimit - 20, 0.1f);
     rivalPosts(2500);
     closeResults();
+    EXPECT_FALSE(play().challangeEndPopup->isActive());
     EXPECT_EQ(coins(), purse - fee);
 }
 
