@@ -127,6 +127,7 @@ TEST_F(RunsTest, ARangeSpeedrunCoversItsRangeAndSpendsNoTicket) {
 }
 
 TEST_F(RunsTest, ARunWithoutLevelsDoesNotStart) {
+    sequence().setLevelsNormal(builtInLevelCount);
     play().setSpeedrunMode(2);
     play().setFailCountMode(2);
     for (const Action& start : {Action([] { play().startSpeedrun(true); }), Action([] { play().startAttemptMode(); }),
