@@ -13,6 +13,10 @@ public:
     /// Empty while it has no partner, as always in play.
     Ref<PlacableTeleport> getOtherPlacableTeleport() const;
 
+    void detachFromPartner() override {
+        HuedPlacable::detachFromPartner();
+        otherPlacableTeleport = nullptr;
+    }
     Ref<placableObject> scaleOwner() override;
     void changeScaleX(float scaleChange, bool fromMovement) override;
     void changeScaleY(float, bool) override {}

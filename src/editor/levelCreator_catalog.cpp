@@ -152,7 +152,7 @@ void levelCreator::copyPlacable() {
 
     for (const Ref<placableObject>& source : sources) {
         const Ref<Object> parent = source->object()->parent();
-        const auto group = parent->get<class placableParent>();
+        const auto group = parent->get<placableParent>();
         const auto joining =
             std::ranges::count(sources, parent, [](const auto& one) { return one->object()->parent(); });
         if (group && !group->checkRoomFor(static_cast<int>(joining))) return;
@@ -172,11 +172,11 @@ void levelCreator::copyPlacable() {
 Ref<placableObject> levelCreator::duplicate(placableObject& source) {
     const Ref<Object> parent = source.object()->parent();
     const auto copy = source.object()->clone(parent)->get<placableObject>();
-    copy->linkedGameObjects.clear();
+    copy->detachFromPartner();
     copy->resetMovementStats();
     copy->synchronizedObject = source.synchronizedObject;
     copy->synchronizedObjectID = source.synchronizedObjectID;
-    if (const auto group = parent->get<class placableParent>()) group->connectedPlacables.push_back(copy);
+    if (const auto group = parent->get<placableParent>()) group->connectedPlacables.push_back(copy);
     return copy;
 }
 

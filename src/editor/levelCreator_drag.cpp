@@ -30,7 +30,7 @@ void levelCreator::dragObject(Vec2 touch) {
     Object& object = *selectedObject;
     setLevelPosition(object, snapToLines(snappedToGrid(toLevel(touch + offset))));
 
-    const bool inGroup = bool(object.parent()->get<class placableParent>());
+    const bool inGroup = bool(object.parent()->get<placableParent>());
     if (inGroup) showParentField(*object.parent());
     if (selectedObject == editorFrame->ballHolder) {
         object.setLocalPosition(glm::clamp(Vec2(object.localPosition()), -ballHolderRange, ballHolderRange));
@@ -122,7 +122,7 @@ void levelCreator::offerChangeToPath() {
 
 void levelCreator::moveWholePath() {
     changes.back().wholePath = true;
-    MoveAllPoints(selectedPlacable, moveVector, true);
+    MoveAllPoints(selectedPlacable, moveVector);
 }
 
 void levelCreator::rotateWholePath() {
@@ -140,7 +140,7 @@ void levelCreator::deleteSelected() {
     addChange({changeType::Deleted, placable});
     deselect();
 
-    parentDeleting = placable.as<class placableParent>();
+    parentDeleting = placable.as<placableParent>();
     if (parentDeleting) return ask(*parentDeletePanel);
     removeFromLevel(*placable);
 }
@@ -158,10 +158,7 @@ void levelCreator::keepParent() {
 
 void levelCreator::removeFromLevel(placableObject& placable) {
     for (const Ref<placableObject>& follower : placables) {
-        if (follower->synchronizedObject != &placable) continue;
-        follower->synchronizedObject = nullptr;
-        follower->synchronizedObjectID = 0;
-        follower->synchSpeedRatio = 1;
+        if (follower->synchronizedObject == &placable) follower->synchronizeWith(nullptr);
     }
     placable.DestroyPlacable();
     writeAndSave(false);

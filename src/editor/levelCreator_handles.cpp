@@ -30,7 +30,7 @@ bool scalesOnOneAxis(Ref<placableObject> placable) {
 } // namespace
 
 void levelCreator::setRotatorAndScaler() {
-    if (!selectedPlacable) return hideHandles();
+    if (!selectedPlacable || pointPathObject) return hideHandles();
     const bool isRedWall = isAnyOf<PlacableRedWall>(selectedPlacable);
     const bool hangs = isAnyOf<placableHangingBall>(selectedPlacable);
     const bool fixedSize =
@@ -45,8 +45,7 @@ void levelCreator::setRotatorAndScaler() {
     for (const int axis : {0, 1}) setHandleReach(axis, 2 * startScalerPos);
     placeHandles();
 
-    // In the keyframe editor the dial holds the selected keyframe's angle.
-    if (!animatePanel->isActive()) rotator->setRotation(selectedPlacable->totalRot);
+    rotator->setRotation(selectedPlacable->totalRot);
     liftSelection();
     selectedPlacable->activateAdditionalUI();
 }
@@ -105,6 +104,18 @@ void levelCreator::rememberScales() {
     startRedScale = editorFrame->redWall->localScale().x;
     selectedPlacable->remeberScale();
     selectedPlacable->scaleOwner()->remeberScale();
+}
+
+void levelCreator::enterTool(Object& panel) {
+    setAllActive({objectTools, creatorSubPanel}, false);
+    hideHandles();
+    panel.show();
+}
+
+void levelCreator::leaveTool(Object& panel, Ref<placableObject> selection) {
+    panel.hide();
+    writeAndSave(false);
+    select(selection);
 }
 
 void levelCreator::setValueFloatSlider() {

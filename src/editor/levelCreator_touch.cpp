@@ -1,5 +1,6 @@
 #include "levelcode/levelCreator.h"
 
+#include "editor/FieldMarkers.h"
 #include "editor/placableObject.h"
 #include "editor/rotator.h"
 #include "levelcode/LevelFrame.h"
@@ -54,7 +55,6 @@ void levelCreator::onFrame() {
 
     if (moveCentarPanel->isActive()) return dragGroupCenter();
     if (anyActive(pausingPanels)) return;
-    if (animatePanel->isActive()) guardPathEditor();
     if (wallMaker) {
         if (touch.pressed && !mouseFocusedOnUI) wallUpdate(toLevel(touch.worldPosition()));
         return;
@@ -64,6 +64,7 @@ void levelCreator::onFrame() {
     if (catalogOpen) return;
 
     if (touch.pressed) press(touch.worldPosition());
+    guardPathEditor();
     if (connectPanel->isActive() || connectToParentPanel->isActive() || returnSelected) {
         selectedObject = nullptr;
         return;
@@ -76,11 +77,12 @@ void levelCreator::press(Vec2 touch) {
     selectedObject = nullptr;
     const Refs<Collider> touched = mouseFocusedOnUI ? Refs<Collider>() : physics().collidersAt(touch);
     if (syncPanel->isActive()) return touchSyncPanel(touched);
-    if (touchLinkPanels(touched)) return;
+    if (touchLinkPanels(touched) || firstTouched<movementPoint>(touched)) return;
 
     Ref<Object> picked = mouseFocusedOnUI ? nullptr : pick(touch, touched);
     if (picked && animatingPlacableObject && !isHandle(picked)) picked = grabKeyframe(picked, touched);
-    if (!picked) return hideHandles();
+    // The keyframe editor's buttons act on the object under its handles.
+    if (!picked) return animatingPlacableObject && mouseFocusedOnUI ? void() : hideHandles();
     grab(picked, touch);
 }
 
@@ -139,12 +141,12 @@ void levelCreator::grab(Ref<Object> object, Vec2 touch) {
     prevScale = {selectedPlacable->totalChangeX, selectedPlacable->totalChangeY};
     rememberScales();
     if (object == rotatorObject) rotator->grab(touch);
-    creatorBlocker->show();
 }
 
 void levelCreator::hold(Vec2 touch) {
     // A tap only selects: snapping an object where it stands could change the level.
     if (!dragging_) return;
+    creatorBlocker->show();
     if (selectedObject == editorFrame->redWall) return updateRed(toLevel(touch));
 
     if (selectedObject == rotatorObject) {

@@ -93,6 +93,7 @@ bool levelCreator::takeBack(const change& record) {
     case changeType::PathEdited:
         placable->readMovementV2(record.stringValue);
         placable->setPositionToStartV2();
+        if (!placable->synchronizedObject) resolvePartner(*placable);
         undoMovementMessage->show();
         break;
     case changeType::BounceCount:
@@ -103,10 +104,10 @@ bool levelCreator::takeBack(const change& record) {
         placable->constantRot = record.value.x;
         break;
     case changeType::ButtonLinks:
-        undoButtonLinks(record, *placable.as<class placableActionButton>());
+        undoButtonLinks(record, *placable.as<placableActionButton>());
         break;
     case changeType::GroupLinks:
-        undoGroupLinks(record, *placable.as<class placableParent>());
+        undoGroupLinks(record, *placable.as<placableParent>());
         break;
     }
     return true;
@@ -119,7 +120,7 @@ bool levelCreator::undoMove(const change& record, placableObject& placable) {
     setLevelPosition(object, record.value);
     if (record.wholePath) {
         placable.storePoseInKeyframe(0);
-        MoveAllPoints(&placable, object.position() - worldBefore, true);
+        MoveAllPoints(&placable, object.position() - worldBefore);
     }
     return glm::distance(moved, record.value) > minDifference;
 }
@@ -144,18 +145,18 @@ void levelCreator::undoScale(const change& record, placableObject& placable) {
 }
 
 void levelCreator::undoCreation(placableObject& placable) {
-    if (const auto group = placable.object()->parent()->get<class placableParent>()) {
+    if (const auto group = placable.object()->parent()->get<placableParent>()) {
         DisconnectParentObject(group, &placable);
     }
     placable.DestroyPlacable();
 }
 
-void levelCreator::undoButtonLinks(const change& record, class placableActionButton& button) {
+void levelCreator::undoButtonLinks(const change& record, placableActionButton& button) {
     for (const auto& removed : record.removedConnections) button.connectedPlacables.push_back(removed);
     for (const auto& added : record.addedConnections) std::erase(button.connectedPlacables, added);
 }
 
-void levelCreator::undoGroupLinks(const change& record, class placableParent& group) {
+void levelCreator::undoGroupLinks(const change& record, placableParent& group) {
     for (const auto& removed : record.removedConnections) group.ConnectObject(removed);
     for (const auto& added : record.addedConnections) DisconnectParentObject(&group, added);
 }

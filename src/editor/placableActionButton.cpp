@@ -1,8 +1,55 @@
 #include "editor/placableActionButton.h"
 
+#include "levelcode/levelCreator.h"
+#include "play/Registry.h"
+#include "play/obstacles/MovementBehaviourV2.h"
 #include "play/obstacles/actionButton.h"
+#include "play/obstacles/connectionLine.h"
 
 namespace pinvale {
+
+bool placableActionButton::ConnectObject(Ref<placableObject> placable) {
+    if (std::ranges::find(connectedPlacables, placable) != connectedPlacables.end()) return true;
+    if (placable == this || !mayHaveLinks(std::ssize(connectedPlacables) + 1)) return false;
+    connectedPlacables.push_back(placable);
+    return true;
+}
+
+void placableActionButton::activateAdditionalUI() {
+    placableObject::activateAdditionalUI();
+    levelCreator::instance->connectionStyleText->text = connectionStyle == 0 ? "Across" : "Upright";
+}
+
+void placableActionButton::onFrame() {
+    std::size_t drawn = 0;
+    for (const Ref<placableObject>& target : connectedPlacables) {
+        if (!target || !target->isActive() || target->destroyedInPlay) continue;
+        if (drawn == connectionLines.size()) {
+            connectionLines.push_back(instantiate(connectionLinePrefab, object())->get<connectionLine>());
+        }
+        layLine(*connectionLines[drawn++], *target);
+    }
+    for (; connectionLines.size() > drawn; connectionLines.pop_back()) connectionLines.back()->object()->destroy();
+}
+
+void placableActionButton::layLine(connectionLine& line, const placableObject& target) const {
+    constexpr float thickness = 0.03f;
+    if (const auto path = target.get<MovementBehaviourV2>(); path != line.movementBehaviourV2) {
+        if (line.movementBehaviourV2) withdraw(line.movementBehaviourV2->connectionLines, &line);
+        if (path) enrol(path->connectionLines, &line);
+        line.movementBehaviourV2 = path;
+    }
+    // A group is not seen in play, so a line to it would end nowhere.
+    line.setActive(!actionButton || target.kind != ObjectKind::Group);
+    line.object()->setAngle(0);
+
+    const Vec2 end = line.object()->transform().inversePoint(target.object()->position());
+    const Vec2 elbow = connectionStyle == 0 ? Vec2(end.x, 0) : Vec2(0, end.y);
+    line.xLine->setLocalPosition(Vec2(end.x / 2, elbow.y));
+    line.xLine->setLocalScale(Vec2(std::abs(end.x), thickness));
+    line.yLine->setLocalPosition(Vec2(elbow.x, end.y / 2));
+    line.yLine->setLocalScale(Vec2(thickness, std::abs(end.y) + thickness));
+}
 
 void placableActionButton::readOwnDigit(int digit) {
     constexpr int lastStyle = 9;

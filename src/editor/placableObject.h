@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "editor/movementPointChange.h"
 #include "levelcode/LevelDescription.h"
 #include "platform/Platform.h"
@@ -54,6 +56,9 @@ public:
     /// Brings back exactly what that took out.
     void RevivePlacable();
 
+    /// For a clone, whose references still lead to the original's partner.
+    virtual void detachFromPartner() { linkedGameObjects.clear(); }
+
     void MakeTransparent();
     void ResetTransparency();
 
@@ -107,8 +112,25 @@ public:
     void addMovementPointV2(const MovementPointV2& point, int index);
     /// Takes the pose of its first keyframe, if it has one.
     void setPositionToStartV2();
+    void takePoseOfKeyframe(int index);
+    /// All but the first.
+    std::span<MovementPointV2> laterKeyframes();
     /// Gives the keyframe at `index`, if there is one, the object's present pose.
     void storePoseInKeyframe(int index);
+
+    /// Changes its parent; it and its path keep their places, as far as the parent's field reaches.
+    void moveUnder(Ref<Object> parent);
+    /// Moves it along with its path, in its parent's coordinates.
+    void shift(Vec2 move);
+    /// The box around its position and its path.
+    Rect pathBounds();
+    /// Shifts it until it and its path lie in its parent's field. True when that took a move.
+    bool keepInField();
+
+    /// Clockwise degrees a second.
+    float spinSpeed() const;
+    /// An empty partner also resets the ratio.
+    void synchronizeWith(Ref<placableObject> partner);
 
     void addMovementPoint(Vec3 position);
     /// Puts a handle on every point, and the object on the last.
@@ -138,6 +160,8 @@ public:
     void readMovementV2(std::string_view snapshot);
 
 protected:
+    /// Tells the player when a button or a group would have too many links.
+    static bool mayHaveLinks(std::ptrdiff_t count);
     /// A slider's value, cut down to one of `steps` equal steps.
     static float onSliderStep(float value, int steps = levelcode::radix);
 
@@ -169,6 +193,8 @@ private:
     void playMotion(int version);
     void playPointPath();
 
+    /// Moves it and every place on its path to where `map` says.
+    void mapPlaces(const std::function<Vec2(Vec2)>& map);
     void takeOut(Refs<placableObject>& taken);
     void applyPointChange(const movementPointChange& record);
 

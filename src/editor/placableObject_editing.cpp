@@ -2,6 +2,7 @@
 
 #include "levelcode/levelCreator.h"
 #include "shell/ObjectLists.h"
+#include "shell/UIManager.h"
 
 namespace pinvale {
 
@@ -21,6 +22,9 @@ void placableObject::activateAdditionalUI() {
     // A path of points has an editor of its own.
     editor.copyButton->setActive(copyable && movementPoints.empty());
     setAllActive({editor.activateAnimatePanelBtn, editor.activateRotatePanelBtn}, movable && movementPoints.empty());
+    editor.editPointsButton->setActive(!movementPoints.empty());
+    setAllActive({editor.connectButton, editor.connectionStyleButton}, isActionButton(kind));
+    setAllActive({editor.connectToParentButton, editor.moveCenterButton}, kind == ObjectKind::Group);
 }
 
 void placableObject::deactivateAdditionalUI() {
@@ -28,6 +32,13 @@ void placableObject::deactivateAdditionalUI() {
     if (editor.animatePanel->isActive()) return;
     editor.objectTools->hide();
     editor.creatorSubPanel->show();
+}
+
+bool placableObject::mayHaveLinks(std::ptrdiff_t count) {
+    constexpr int mostLinks = 60;
+    if (count <= mostLinks) return true;
+    UIManager::instance->showMessage("Maximum number of connected objects is 60", ErrorMessage, true);
+    return false;
 }
 
 float placableObject::onSliderStep(float value, int steps) {

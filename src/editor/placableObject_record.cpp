@@ -129,8 +129,7 @@ void placableObject::takePointPath(const ObjectDescription& record) {
 }
 
 void placableObject::playMotion(int version) {
-    const float clockwiseSpeed = version == 1 ? signedSpinSpeedOf(constantRot)
-                                              : spinSpeedOf(constantRot) * static_cast<float>(rotationDirection);
+    const float clockwiseSpeed = version == 1 ? signedSpinSpeedOf(constantRot) : spinSpeed();
     const bool spins = version == 1 ? clockwiseSpeed != 0 : constantRot > 0;
     if (movementPointsV2.empty() && !spins) return;
 

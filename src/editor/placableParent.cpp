@@ -1,15 +1,53 @@
 #include "editor/placableParent.h"
 
+#include "levelcode/levelCreator.h"
 #include "play/obstacles/parentObject.h"
-#include "shell/UIManager.h"
 
 namespace pinvale {
 
-bool placableParent::checkRoomFor(int newMembers) const {
-    constexpr int mostMembers = 60;
-    if (std::ssize(connectedPlacables) + newMembers <= mostMembers) return true;
-    UIManager::instance->showMessage("Maximum number of connected objects is 60", ErrorMessage, true);
-    return false;
+bool placableParent::ConnectObject(Ref<placableObject> placable) {
+    const Ref<Object> parent = placable->object()->parent();
+    if (parent == object()) return true;
+    if (object()->isWithin(placable->object()) || !checkRoomFor(1)) return false;
+
+    if (const auto otherGroup = parent->get<placableParent>()) std::erase(otherGroup->connectedPlacables, placable);
+    connectedPlacables.push_back(placable);
+    placable->moveUnder(object());
+    return true;
+}
+
+void placableParent::moveCenter(Vec2 place) {
+    const auto limited = [](Vec2 move, const Rect& moving) {
+        return glm::min(glm::max(move, -fieldHalfSize - moving.min), fieldHalfSize - moving.max);
+    };
+
+    // As the group sees it, its members move the other way.
+    const float angle = object()->localAngle();
+    Vec2 back = rotated(Vec2(object()->localPosition()) - place, -angle);
+    for (const Ref<placableObject>& member : connectedPlacables) back = limited(back, member->pathBounds());
+    const Vec2 move = limited(rotated(-back, angle), pathBounds());
+
+    shift(move);
+    keepInField();
+    for (const Ref<placableObject>& member : connectedPlacables) {
+        member->shift(rotated(-move, -angle));
+        member->keepInField();
+    }
+}
+
+void placableParent::onFrame() {
+    for (const Ref<Object>& line : connectionLines) line->hide();
+    for (std::size_t i = 0; i < connectedPlacables.size(); ++i) {
+        if (i == connectionLines.size()) {
+            connectionLines.push_back(instantiate(levelCreator::instance->connectionLineParentPrefab, object()));
+        }
+        const Vec2 member = connectedPlacables[i]->object()->localPosition();
+        Object& line = *connectionLines[i];
+        line.setActive(connectedPlacables[i]->isActive());
+        line.setLocalPosition(member / 2.0f);
+        line.setLocalAngle(angleOf(member));
+        setScaleX(line, glm::length(member));
+    }
 }
 
 void placableParent::readLinks(const std::vector<int>& ids) {

@@ -13,15 +13,24 @@ public:
     std::vector<int> connectedPlacablesIDs;  ///< Their IDs as read from a code.
     Ref<class parentObject> parentObject;    ///< The play component, if any.
 
-    void ConnectObject(Ref<placableObject> placable);
+    /// Takes an object in, out of any other group. False when it is refused.
+    bool ConnectObject(Ref<placableObject> placable);
+    /// Goes as near to `place` as it can while its members stay where they are.
+    void moveCenter(Vec2 place);
     /// Tells the player when so many more members would be too many.
-    bool checkRoomFor(int newMembers) const;
+    bool checkRoomFor(int newMembers) const { return mayHaveLinks(std::ssize(connectedPlacables) + newMembers); }
+
+    /// Draws a line to each member.
+    void onFrame() override;
 
     Refs<placableObject> dependents() const override { return existing(connectedPlacables); }
 
 protected:
     std::vector<int> linkedIds() const override { return idsOf(connectedPlacables); }
     void readLinks(const std::vector<int>& ids) override;
+
+private:
+    Refs<Object> connectionLines;
 };
 
 } // namespace pinvale

@@ -40,6 +40,10 @@ float storedScale(float factor);
 /// A fraction 0 to 1 as a step 0 to 3843. One that already lies on a step keeps it.
 std::optional<int> fractionToStep(float fraction);
 float fractionFromStep(int step);
+/// The fraction that a code gives back for one from 0 to 1.
+inline float storedFraction(float fraction) {
+    return fractionFromStep(fractionToStep(fraction).value());
+}
 
 /// A hue, turning range or screw size, 0 to 1, as one digit.
 int unitToDigit(float unit);

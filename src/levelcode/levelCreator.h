@@ -18,6 +18,9 @@ class placableObject;
 class placableParent;
 class PopUp;
 class rotator;
+class syncSelectPoint;
+struct MovementPointV2;
+struct movementPointChange;
 struct userLevel;
 
 /// Turns level codes into levels and the edited level into a code; it is also the editor. Its object is hidden while
@@ -412,76 +415,140 @@ public:
     void resetPublishButtons();
     void activatePublishButton2();
 
-    // Button links
+    // What the tools below share
 
-    Ref<Object> connectPanel;
+    std::array<std::string, 3> movementActivationModeNames; ///< By StartMode.
+    Ref<Object> syncPointCanvas; ///< Holds the handles of the link and synchronisation panels.
+    Template arrowPrefab;
+    Color selectedArrowColor;
 
-    void OpenConnectPanel();
-    void ChangeConnectionStyle();
-    /// Every press outside the synchronisation panel, with the colliders under it. True when a link panel takes it.
-    bool touchLinkPanels(const Refs<Collider>& touched);
+    /// Seconds with two decimals, or the sign for never.
+    static std::string timeText(float fraction);
 
-    // Groups
+    // The keyframe editor (levelCreator_keyframes.cpp)
 
-    Ref<Object> connectToParentPanel;
-    Ref<Object> moveCentarPanel;
-    Ref<Object> parentDeletePanel;
-    Ref<class placableParent> parentDeleting;
+    Ref<Object> animatePanel; ///< Holds the controls of both path editors.
+    Ref<Object> keyframeControls;
+    Refs<Object> forwardPathControls; ///< Put away while the way back is edited.
+    Ref<Object> switchToReturnButton, backToNormalPathButton, desynchronizeButtonV2;
+    Ref<Slider> timeSlider;
+    Ref<Text> sliderTimeText, startModeText;
+    Ref<Object> loopPopUp, movementButtonPanel;
+    Ref<Object> movementPointV2Canvas, arrowHolder; ///< Their children are the pools of markers and arrows.
+    Template movementV2SelectPointPrefab;
+    Color mpNormalColor, normalArrowColor;
 
-    void OpenConnectToParentPanel();
-    void OpenMoveCenterPanel();
-    /// Each frame while `moveCentarPanel` is shown.
-    void dragGroupCenter();
-    void DisconnectParentObject(Ref<class placableParent> group, Ref<placableObject> member);
-
-    /// The two answers to `parentDeletePanel` (levelCreator_drag.cpp).
-    void DeleteParent();
-    void keepParent();
-
-    // Synchronisation
-
-    Ref<Object> syncPanel;
-    Ref<Object> synchronizePanel; ///< Of point paths.
-
-    /// A press while `syncPanel` is shown, with the colliders under it.
-    void touchSyncPanel(const Refs<Collider>& touched);
-    /// Each frame.
-    void fadeSyncText();
-
-    // The keyframe editor
-
-    Ref<Object> animatePanel;
-    Ref<placableObject> animatingPlacableObject;
+    Ref<placableObject> animatingPlacableObject; ///< It stands at the selected keyframe.
     int selectedMovementPoint = 0;
-    bool returnSelected = false;
+    bool returnSelected = false; ///< The way back is edited, and the keyframes are reversed meanwhile.
 
     void activateAnimatePanel();
-    /// A press while a path is edited that is on no handle: selects the keyframe under it, and gives what is grabbed.
-    Ref<Object> grabKeyframe(Ref<Object> pick, const Refs<Collider>& touched);
-    /// The edited object was moved, turned or scaled, and its selected keyframe with it. Its `totalRot` must be that
-    /// keyframe's while the keyframe is selected.
-    void followKeyframe();
-    /// The touch that held `grab` has ended while a path is edited.
-    void releaseKeyframe(Ref<Object> grab);
+    void backFromAnimateV2();
+    void AddMovementPointV2();
+    void DeleteMovementPoint();
+    void MakeALoop();
+    void SwitchToReturn();
+    void BackToNormalPath();
+    void onTimeSliderChanged(float value);
+    void changeMovementActivationModeV2();
+    void AddActionButton();
 
-    // The point path editor
+    // The point path editor (levelCreator_points.cpp)
 
-    /// Each frame while `animatePanel` is shown.
-    void guardPathEditor();
+    Ref<Object> editPointsButton; ///< Among the tools of an object that has such a path.
+    Ref<Object> pointControls;
+    Ref<Object> desynchronizeButton;
+    Ref<Slider> speedSlider; ///< Its parent holds the caption too.
+    Ref<Text> movementModeText, movementActivationModeText;
+    std::array<std::string, 3> movementModeNames; ///< By PathMode.
+    Ref<Object> synchronizePanel;
+    Ref<Object> movementPointsCanvas;
+    Template movementPointsPrefab;
+
+    void setAnimatePanel();
+    void backFromAnimate();
+    void adMovementPoint();
+    void setSpeedSlider(float value);
+    void changeMovementMode();
+    void changeMovementActivationMode();
+    void synchronizeMovement();
+    void desynchronizeMovement();
+    void undoMovementPoints();
+    void redoMovementPoints();
+    /// The two answers to `objectHasMovementMessage`. Editing turns the points into keyframes.
     void editMovement();
     void deleteMovement();
+
     void addPointHandle(placableObject& placable, int index);
     void removeLastPointHandle();
     void showPointPathModes(const placableObject& placable);
 
-    // Whole paths and constant rotation
+    // Whole paths, freezing and constant rotation (levelCreator_motion.cpp)
 
-    /// The object has already made `move`, which is in the world; with `showRotator` so has its first keyframe.
-    void MoveAllPoints(Ref<placableObject> placable, Vec3 move, bool showRotator);
+    Ref<Object> animationOptionsPanel, syncOptionsPanelButton;
+    Ref<Toggle> freezeOnHitButton, freezeOnButtonButton;
+    Ref<Slider> freezeTimeSlider;
+    Ref<Text> freezeSliderTimeText;
+    Ref<Object> rotatePanel;
+    Ref<Slider> rotationSlider;
+    Ref<Text> rotationText;
+    Ref<Image> rotDirIcon;
+
+    /// The object and its first keyframe have already made `move`, which is in the world. A path that has to be held
+    /// back at the field's edge opens in the keyframe editor.
+    void MoveAllPoints(Ref<placableObject> placable, Vec3 move);
     /// These two apply `rotDifference` and `scaleDifference` to every keyframe but the first.
     void RotateAllPoints(Ref<placableObject> placable);
     void ScaleAllPoints(Ref<placableObject> placable);
+
+    void OpenAnimationOptionsPanel();
+    void ChangeFreezeOnHit();
+    void ChangeFreezeOnButton();
+    void onFreezeTimeSliderChanged(float value);
     void activateRotatePanel();
+    void closeRotatePanel();
+    void changeRotDir();
+    void OnRotationSliderChanged(float value);
+
+    // Button links and groups (levelCreator_links.cpp)
+
+    Ref<Object> connectPanel, disconnectButton;
+    Ref<Object> connectToParentPanel, disconnectParentButton;
+    Ref<Object> moveCentarPanel;
+    Ref<Object> parentDeletePanel;
+    Template connectionPointPrefab;
+    Template connectionLineParentPrefab; ///< 1 long at scale 1.
+    Color connectionPointNormalColor, connectionPointSelectedColor;
+
+    void OpenConnectPanel();
+    void OpenConnectToParentPanel();
+    /// These two serve both panels.
+    void DisconnectObject();
+    void CloseConnectPanel();
+    void ChangeConnectionStyle();
+    void OpenMoveCenterPanel();
+    void CloseMoveCenterPanel();
+    /// The two answers to `parentDeletePanel`.
+    void DeleteParent();
+    void keepParent();
+
+    // Synchronisation (levelCreator_sync.cpp)
+
+    Ref<Object> syncPanel, syncRatioUI, syncPopUp;
+    Ref<Text> syncText, syncRatioText, syncOperationText;
+    Ref<InputField> syncInputField;
+    Template syncPointPrefab;
+    Color syncArrowColor;
+
+    void activateSyncPanel();
+    void closeSyncPanel();
+    void UnsyncObjects();
+    /// Of the object in the keyframe editor.
+    void QuickUnsyncObjects();
+    void ChangeSyncRatio(int dir);
+    void OpenSyncPopUp();
+    void OnSyncInputChanged(const std::string& text);
+    void ChangeSyncOperation();
 
 private:
     // Level code and builders
@@ -496,6 +563,8 @@ private:
     // Opening
     void loadForEditing(const LevelDescription& level);
     void resolveStoredLinks();
+    /// Finds the partner that its `synchronizedObjectID` names.
+    void resolvePartner(placableObject& placable) const;
 
     // The frame editor
     FrameState frameState() const;
@@ -573,6 +642,9 @@ private:
     void dragScaleHandle(Vec2 touch);
     void setHandleReach(int axis, float reach);
     void rememberScales();
+    /// Puts `panel` in place of the selected object's tools; and the reverse, with a save.
+    void enterTool(Object& panel);
+    void leaveTool(Object& panel, Ref<placableObject> selection);
 
     float startScalerPos = 0; ///< Half the distance from an object to its scale handles at rest.
     Color normalXColor;
@@ -588,8 +660,8 @@ private:
     void undoRotation(const change& record, placableObject& placable);
     void undoScale(const change& record, placableObject& placable);
     void undoCreation(placableObject& placable);
-    static void undoButtonLinks(const change& record, class placableActionButton& button);
-    void undoGroupLinks(const change& record, class placableParent& group);
+    static void undoButtonLinks(const change& record, placableActionButton& button);
+    void undoGroupLinks(const change& record, placableParent& group);
 
     // The catalog
     void slideCatalog();
@@ -602,6 +674,69 @@ private:
     // Bounce count
     int prevBounce = 0;         ///< Before the pending edits.
     bool bounceChanged = false; ///< There are edits without an undo record.
+
+    // The keyframe editor
+    void makePreview(const placableObject& placable);
+    /// The place one unit from `target` that lies furthest from every marker; (0, 0) when none is in the field.
+    Vec2 PlacePoint(Vec2 target, int samples) const;
+    /// Unless `selectAnyway`, the keyframe at which a loop begins stands for the one that closes it.
+    void selectMovementPoint(int index, bool selectAnyway);
+    /// The keyframe that ends the selected leg, or one `before` it. The first keyframe selects the first leg.
+    MovementPointV2& arrivingKeyframe(int before = 0) const;
+    Vec2 keyframePlace(int index) const;
+    void SetArrowsAndPoints();
+    void setAnimatePanelV2();
+    void reversePath();
+    bool checkForActionButton() const;
+    /// Selects the keyframe under a press, and gives what that press grabs.
+    Ref<Object> grabKeyframe(Ref<Object> pick, const Refs<Collider>& touched);
+    /// The selected keyframe has changed with its object.
+    void followKeyframe();
+    void releaseKeyframe(Ref<Object> grab);
+
+    Ref<Object> animationCopy;    ///< Plays the selected leg, or the spin, over and over.
+    std::string prevMovementCode; ///< The keyframes when the editor opened.
+    int loopPoint = 0;            ///< The keyframe that `loopPopUp` is about.
+    float prevConstantRotation = 0;
+    void showSpin();
+
+    // The point path editor
+    /// Selecting another object ends the editing, or offers to keep time with that object.
+    void guardPathEditor();
+    void setPointPathPartner(Ref<placableObject> partner);
+    void replayPointChange(std::vector<movementPointChange>& from, std::vector<movementPointChange>& to,
+                           void (placableObject::*apply)(const movementPointChange&));
+
+    Ref<placableObject> pointPathObject;
+    Ref<placableObject> synchronizationObject1; ///< The partner that `synchronizePanel` is about.
+
+    // Button links and groups
+    void openLinkPanel(Object& panel);
+    /// True when a link panel takes the press.
+    bool touchLinkPanels(const Refs<Collider>& touched);
+    void selectLink(Ref<placableObject> linked);
+    void DisconnectParentObject(Ref<placableParent> group, Ref<placableObject> member);
+    void dragGroupCenter();
+
+    Refs<placableObject> prevConnection; ///< The links when the panel opened.
+    Ref<placableObject> selectedConnection;
+    Ref<placableParent> parentDeleting;
+    bool centerSelected = false;
+
+    // Synchronisation
+    void touchSyncPanel(const Refs<Collider>& touched);
+    /// False when the link is refused.
+    bool SyncObjects(Ref<placableObject> follower, Ref<placableObject> partner);
+    void showSyncLinks();
+    /// With a `duration` it fades during its last second.
+    void showSyncText(const std::string& text, float duration);
+    void fadeSyncText();
+    int& selectedSyncRatio() const;
+    void setSyncRatio(int ratio);
+
+    Ref<syncSelectPoint> firstSyncPoint;    ///< Waits for its partner to be tapped.
+    Ref<syncSelectPoint> selectedSyncPoint; ///< Its link is the one on show.
+    float syncTextFadeOutTimer = 0;
 
     // Publishing
     enum class PublishState { Idle, Waiting, Posted, Failed };

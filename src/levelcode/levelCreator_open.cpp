@@ -70,16 +70,20 @@ void levelCreator::loadForEditing(const LevelDescription& level) {
     resolveStoredLinks();
 }
 
+void levelCreator::resolvePartner(placableObject& placable) const {
+    placable.synchronizedObject = nullptr;
+    if (placable.synchronizedObjectID <= 0) return;
+    const Refs<placableObject> partners = withIds(placables, {placable.synchronizedObjectID - 1});
+    if (!partners.empty()) placable.synchronizedObject = partners.front();
+}
+
 void levelCreator::resolveStoredLinks() {
     for (const Ref<placableObject>& placable : placables) {
-        if (placable->synchronizedObjectID > 0) {
-            const Refs<placableObject> partners = withIds(placables, {placable->synchronizedObjectID - 1});
-            if (!partners.empty()) placable->synchronizedObject = partners.front();
-        }
+        resolvePartner(*placable);
         if (const auto button = placable.as<placableActionButton>()) {
             button->connectedPlacables = withIds(placables, button->connectedPlacablesIDs);
         }
-        if (const auto group = placable.as<class placableParent>()) {
+        if (const auto group = placable.as<placableParent>()) {
             gatherMembers(*group, withIds(placables, group->connectedPlacablesIDs));
         }
     }

@@ -10,13 +10,6 @@ namespace {
 using enum ObjectKind;
 using Editing = EditorTest;
 
-constexpr float pixel = 0.02f;
-
-void expectNear(Vec2 actual, Vec2 expected, float tolerance = pixel) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 std::vector<ObjectKind> kindsOf(const LevelDescription& level) {
     std::vector<ObjectKind> kinds;
     for (const ObjectDescription& object : level.objects) kinds.push_back(object.kind);
@@ -50,6 +43,25 @@ TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {
         const Vec2 place{-1.5f + 0.75f * float(digit % 5), 3.4f - 0.7f * float(digit / 5)};
         dragInLevel(editor().selectedPlacable->object()->localPosition(), place);
     }
+    // A path, a button link, a group and a frame of its own.
+    const auto placeOf = [](ObjectKind kind) { return onScreen(editor().findPlacable(kind)->object()->position()); };
+    const auto link = [&](ObjectKind owner, const char* tool, ObjectKind target, const char* done) {
+        deselect();
+        tap(placeOf(owner));
+        tap(tool);
+        tap(placeOf(target));
+        tap(done);
+    };
+    tap("animate");
+    tap("backFromAnimateButtonV2");
+    link(PressButton, "connectButton", Peg, "backFromConnectButton");
+    link(Group, "members", Ellipse, "backFromConnectToParentButton");
+    deselect();
+    tap("frameEditorBtn");
+    for (const Vec2 corner : {Vec2(-2, -4), Vec2(2, -4), Vec2(2, 4), Vec2(-2, -4)}) tap(at(corner));
+    tap("frameDone");
+    EXPECT_EQ(std::ranges::count(saved().objects, 1u, [](const auto& one) { return one.links.size(); }), 2);
+
     const std::vector<ObjectKind> kinds = kindsOf(saved());
     EXPECT_EQ(std::set(kinds.begin(), kinds.end()).size(), std::size_t{objectKindCount});
 

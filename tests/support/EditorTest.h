@@ -9,6 +9,14 @@
 
 namespace pinvale::test {
 
+/// A little more than one of the screen's, in the level's units.
+inline constexpr float pixel = 0.02f;
+
+inline void expectNear(Vec2 actual, Vec2 expected, float tolerance = pixel) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
 /// The game, driven through the editor's own controls. Points are in the edited level's coordinates.
 class EditorTest : public GameTest {
 protected:

@@ -46,7 +46,7 @@ const std::vector<Entry> pages[] = {
      {"Off wall", {{DeactivationPiece}}},
      {"Start button", {{PressButton}}},
      {"Hold button", {{ForwardButton}}},
-     {"Turn-back button", {{ReverseButton}}},
+     {"Back button", {{ReverseButton}}},
      {"Gravity button", {{GravityButton}}},
      {"Group", {{Group}}}},
 };
@@ -72,7 +72,9 @@ Rect boundsOfArt(const Object& root) {
 void addPreview(Ref<Object> slot, const Entry& entry, levelCreator& editor) {
     const auto preview = Object::create("preview");
     for (const objectContainer::Item& item : entry.objects) {
-        const auto example = instantiate(editor.justSpritePrefabs[typeDigit(item.kind)], preview);
+        // A group is seen only in the editor.
+        const auto& templates = item.kind == ObjectKind::Group ? editor.creativePrefabs : editor.justSpritePrefabs;
+        const auto example = instantiate(templates[typeDigit(item.kind)], preview);
         if (entry.objects.size() > 1) example->setLocalPosition(item.position / 2.0f);
         if (item.kind == SwingingBall || item.kind == LooseBall) {
             editor.ornamentExamples.push_back(example->get<placableObject>());
@@ -126,6 +128,8 @@ void buildCatalog(Stage& stage, levelCreator& editor) {
     editor.catalog->hide();
     editor.catalog->setLocalScale(1 / pixelsPerUnit);
     editor.catalog->add<Canvas>(Canvas::Space::World);
+    // The scenery is no larger than the usual view.
+    Ui(editor.catalog).image("backdrop", Picture::gradient(theme::nightTop, theme::nightBottom), screenSize + 8.0f);
     for (const std::vector<Entry>& entries : pages) {
         const Ui page = Ui(editor.catalog).at(0, 8).width(theme::contentWidth).spacing(10).grid("page", 4, 138);
         for (const Entry& entry : entries) addEntry(page, entry, editor);

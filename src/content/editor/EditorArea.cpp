@@ -18,15 +18,6 @@ void tune(levelCreator& editor) {
     editor.minDifference = 0.005f;
 }
 
-// PENDING: stand-ins for the panels of paths, links, groups and synchronisation.
-void buildPathTools(levelCreator& editor) {
-    const Ui ui(editor.creativeModePanel);
-    for (Ref<Object>* panel : {&editor.connectPanel, &editor.connectToParentPanel, &editor.moveCentarPanel,
-                               &editor.syncPanel, &editor.animatePanel}) {
-        *panel = addToolPanel(ui, "placeholder").root();
-    }
-}
-
 } // namespace
 
 void buildEditor(Stage& stage) {
@@ -36,7 +27,7 @@ void buildEditor(Stage& stage) {
     buildFieldAids(stage, editor);
     buildEditorBars(stage, editor);
     buildCatalog(stage, editor);
-    buildPathTools(editor);
+    buildPathTools(stage, editor);
     buildEditorDialogs(stage, editor);
     buildTestPlay(stage, editor, play);
     buildCodePlay(stage, editor, play);

@@ -88,17 +88,13 @@ void buildObjectTools(const Ui& parent, levelCreator& editor) {
     editor.copyButton = add("copyButton", "Copy", "content-duplicate", &levelCreator::copyPlacable);
     editor.activateAnimatePanelBtn = add("animate", "Path", "vector-polyline", &levelCreator::activateAnimatePanel);
     editor.activateRotatePanelBtn = add("spin", "Spin", "rotate-right", &levelCreator::activateRotatePanel);
+    editor.editPointsButton = add("editPoints", "Points", "vector-polyline", &levelCreator::setAnimatePanel);
     editor.connectButton = add("connectButton", "Link", "link-variant", &levelCreator::OpenConnectPanel);
     editor.connectionStyleButton = add("lineStyle", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
     editor.connectionStyleText = editor.connectionStyleButton->get<Button>()->label;
     editor.connectToParentButton = add("members", "Members", "group", &levelCreator::OpenConnectToParentPanel);
     editor.moveCenterButton = add("moveCenter", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
     add("undoButton2", "Undo", "undo", &levelCreator::Undo);
-
-    for (const Ref<Object>& ofOneKind :
-         {editor.connectButton, editor.connectionStyleButton, editor.connectToParentButton, editor.moveCenterButton}) {
-        ofOneKind->hide();
-    }
 }
 
 void buildFrameTools(const Ui& parent, levelCreator& editor) {

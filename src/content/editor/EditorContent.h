@@ -38,6 +38,7 @@ void buildEditorBars(Stage& stage, levelCreator& editor);
 void buildEditorDialogs(Stage& stage, levelCreator& editor);
 void buildFieldAids(Stage& stage, levelCreator& editor);
 void buildCatalog(Stage& stage, levelCreator& editor);
+void buildPathTools(Stage& stage, levelCreator& editor);
 void buildTestPlay(Stage& stage, levelCreator& editor, Movement2& play);
 void buildCodePlay(Stage& stage, levelCreator& editor, Movement2& play);
 

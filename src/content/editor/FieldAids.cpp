@@ -12,6 +12,7 @@ namespace {
 
 constexpr float counterDepth = 5;
 constexpr float gridDepth = 2;
+constexpr float barDepth = -1.5f;
 constexpr float markerDepth = -2;
 constexpr float dialDepth = -3;
 constexpr float scalerDepth = -4;
@@ -38,7 +39,7 @@ Ref<Object> addKnob(Ref<Object> parent, std::string name, Color color, std::stri
 
 /// Only its outer end can be grabbed, so that the object can be dragged by its middle.
 Ref<Object> addBar(Ref<Object> scaler, std::string name, float angle, Color color) {
-    const auto bar = addLine(scaler, std::move(name), Vec3(0), {2, 1.6f * hairline}, color);
+    const auto bar = addLine(scaler, std::move(name), {0, 0, barDepth - scalerDepth}, {2, 1.6f * hairline}, color);
     bar->setLocalAngle(angle);
     bar->setLocalScale(Vec2(barLength / 2, 1));
     bar->add<BoxCollider>(Vec2(0.6f, 0.2f))->offset = {0.7f, 0};

@@ -1,0 +1,132 @@
+#include "levelcode/levelCreator.h"
+
+#include "editor/FieldMarkers.h"
+#include "editor/placableActionButton.h"
+#include "editor/placableParent.h"
+#include "levelcode/LevelFrame.h"
+
+// The two link panels, of a button and of a group, work alike on the selected object.
+namespace pinvale {
+namespace {
+
+using Placables = Refs<placableObject>;
+
+Placables& linksOf(Ref<placableObject> owner) {
+    if (const auto group = owner.as<placableParent>()) return group->connectedPlacables;
+    return owner.as<placableActionButton>()->connectedPlacables;
+}
+
+Placables without(Placables list, const Placables& others) {
+    std::erase_if(list, [&](const auto& one) { return std::ranges::find(others, one) != others.end(); });
+    return list;
+}
+
+bool mayLink(Ref<placableObject> owner, Ref<placableObject> other) {
+    if (!other->isActive() || other == owner) return false;
+    return owner.as<placableParent>() ? !owner->object()->isWithin(other->object()) : other->movable;
+}
+
+} // namespace
+
+void levelCreator::OpenConnectPanel() {
+    openLinkPanel(*connectPanel);
+}
+
+void levelCreator::OpenConnectToParentPanel() {
+    openLinkPanel(*connectToParentPanel);
+    showParentField(*selectedPlacable->object());
+}
+
+void levelCreator::openLinkPanel(Object& panel) {
+    enterTool(panel);
+    prevConnection = linksOf(selectedPlacable);
+    for (const Ref<placableObject>& placable : placables) {
+        if (!mayLink(selectedPlacable, placable)) continue;
+        instantiate(connectionPointPrefab, syncPointCanvas)->get<connectPoint>()->placableObject = placable;
+    }
+    selectLink(nullptr);
+}
+
+void levelCreator::selectLink(Ref<placableObject> linked) {
+    selectedConnection = linked;
+    disconnectButton->setActive(bool(linked));
+    disconnectParentButton->setActive(bool(linked));
+    for (const Ref<connectPoint>& handle : syncPointCanvas->allBelow<connectPoint>()) {
+        handle->object()->setPosition(Vec2(handle->placableObject->object()->position()));
+        handle->image->color =
+            handle->placableObject == linked ? connectionPointSelectedColor : connectionPointNormalColor;
+    }
+}
+
+bool levelCreator::touchLinkPanels(const Refs<Collider>& touched) {
+    if (!connectPanel->isActive() && !connectToParentPanel->isActive()) return false;
+    if (mouseFocusedOnUI) return true;
+
+    const auto handle = firstTouched<connectPoint>(touched);
+    const auto target = handle ? handle->placableObject : firstTouched<placableObject>(touched);
+    const bool inLevel = std::ranges::find(placables, target) != placables.end();
+    bool linked = false;
+    if (inLevel && mayLink(selectedPlacable, target)) {
+        const auto group = selectedPlacable.as<placableParent>();
+        linked =
+            group ? group->ConnectObject(target) : selectedPlacable.as<placableActionButton>()->ConnectObject(target);
+    }
+    selectLink(linked ? target : nullptr);
+    return true;
+}
+
+void levelCreator::DisconnectObject() {
+    if (const auto group = selectedPlacable.as<placableParent>()) {
+        DisconnectParentObject(group, selectedConnection);
+    } else {
+        std::erase(linksOf(selectedPlacable), selectedConnection);
+    }
+    selectLink(nullptr);
+}
+
+void levelCreator::DisconnectParentObject(Ref<placableParent> group, Ref<placableObject> member) {
+    if (std::erase(group->connectedPlacables, member) > 0) member->moveUnder(editorFrame->obstacleHolder);
+}
+
+void levelCreator::CloseConnectPanel() {
+    const bool ofGroup = connectToParentPanel->isActive();
+    const Placables& links = linksOf(selectedPlacable);
+    addChange({.type = ofGroup ? changeType::GroupLinks : changeType::ButtonLinks,
+               .placable = selectedPlacable,
+               .addedConnections = without(links, prevConnection),
+               .removedConnections = without(prevConnection, links)});
+    syncPointCanvas->destroyChildren();
+    parentFieldTransform->hide();
+    leaveTool(*(ofGroup ? connectToParentPanel : connectPanel), selectedPlacable);
+}
+
+void levelCreator::ChangeConnectionStyle() {
+    int& style = selectedPlacable.as<placableActionButton>()->connectionStyle;
+    style = style == 0 ? 1 : 0;
+    writeAndSave(false);
+    setRotatorAndScaler();
+}
+
+void levelCreator::OpenMoveCenterPanel() {
+    enterTool(*moveCentarPanel);
+}
+
+void levelCreator::dragGroupCenter() {
+    constexpr float centerReach = 0.3f;
+    placableParent& group = *selectedPlacable.as<placableParent>();
+    const Object& object = *group.object();
+    const Vec2 touch = pointer().worldPosition();
+    if (pointer().pressed) {
+        centerSelected = !mouseFocusedOnUI && glm::distance(touch, Vec2(object.position())) < centerReach;
+    }
+    if (!pointer().held || !centerSelected) return;
+    group.moveCenter(object.parent()->transform().inversePoint(touch));
+    if (object.parent()->get<placableParent>()) showParentField(*object.parent());
+}
+
+void levelCreator::CloseMoveCenterPanel() {
+    parentFieldTransform->hide();
+    leaveTool(*moveCentarPanel, selectedPlacable);
+}
+
+} // namespace pinvale

@@ -1,0 +1,145 @@
+#include "levelcode/levelCreator.h"
+
+#include "editor/FieldMarkers.h"
+#include "editor/placableObject.h"
+#include "platform/core/Numbers.h"
+
+namespace pinvale {
+namespace {
+
+/// A level code reads a larger one back as a divisor.
+constexpr int largestRatio = 1000;
+
+/// Whether following partners from `start` reaches `goal`, or never ends, as it may in a crafted code.
+bool closesLoop(Ref<placableObject> start, Ref<placableObject> goal) {
+    Refs<placableObject> visited{goal};
+    for (Ref<placableObject> next = start; next; next = next->synchronizedObject) {
+        if (std::ranges::find(visited, next) != visited.end()) return true;
+        visited.push_back(next);
+    }
+    return false;
+}
+
+const char* operationOf(int ratio) {
+    return ratio >= 1 ? "X" : "/";
+}
+
+} // namespace
+
+void levelCreator::activateSyncPanel() {
+    animationOptionsPanel->hide();
+    backFromAnimateV2();
+    enterTool(*syncPanel);
+    for (const Ref<placableObject>& placable : placables) {
+        if (!placable->isActive() || placable->movementPointsV2.empty()) continue;
+        syncSelectPoint& handle = *instantiate(syncPointPrefab, syncPointCanvas)->get<syncSelectPoint>();
+        handle.placableObject = placable;
+        handle.object()->setLocalPosition(levelPosition(*placable->object()));
+        handle.arrow = instantiate(arrowPrefab, syncPointCanvas)->get<PathArrow>();
+    }
+    firstSyncPoint = selectedSyncPoint = nullptr;
+    showSyncLinks();
+    showSyncText("Connect two dots to synchronize two objects", 0);
+}
+
+void levelCreator::closeSyncPanel() {
+    syncPointCanvas->destroyChildren();
+    leaveTool(*syncPanel, selectedPlacable);
+    activateAnimatePanel();
+}
+
+void levelCreator::touchSyncPanel(const Refs<Collider>& touched) {
+    if (mouseFocusedOnUI) return;
+    const auto handle = firstTouched<syncSelectPoint>(touched);
+    const Ref<syncSelectPoint> first = std::exchange(firstSyncPoint, nullptr);
+    selectedSyncPoint = nullptr;
+    if (handle && first) {
+        if (SyncObjects(first->placableObject, handle->placableObject)) selectedSyncPoint = first;
+    } else if (handle) {
+        firstSyncPoint = selectedSyncPoint = handle;
+    } else if (const auto arrow = firstTouched<PathArrow>(touched)) {
+        const Refs<syncSelectPoint> handles = syncPointCanvas->allBelow<syncSelectPoint>();
+        selectedSyncPoint = *std::ranges::find(handles, arrow, [](const auto& one) { return one->arrow; });
+    }
+    showSyncLinks();
+}
+
+bool levelCreator::SyncObjects(Ref<placableObject> follower, Ref<placableObject> partner) {
+    if (follower == partner) return false;
+    if (partner->synchronizedObject == follower) partner->synchronizeWith(nullptr);
+    if (closesLoop(partner, follower)) {
+        showSyncText("You can't create loops", 2);
+        return false;
+    }
+    follower->synchronizeWith(partner);
+    return true;
+}
+
+void levelCreator::UnsyncObjects() {
+    std::exchange(selectedSyncPoint, nullptr)->placableObject->synchronizeWith(nullptr);
+    showSyncLinks();
+}
+
+void levelCreator::QuickUnsyncObjects() {
+    animatingPlacableObject->synchronizeWith(nullptr);
+    setAnimatePanelV2();
+}
+
+void levelCreator::showSyncLinks() {
+    for (const Ref<syncSelectPoint>& handle : syncPointCanvas->allBelow<syncSelectPoint>()) {
+        handle->pointImage->color = handle == firstSyncPoint ? selectedArrowColor : syncArrowColor;
+        const Ref<placableObject> partner = handle->placableObject->synchronizedObject;
+        handle->arrow->setActive(partner && partner->isActive() && !partner->movementPointsV2.empty());
+        if (!partner) continue;
+        handle->arrow->setArrow(handle->object()->localPosition(), levelPosition(*partner->object()));
+        handle->arrow->setColor(handle == selectedSyncPoint ? selectedArrowColor : syncArrowColor);
+    }
+    syncRatioUI->setActive(selectedSyncPoint && selectedSyncPoint->arrow->isActive());
+    if (!syncRatioUI->isActive()) return;
+    ChangeSyncRatio(0);
+    syncText->setAlpha(0);
+}
+
+void levelCreator::showSyncText(const std::string& text, float duration) {
+    syncText->text = text;
+    syncText->setAlpha(1);
+    syncTextFadeOutTimer = duration;
+}
+
+void levelCreator::fadeSyncText() {
+    if (syncTextFadeOutTimer <= 0) return;
+    syncTextFadeOutTimer -= frameSeconds;
+    syncText->setAlpha(clamp01(syncTextFadeOutTimer));
+}
+
+int& levelCreator::selectedSyncRatio() const {
+    return selectedSyncPoint->placableObject->synchSpeedRatio;
+}
+
+void levelCreator::setSyncRatio(int ratio) {
+    ratio = selectedSyncRatio() = std::clamp(ratio, -largestRatio, largestRatio);
+    syncOperationText->text = operationOf(ratio);
+    syncRatioText->text = fmt::format("{}{}", operationOf(ratio), std::abs(ratio));
+}
+
+void levelCreator::ChangeSyncRatio(int dir) {
+    const int ratio = selectedSyncRatio() + dir;
+    setSyncRatio(ratio != 0 ? ratio : dir < 0 ? -1 : 1);
+}
+
+void levelCreator::OpenSyncPopUp() {
+    syncInputField->setTextSilently(std::to_string(std::abs(selectedSyncRatio())));
+    syncPopUp->show();
+    syncInputField->focus();
+}
+
+void levelCreator::OnSyncInputChanged(const std::string& text) {
+    const int typed = parseInt(text).value_or(0);
+    if (typed > 0) setSyncRatio(selectedSyncRatio() < 0 ? -typed : typed);
+}
+
+void levelCreator::ChangeSyncOperation() {
+    setSyncRatio(-selectedSyncRatio());
+}
+
+} // namespace pinvale

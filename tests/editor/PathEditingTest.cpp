@@ -1,0 +1,215 @@
+#include "editor/placableParent.h"
+#include "play/obstacles/connectionLine.h"
+#include "support/EditorTest.h"
+
+namespace pinvale::test {
+namespace {
+
+using enum ObjectKind;
+
+class PathEditing : public EditorTest {
+protected:
+    static ObjectDescription moving(Vec2 from, Vec2 to) {
+        return {.kind = Peg, .position = from, .motion = Motion{.keyframes = {{from}, {to}}}};
+    }
+    static std::vector<PathKeyframe> savedPath(int object) { return saved().objects.at(object).motion->keyframes; }
+    static Vec2 placeOf(int object) { return editor().levelPosition(*editor().placables.at(object)->object()); }
+    /// Of the level on test.
+    static Vec2 placeInPlay(int id) {
+        const auto objects = editor().realFrame->obstacleHolder->allBelow<placableObject>();
+        return (*std::ranges::find(objects, id, [](const auto& one) { return one->ID; }))->object()->position();
+    }
+
+    void useTool(Vec2 object, std::string_view tool) {
+        tap(at(object));
+        tap(tool);
+    }
+    void testPlay() {
+        deselect();
+        tap("testPlay");
+    }
+};
+
+TEST_F(PathEditing, AKeyframeDroppedOnTheFirstMakesALoopThatOneUndoRemoves) {
+    open({.objects = {{Peg, {-1, 0}}}});
+    const std::string code = row().codeText;
+    useTool({-1, 0}, "animate");
+    dragInLevel(placeOf(0), {1, 0});
+    tap("addAnimationPointButtonV2");
+    dragInLevel(placeOf(0), {0, 2});
+    tap("addAnimationPointButtonV2");
+    dragInLevel(placeOf(0), {-0.9f, 0.1f});
+    tapWhenShown("loopPanelButton");
+    tap("backFromAnimateButtonV2");
+    EXPECT_EQ(saved().objects[0].motion->mode, PathMode::Loop);
+
+    testPlay();
+    for (const Vec2 corner : {Vec2(1, 0), Vec2(0, 2), Vec2(-1, 0), Vec2(1, 0)}) {
+        wait(1);
+        expectNear(placeInPlay(0), corner, 0.2f);
+    }
+    tap("stopTest");
+    undo();
+    EXPECT_EQ(row().codeText, code);
+}
+
+TEST_F(PathEditing, LookingAtAPathChangesNothing) {
+    ObjectDescription wall = moving({0, 0}, {1, 2});
+    wall.kind = Wall;
+    wall.motion->keyframes[1].scale = {2.3f, 0.7f};
+    wall.motion->keyframes[1].rotation = 400;
+    open({.objects = {wall}});
+    const std::string code = row().codeText;
+    useTool({0, 0}, "animate");
+    for (const char* control : {"switchToReturnButton", "backToNormalPathButton", "animationOptionsButton",
+                                "closeAnimateOptionsButton", "backFromAnimateButtonV2"}) {
+        tapWhenShown(control);
+    }
+    EXPECT_EQ(row().codeText, code);
+    EXPECT_TRUE(editor().changes.empty());
+}
+
+TEST_F(PathEditing, TheWayBackFollowsTheWayOutUntilItIsSetApart) {
+    open({.objects = {moving({0, 0}, {1, 2})}});
+    useTool({0, 0}, "animate");
+    const std::vector<MovementPointV2>& keyframes = editor().placables[0]->movementPointsV2;
+    editor().onTimeSliderChanged(0.5f);
+    EXPECT_EQ(keyframes[0].rtime, keyframes[1].time);
+
+    tap("switchToReturnButton");
+    editor().onTimeSliderChanged(1);
+    EXPECT_TRUE(sees("∞"));
+    tap("backToNormalPathButton");
+    editor().onTimeSliderChanged(0.3f);
+    EXPECT_EQ(keyframes[0].rtime, 1);
+
+    tap("deleteMPButton");
+    EXPECT_TRUE(savedPath(0).empty());
+    expectNear(placeOf(0), {0, 0});
+}
+
+TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
+    open({.objects = {moving({-1, 2}, {1, 2})}});
+    useTool({-1, 2}, "animate");
+    tap("startModeButton");
+    tap("startModeButton");
+    tapWhenShown("movementButtonPanelAddButton");
+    tap("connectButton");
+    tap(at({-1, 2}));
+    tap("backFromConnectButton");
+    expectNear(editor().creativeLevel->getBelow<connectionLine>()->yLine->position(), {-1, 1});
+    tap("lineStyle");
+    EXPECT_EQ(saved().objects[1].detail, 1);
+
+    testPlay();
+    wait(1);
+    expectNear(placeInPlay(0), {-1, 2});
+    tap(at({0, 0}));
+    wait(1);
+    expectNear(placeInPlay(0), {1, 2}, 0.2f);
+}
+
+TEST_F(PathEditing, AGroupsMembersOrbitIt) {
+    open({.objects = {{Peg, {1, 0}}, {Peg, {0, 1.5f}}}});
+    add(Group);
+    tap("members");
+    for (const Vec2 point : {Vec2(1, 0), Vec2(0, 1.5f), Vec2(0, -3), Vec2(0, 0)}) tap(at(point));
+    tap("backFromConnectToParentButton");
+    EXPECT_EQ(saved().objects[2].links, (std::vector{0, 1}));
+    tap("spin");
+    editor().OnRotationSliderChanged(spinFraction(90));
+    tap("closeRotatePanelBtn");
+
+    testPlay();
+    wait(1);
+    expectNear(placeInPlay(0), {0, -1}, 0.15f);
+    expectNear(placeInPlay(1), {1.5f, 0}, 0.15f);
+}
+
+TEST_F(PathEditing, APathKeepsItsPlaceThroughATurnedGroupInAZoomedLevel) {
+    open({.objects = {moving({1, 0}, {1, 1}), {Group, {0, 0.5f}, 90}}, .zoomIndex = 27});
+    useTool({0, 0.5f}, "members");
+    tap(at({1, 0}));
+    tap("backFromConnectToParentButton");
+    expectNear(savedPath(0)[1].position, {0.5f, -1});
+
+    tap("moveCenter");
+    dragInLevel({0, 0.5f}, {-0.5f, 0});
+    tap("backFromCenterButton");
+    expectNear(saved().objects[1].position, {-0.5f, 0});
+    undo();
+    EXPECT_TRUE(saved().objects[1].links.empty());
+    expectNear(savedPath(0)[1].position, {1, 1});
+    EXPECT_NEAR(shortestTurn(0, savedPath(0)[1].rotation), 0, 0.2f);
+}
+
+TEST_F(PathEditing, AGroupCannotTakeInTheGroupThatCarriesIt) {
+    open({.objects = {{.kind = Group, .motion = Motion{}, .links = {1}}, {Group, {1, 1}}}});
+    useTool({1, 1}, "members");
+    tap(at({0, 0}));
+    tap("backFromConnectToParentButton");
+    EXPECT_TRUE(saved().objects[1].links.empty());
+}
+
+TEST_F(PathEditing, AWholePathMovesAsFarAsTheFieldAllowsAndBackAgain) {
+    open({.objects = {moving({0, 0}, {1.5f, 1})}, .zoomIndex = 27});
+    dragInLevel({0, 0}, {1, 0});
+    tapWhenShown("moveWholeButton");
+    tapWhenShown("backFromAnimateButtonV2");
+    expectNear(savedPath(0)[0].position, {0.5f, 0});
+    expectNear(savedPath(0)[1].position, {2, 1});
+    turn(90);
+    tapWhenShown("rotateWholeButton");
+    EXPECT_NEAR(savedPath(0)[1].rotation, 90, 0.2f);
+
+    undo();
+    undo();
+    expectNear(savedPath(0)[1].position, {1.5f, 1});
+    EXPECT_NEAR(savedPath(0)[1].rotation, 0, 0.2f);
+}
+
+TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
+    const Vec2 a{-1, 0}, b{1, 0}, c{0, 2};
+    open({.objects = {moving(a, a - Vec2(0, 1)), moving(b, b - Vec2(0, 1)), moving(c, c + Vec2(0, 1))}});
+    useTool(a, "animate");
+    tap("openSyncPanelButton");
+    for (const Vec2 dot : {a, b, b, c, c, a}) tap(at(dot));
+    EXPECT_TRUE(sees("You can't create loops"));
+
+    tap(at((a + b) / 2.0f));
+    tap("decreaseSyncButton");
+    EXPECT_TRUE(sees("/1"));
+    tap("syncValueButton");
+    type("5000");
+    tapWhenShown("closeSyncPopUpBtn");
+    tap("decreaseSyncButton");
+    tap("closeSyncButton");
+    EXPECT_EQ(saved().objects[0].motion->speedRatio, -1000);
+    EXPECT_EQ(saved().objects[1].partner, 2);
+    EXPECT_FALSE(saved().objects[2].partner);
+
+    tap("desynchronizeButtonV2");
+    tap("backFromAnimateButtonV2");
+    EXPECT_FALSE(saved().objects[0].partner);
+}
+
+TEST_F(PathEditing, APointPathIsEditedUndoneRedoneAndTurnedIntoKeyframes) {
+    open({.objects = {{.kind = Wall, .position = {0, 1}, .pointPath = PointPath{{{0, 1}, {0, 3}}}}}});
+    useTool({0, 1}, "editPoints");
+    dragInLevel({0, 3}, {2.6f, 2});
+    tap("undoMovementPointsBtn");
+    expectNear(editor().placables[0]->movementPoints[1].position, {0, 3});
+    tap("redoMovementPointsBtn");
+    tap("backFromAnimateBtn");
+    expectNear(saved().objects[0].pointPath->points[1], {2, 2});
+    EXPECT_TRUE(editor().changes.empty());
+
+    dragInLevel({0, 1}, {0, -1});
+    tapWhenShown("editMovementButton");
+    tap("backFromAnimateButtonV2");
+    EXPECT_FALSE(saved().objects[0].pointPath);
+    expectNear(savedPath(0).at(1).position, {2, 2});
+}
+
+} // namespace
+} // namespace pinvale::test
