@@ -90,7 +90,7 @@ void buildMultiplyPopUp(const Ui& layer, SwipePageCollections& page) {
     const auto card = layer.dialog("multiplyPopup", "Multiply your prize");
     card.emblem("flash", theme::gold);
     page.multiplyEarnedText = card.coins("earned").text;
-    card.caption("Beat a room against the clock to win more. Fail, and the prize is gone");
+    card.caption("Beat a room to win more. Fail, and the prize is gone");
     page.doubleOffer = addOffer(card, "double", "×2", [&page] {
         const multiplySettings& rooms = MovementScript::instance->multiplySettings;
         page.playMultiplyLevel(rooms.factor1, rooms.bounces1, rooms.time1);
