@@ -19,7 +19,9 @@ namespace pinvale::BackEnd {
 void ChallangeManager::onStart() {
     openChallangesButton->onClick.add([this] { OpenChallanges(); });
     bindClick(*privateButton, [this] { OpenPrivate(); });
-    bindClick(*backFromPrivateButton, [this] { BackFromPrivate(); });
+    bindClick(*backFromPrivateButton, [this] {
+        if (isBetweenRooms()) BackFromPrivate();
+    });
     homeButton->onClick.add([this] {
         homeButton->interactable = false;
         MatchmakingManager& matchmaking = *MatchmakingManager::Instance;
@@ -34,16 +36,24 @@ void ChallangeManager::onFrame() {
     // A matched player has no way out but the start, so a start that cannot come must end the room.
     constexpr std::chrono::seconds patience{10};
     const bool waiting = roomStatus == RoomStatus::WaitingForRoomData || roomStatus == RoomStatus::WaitingForStart;
-    if (waiting && !privateMatch && deviceClock().now() > startTime + patience) return giveUpMatch();
+    if (waiting && !privateMatch && deviceClock().now() > std::max(startTime, enteredAt_) + patience) {
+        return giveUpMatch();
+    }
+    // A race that has been run gets its results, whatever the clock says by now.
+    if (roomStatus == RoomStatus::WaitingForLeaderboard || roomStatus == RoomStatus::SearchingForScores) {
+        return waitForResults();
+    }
     if (timeValid != Check::Passed) return;
 
     if (waiting) {
         waitForStart();
     } else if (roomStatus == RoomStatus::SearchingForRooms) {
         if (countDown(GetRoomsTimer) && privateMatch) GetRoomsPrivate();
-    } else if (roomStatus != RoomStatus::Started) {
-        waitForResults();
     }
+}
+
+bool ChallangeManager::isBetweenRooms() const {
+    return !creating && !joining && roomStatus == RoomStatus::SearchingForRooms;
 }
 
 float ChallangeManager::GetMaxStartTime() const {

@@ -114,6 +114,7 @@ private:
     static void showError(const std::string& message);
 
     bool mayEnter() const;
+    bool isBetweenRooms() const;
     void showVersusScreen();
     void GetRoomsPrivate();
     void OnGetRoomsPrivate(const online::DataMap& listing, const std::string& hostID, const std::string& hostName);
@@ -164,6 +165,7 @@ private:
     int playersCount = 0;
     TimePoint startTime;
     TimePoint membersCheckTime;
+    TimePoint enteredAt_; ///< By the device's clock, which may be far ahead of the one `startTime` comes from.
     bool checkingForMembers = false;
     bool lastChanceCheck = false; ///< The start has come with nobody else here; one last count decides.
     bool feePaid_ = false;

@@ -38,7 +38,7 @@ void ChallangeManager::IncreaseRewardStyle(int amount) {
 }
 
 void ChallangeManager::CreateOrDeleteRoom(std::optional<int> queueFee) {
-    if (creating) return;
+    if (!isBetweenRooms()) return;
     if (!mayCreate(queueFee)) return abandonEntry();
     showCreating(true);
 
@@ -160,7 +160,7 @@ bool ChallangeManager::walletCovers(int fee, const std::string& roomID, const ch
 }
 
 void ChallangeManager::JoinRoom(const std::string& roomID, std::optional<int> listedFee) {
-    if (joining || (listedFee && !walletCovers(*listedFee, roomID, ""))) return;
+    if (!isBetweenRooms() || (listedFee && !walletCovers(*listedFee, roomID, ""))) return;
     if (timeValid != Check::Passed) {
         abandonEntry();
         showError("Unable to connect to multiplayer");
@@ -192,7 +192,7 @@ void ChallangeManager::enterRoom(bool asHost) {
     master = asHost;
     roomStatus = RoomStatus::WaitingForRoomData;
     rewarded = feePaid_ = lastChanceCheck = false;
-    membersCheckTime = deviceClock().now();
+    membersCheckTime = enteredAt_ = deviceClock().now();
     startTime = addSeconds(membersCheckTime, GetMaxStartTime());
     countMembers();
 }

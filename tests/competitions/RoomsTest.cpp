@@ -105,6 +105,17 @@ TEST_F(RoomsTest, TheFasterPlayerTakesThePotOnceAlsoAfterAFailedAttemptAndFailed
     EXPECT_EQ(coins(), purse + fee);
 }
 
+TEST_F(RoomsTest, AClockCheckThatFailsAfterTheRaceDoesNotHoldUpTheResults) {
+    startRaceWithRival();
+    shoot(135);
+    ASSERT_EQ(outcome(), Outcome::Solved);
+    rivalPosts(3000);
+    onlineService().injectFault("getTime", {});
+    ChallangeManager::Instance->onForeground();
+    closeResults();
+    EXPECT_EQ(coins(), purse + fee);
+}
+
 TEST_F(RoomsTest, RunningOutOfTimeWarnsAndLosesToARealTime) {
     startRaceWithRival();
     until("Time is running out", timeLimit);
