@@ -36,7 +36,8 @@ void autosave(benchmark::State& state) {
     FullEditor editor;
     for (auto _ : state) levelCreator::instance->writeAndSave(false);
 }
-BENCHMARK(autosave)->Name("Editor/Autosave")->Unit(benchmark::kMillisecond);
+// Few iterations: each leaves four files for the writing thread to sync before the game can quit.
+BENCHMARK(autosave)->Name("Editor/Autosave")->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pinvale
