@@ -160,6 +160,7 @@ bool BallLouncher::panelsAllowPlay() const {
     if (hintPanel && hintPanel->localScale().x >= 0.5f) return false;
 
     const Movement2& play = *Movement2::instance;
+    if (room == RoomStatus::Started && !play.OnChallange) return false; // The race is run, its time not yet posted.
     return !anyActive({GameStarter::instance->LoadingScreen, StartPanel, LevelPanel, disclaimerPanel1, disclaimerPanel2,
                        play.levelCreator->CodeMenuPanel, play.levelCreator->creativeMenuPanel, play.codeSolvedPanel,
                        play.swipePageRestartPanel, play.creatorSolvedPanel, GameModeChanger::instance->speedrunYayPanel,

@@ -4,6 +4,7 @@
 #include "content/play/RestartBar.h"
 #include "play/BallLouncher.h"
 #include "play/Movement2.h"
+#include "shell/UIManager.h"
 
 // The controls of the level of the day and of a room's race.
 namespace pinvale::content {
@@ -11,7 +12,6 @@ namespace {
 
 void restart(Movement2& play) {
     play.Restart();
-    play.lotdResetPanel->hide();
     play.lotdSolvedPanel->hide();
 }
 
@@ -60,10 +60,11 @@ void buildRace(Stage& stage, Movement2& play) {
     play.challangeTimerText = panel.at(theme::centerX, theme::topBarY).size(230, 44).title("", "raceTime");
     addRestartButton(panel.at(theme::centerX, theme::bottomBarY), play);
 
-    const Ui warning = panel.at(theme::centerX, 780).tint(theme::raised).pill("timeWarning");
+    const Ui warning = panel.at(theme::centerX, 728).tint(theme::raised).pill("timeWarning");
     warning.tint(theme::coral).width(24).icon("timer");
     warning.text("Time is running out");
     play.challangeEndPopup = warning.root();
+    play.challangeEndPopup->hide();
 
     const Dialog quit = Ui(stage.layer(Layer::Dialog)).dialog("challangeQuitPanel", "Leave the race?");
     play.challangeQuitPanel = quit.root();
@@ -82,6 +83,7 @@ void buildSingleLevelPanels(Stage& stage, Movement2& play) {
 
     const auto [row, button] = makeRestartBar(Ui(stage.layer(Layer::Screen)), "lotdResetPanel");
     play.lotdResetPanel = row.root();
+    UIManager::instance->restartPanels.push_back(play.lotdResetPanel);
     onTap(button, [&play] { restart(play); });
 }
 

@@ -8,8 +8,8 @@
 namespace pinvale {
 namespace {
 
-/// A file that changes every frame is synced a few times a second, not sixty.
-constexpr std::chrono::milliseconds restBetweenBatches(250);
+/// Spares the disk when a file changes every frame, yet is shorter than the time between two edits by hand.
+constexpr std::chrono::milliseconds restBetweenBatches(50);
 
 } // namespace
 
