@@ -150,6 +150,7 @@ void levelCreator::showEditor() {
 void levelCreator::backToLevelCreativeMenu() {
     switchToCreative();
     deselect();
+    if (catalog->isActive()) immidiateCloseCatalog();
     creator = false;
     setAllActive({mode2, creativeLevel, creativeModePanel, object()}, false);
     creativeMenuPanel->show();

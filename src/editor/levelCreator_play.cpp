@@ -16,6 +16,7 @@ void levelCreator::playCreativeLevel() {
 
     // A solve vouches for the stored code, so a level that does not fit one is not played.
     if (!writeCode()) return;
+    if (catalog->isActive()) immidiateCloseCatalog();
     deselect();
     mode2->show();
     if (!readCode(code)) return mode2->hide();

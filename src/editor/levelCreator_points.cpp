@@ -85,6 +85,7 @@ void levelCreator::adMovementPoint() {
     if (std::ssize(pointPathObject->movementPoints) >= mostPoints) return;
     const Vec2 place = pointPathObject->object()->localPosition();
     pointPathObject->movementUndoStack.push_back({movementPointChange::PointAdded, place});
+    pointPathObject->movementRedoStack.clear();
     pointPathObject->addMovementPoint(Vec3(place, 0));
 }
 

@@ -118,9 +118,13 @@ bool levelCreator::undoMove(const change& record, placableObject& placable) {
     const Vec2 moved = levelPosition(object);
     const Vec3 worldBefore = object.position();
     setLevelPosition(object, record.value);
+    // Its group's centre may have moved away since.
+    if (object.parent()->get<placableParent>()) PlaceInBounds(placable.object(), Vec3(0));
     if (record.wholePath) {
         placable.storePoseInKeyframe(0);
         MoveAllPoints(&placable, object.position() - worldBefore);
+        // A move cut short opens the keyframe editor, which stands the object on its last keyframe.
+        if (animatingPlacableObject) backFromAnimateV2();
     }
     return glm::distance(moved, record.value) > minDifference;
 }

@@ -10,7 +10,7 @@ namespace pinvale {
 
 bool placableActionButton::ConnectObject(Ref<placableObject> placable) {
     if (std::ranges::find(connectedPlacables, placable) != connectedPlacables.end()) return true;
-    if (placable == this || !mayHaveLinks(std::ssize(connectedPlacables) + 1)) return false;
+    if (placable == this || !mayHaveLinks(connectedPlacables, 1)) return false;
     connectedPlacables.push_back(placable);
     return true;
 }

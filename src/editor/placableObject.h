@@ -160,8 +160,8 @@ public:
     void readMovementV2(std::string_view snapshot);
 
 protected:
-    /// Tells the player when a button or a group would have too many links.
-    static bool mayHaveLinks(std::ptrdiff_t count);
+    /// Tells the player when a button or a group would have too many links. Deleted objects do not count.
+    static bool mayHaveLinks(const Refs<placableObject>& linked, int more);
     /// A slider's value, cut down to one of `steps` equal steps.
     static float onSliderStep(float value, int steps = levelcode::radix);
 

@@ -34,9 +34,10 @@ void placableObject::deactivateAdditionalUI() {
     editor.creatorSubPanel->show();
 }
 
-bool placableObject::mayHaveLinks(std::ptrdiff_t count) {
+bool placableObject::mayHaveLinks(const Refs<placableObject>& linked, int more) {
     constexpr int mostLinks = 60;
-    if (count <= mostLinks) return true;
+    const auto inLevel = [](const auto& one) { return one && one->isActive(); };
+    if (std::ranges::count_if(linked, inLevel) + more <= mostLinks) return true;
     UIManager::instance->showMessage("Maximum number of connected objects is 60", ErrorMessage, true);
     return false;
 }

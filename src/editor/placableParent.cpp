@@ -24,7 +24,9 @@ void placableParent::moveCenter(Vec2 place) {
     // As the group sees it, its members move the other way.
     const float angle = object()->localAngle();
     Vec2 back = rotated(Vec2(object()->localPosition()) - place, -angle);
-    for (const Ref<placableObject>& member : connectedPlacables) back = limited(back, member->pathBounds());
+    for (const Ref<placableObject>& member : connectedPlacables) {
+        if (member->isActive()) back = limited(back, member->pathBounds());
+    }
     const Vec2 move = limited(rotated(-back, angle), pathBounds());
 
     shift(move);

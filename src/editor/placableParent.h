@@ -18,7 +18,7 @@ public:
     /// Goes as near to `place` as it can while its members stay where they are.
     void moveCenter(Vec2 place);
     /// Tells the player when so many more members would be too many.
-    bool checkRoomFor(int newMembers) const { return mayHaveLinks(std::ssize(connectedPlacables) + newMembers); }
+    bool checkRoomFor(int newMembers) const { return mayHaveLinks(connectedPlacables, newMembers); }
 
     /// Draws a line to each member.
     void onFrame() override;

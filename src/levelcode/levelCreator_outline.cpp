@@ -50,6 +50,7 @@ void levelCreator::restoreFrame(const FrameState& state) {
 
 void levelCreator::openFrameEditor() {
     deselect();
+    if (catalog->isActive()) immidiateCloseCatalog();
     preFrame_ = frameState();
     frameChanged = false;
     wallMaker = true;

@@ -4,6 +4,12 @@
 #include "play/obstacles/key.h"
 #include "support/EditorTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
 namespace pinvale::test {
 namespace {
 
@@ -32,6 +38,24 @@ TEST_F(Editing, AWallIsAsItWasLeftAfterARestart) {
     expectNear(wall.object()->localPosition(), {-0.5f, 1.5f});
     EXPECT_NEAR(wall.totalRot, 30, 1);
     EXPECT_NEAR(wall.totalChangeX, 1.5f, 0.03f);
+}
+
+TEST_F(Editing, AKillWhileSavingLosesAtMostTheLastEdit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        open({.objects = {{Peg, {-1, 0}}}});
+        dragInLevel({-1, 0}, {1, 0});
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // Saving goes on beside the game.
+        dragInLevel({1, 0}, {1, 2});
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    openMyLevels();
+    tapWhenShown("editLevel");
+    EXPECT_NEAR(saved().objects.at(0).position.x, 1, pixel);
 }
 
 TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {

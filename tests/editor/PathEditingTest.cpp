@@ -143,6 +143,19 @@ TEST_F(PathEditing, APathKeepsItsPlaceThroughATurnedGroupInAZoomedLevel) {
     EXPECT_NEAR(shortestTurn(0, savedPath(0)[1].rotation), 0, 0.2f);
 }
 
+TEST_F(PathEditing, AMoveUndoneAfterTheCentreHasLeftStaysWithinWhatACodeHolds) {
+    open({.objects = {{Peg, {-1.8f, 2}}, {.kind = Group, .position = {0, 0}, .links = {0}}}});
+    dragInLevel({-1.8f, 2}, {0, 2});
+    deselect();
+    useTool({0, 0}, "moveCenter");
+    dragInLevel({0, 0}, {1.5f, 0});
+    tap("backFromCenterButton");
+    undo();
+    EXPECT_LT(saved().objects[0].position.x, -1.6f);
+    testPlay();
+    EXPECT_TRUE(canTap("stopTest"));
+}
+
 TEST_F(PathEditing, AGroupCannotTakeInTheGroupThatCarriesIt) {
     open({.objects = {{.kind = Group, .motion = Motion{}, .links = {1}}, {Group, {1, 1}}}});
     useTool({1, 1}, "members");
