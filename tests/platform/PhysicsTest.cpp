@@ -125,6 +125,28 @@ TEST_F(PhysicsTest, TheObstacleHearsFirstAndMayChangeAnything) {
     EXPECT_GT(ball->object()->position().x, 1.5f);
 }
 
+TEST_F(PhysicsTest, AContactSwitchedOffAsItBeginsStillEndsAfterItsBegin) {
+    // Two walls that the ball meets in the same step; the first switches the second off before it is told.
+    const Ref<Body> ball = addBall({0, 0}, {5, 0});
+    const Ref<Collider> upper = addWall("upper", {1, 0.1f}, {0.1f, 0.5f});
+    const Ref<Collider> lower = addWall("lower", {1, -0.1f}, {0.1f, 0.5f});
+    upper->object()->add<Witness>(&journal)->onHit = [&] { lower->setEnabled(false); };
+    lower->object()->add<Witness>(&journal);
+    runFrames(12);
+    EXPECT_THAT(news(), ElementsAre("upper hits ball", "ball hits upper", "lower hits ball", "ball hits lower",
+                                    "lower parts from ball", "ball parts from lower", "upper parts from ball",
+                                    "ball parts from upper"));
+
+    // A wall that switches the ball off as they meet.
+    ball->object()->destroy();
+    news();
+    const Ref<Body> next = addBall({0, 0}, {5, 0});
+    upper->object()->get<Witness>()->onHit = [&] { next->get<Collider>()->setEnabled(false); };
+    runFrames(12);
+    EXPECT_THAT(news(),
+                ElementsAre("upper hits ball", "ball hits upper", "upper parts from ball", "ball parts from upper"));
+}
+
 TEST_F(PhysicsTest, ResizingOrOtherShapesComingAndGoingIsNoNewContact) {
     const Ref<Collider> floor = addWall("floor", {0, -0.295f}, {1, 0.1f});
     const Ref<Body> ball = addBall({0, 0}, {0, 0});

@@ -27,9 +27,13 @@ void Contacts::deliver() {
 
     for (const Touch& touch : ended_) send(touch, Phase::End);
     for (Touch& touch : touching_) {
-        const bool begins = !std::exchange(touch.announced, true);
+        const bool begins = !touch.announced;
         // A bounce that happened is told even when an earlier handler has switched one of the two off.
-        if (!touch.over || (begins && !touch.trigger)) send(touch, begins ? Phase::Begin : Phase::Stay);
+        if (touch.over && !(begins && !touch.trigger)) continue;
+        send(touch, begins ? Phase::Begin : Phase::Stay);
+        // Until here a switch-off sends no end, so that the end of a bounce comes after its begin on both sides.
+        touch.announced = true;
+        if (begins && touch.over) send(touch, Phase::End);
     }
 }
 
