@@ -162,6 +162,20 @@ TEST_F(SceneTest, AnObjectCanBeDestroyedFromItsOwnListenerOrSequence) {
     EXPECT_THAT(news(), ElementsAre("second listener"));
 }
 
+TEST_F(SceneTest, AListenerMayReplaceEveryListenerWhileItRuns) {
+    Event<> poked;
+    // Long enough to live on the heap, where AddressSanitizer sees a listener freed while it runs.
+    const std::string word(64, 'x');
+    poked.add([&, word] {
+        poked.set([&] { journal.push_back("replacement"); });
+        journal.push_back(word.substr(0, 1));
+    });
+    poked.add([&] { journal.push_back("second"); });
+    poked.emit();
+    poked.emit();
+    EXPECT_THAT(news(), ElementsAre("x", "second", "replacement"));
+}
+
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallback) {
     const Ref<Linked> owner = addObject("owner")->add<Linked>();
     owner->runAfter(0, [owner] { owner->inner->show(); });
