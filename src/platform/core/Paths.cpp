@@ -9,11 +9,12 @@ const fs::path& programFolder() {
     return folder;
 }
 
+// A program built outside the source tree finds no assets above it, and so uses those of the tree it was built from.
 fs::path findAssets() {
     for (fs::path folder = programFolder(); folder.has_relative_path(); folder = folder.parent_path()) {
         if (fs::is_directory(folder / "assets")) return folder / "assets";
     }
-    return programFolder() / "assets";
+    return PINVALE_SOURCE_ASSETS;
 }
 
 } // namespace
