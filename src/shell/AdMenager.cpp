@@ -49,7 +49,7 @@ void AdMenager::onAdEvent(const AdEvent& event) {
     case Rewarded:
         return giveReward();
     case Loaded:
-        rewardedRetryAttempt_ = 0;
+        rewardedRetryAttempt = 0;
         return;
     case Displayed:
     case RevenuePaid:
@@ -62,8 +62,8 @@ void AdMenager::loadRewardedAd() {
 }
 
 void AdMenager::retryLater() {
-    rewardedRetryAttempt_ = std::min(rewardedRetryAttempt_ + 1, mostRetryDoublings);
-    runAfter(static_cast<float>(1 << rewardedRetryAttempt_), [this] { loadRewardedAd(); });
+    rewardedRetryAttempt = std::min(rewardedRetryAttempt + 1, mostRetryDoublings);
+    runAfter(static_cast<float>(1 << rewardedRetryAttempt), [this] { loadRewardedAd(); });
 }
 
 void AdMenager::giveReward() {

@@ -33,6 +33,8 @@ public:
     float CreatorTimeFactor = 1;
     float startAdsTimer = 0;
 
+    int rewardedRetryAttempt = 0; ///< Failed loads in a row; the next retry waits 2 to the power of this, at most 64 s.
+
     /// With no ad ready, and when the ad is closed early, nothing happens and nobody is called back.
     void ShowRewardedAd(const std::string& placementName);
     /// Shows an ad whose reward is `action`.
@@ -53,8 +55,6 @@ private:
     void giveReward();
     void countTicketAd();
     void writeTicketLine();
-
-    int rewardedRetryAttempt_ = 0;
 };
 
 } // namespace pinvale

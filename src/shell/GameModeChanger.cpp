@@ -90,10 +90,10 @@ void GameModeChanger::activateChristmas(bool on) {
     if (on) {
         // Turning the decorations on twice must not make the ornaments the skin to go back to.
         const auto selected = shop::Instance->selectedSkinSwingingBall;
-        if (!prevSkin_ && selected) prevSkin_ = selected->skinName;
+        if (!prevSkin && selected) prevSkin = selected->skinName;
         shop::Instance->selectSwingingSkin("Ornaments", evenIfNotOwned);
-    } else if (prevSkin_) {
-        shop::Instance->selectSwingingSkin(*std::exchange(prevSkin_, std::nullopt), evenIfNotOwned);
+    } else if (prevSkin) {
+        shop::Instance->selectSwingingSkin(*std::exchange(prevSkin, std::nullopt), evenIfNotOwned);
     }
 }
 
@@ -106,7 +106,7 @@ void GameModeChanger::DisabeleBloodWall(int direction) {
 }
 
 void GameModeChanger::goToTrophyView() {
-    normalCamPos_ = mainCamera().position;
+    normalCamPos = mainCamera().position;
     StartPanel->hide(); // First, as hiding it moves the camera too.
     mainCamera().position = trophyViewCamPos;
     TrophyPanel->show();
@@ -115,7 +115,7 @@ void GameModeChanger::goToTrophyView() {
 }
 
 void GameModeChanger::goBackToStart() {
-    mainCamera().position = normalCamPos_;
+    mainCamera().position = normalCamPos;
     StartPanel->show();
     TrophyPanel->hide();
 }

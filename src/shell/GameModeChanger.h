@@ -55,6 +55,8 @@ public:
     Ref<Object> TrophyPanel;
     Ref<Object> TrophyPanel_;
     Vec3 trophyViewCamPos{0, 0, -10};
+    Vec3 normalCamPos{0, 0, -10};        ///< Where the camera was when the trophy view opened.
+    std::optional<std::string> prevSkin; ///< The swinging-ball skin that the ornaments replaced.
 
     void goToTrophyView();
     void goBackToStart();
@@ -110,8 +112,6 @@ private:
     void scale(Motion& motion, Object& panel, Object& card, float fullScale) const;
 
     Motion speedGoBack_{}, attempt_{}, noFail_{}, speedrunYay_{}, code_{};
-    Vec3 normalCamPos_{0, 0, -10};
-    std::optional<std::string> prevSkin_; ///< The swinging-ball skin that the ornaments replaced.
 };
 
 } // namespace pinvale

@@ -61,17 +61,17 @@ void GameStarter::OpenLoadingScreen() {
 void GameStarter::beginLoading() {
     GameMode->show();
     backendStarter->show();
-    loadingTimer_ = loadingTime;
+    loadingTimer = loadingTime;
 }
 
 void GameStarter::onFrame() {
-    if (loadingTimer_ <= 0) return;
-    const bool finished = countDown(loadingTimer_);
-    if (loadingTimer_ < logoAnimationSeconds) logoAnimtionObject->show();
+    if (loadingTimer <= 0) return;
+    const bool finished = countDown(loadingTimer);
+    if (loadingTimer < logoAnimationSeconds) logoAnimtionObject->show();
     if (finished) {
         OpenStartScreen();
     } else {
-        loadingFill->fillAmount = (loadingTime - loadingTimer_) / loadingTime;
+        loadingFill->fillAmount = (loadingTime - loadingTimer) / loadingTime;
     }
 }
 

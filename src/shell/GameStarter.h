@@ -41,6 +41,7 @@ public:
     float aPanelSize = 1;
     float bPanelSize = 0.9f;
     Refs<Object> leaderboardTransforms; ///< Shrunk on tall screens.
+    float loadingTimer = 0;             ///< Seconds left of the bar; 0 while it does not run.
 
     void OpenLoadingScreen();
     void OpenStartScreen();
@@ -56,8 +57,6 @@ public:
 private:
     void grantProgressFlags();
     void beginLoading();
-
-    float loadingTimer_ = 0;
 };
 
 } // namespace pinvale

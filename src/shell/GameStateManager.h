@@ -11,29 +11,30 @@ public:
 
     std::string gameStateString; ///< Empty until a section is entered.
 
-    void OnDailyPlay() { enter("dailySpeedrun", dailyPlayed_); }
-    void OnLOTDPlay() { enter("lotd", lotdPlayed_); }
-    void OnClassicPlay() { enter("classic", classicPlayed_); }
-    void OnCollectionsPlay() { enter("collections", collectionsPlayed_); }
-    void OnCollectionsPlayIsolated() { enter("collectionsIsolated", collectionsPlayed_); }
-    void OnUserLevelsPlay() { enter("userLevels", userLevelsPlayed_); }
-    void OnVsModePlay() { enter("vsMode", vsModePlayed_); }
-    void OnCreatorModePlay() { enter("creator", creatorPlayed_); }
-    void OnCodeModePlay() { enter("code", codePlayed_); }
-    void OnOldLevelsPlay() { enter("oldLevels", oldPlayed_); }
+    // Each is set by the first entry into its section in this run.
+    bool dailyPlayed = false;
+    bool lotdPlayed = false;
+    bool classicPlayed = false;
+    bool collectionsPlayed = false;
+    bool userLevelsPlayed = false;
+    bool vsModePlayed = false;
+    bool creatorPlayed = false;
+    bool codePlayed = false;
+    bool oldPlayed = false;
+
+    void OnDailyPlay() { enter("dailySpeedrun", dailyPlayed); }
+    void OnLOTDPlay() { enter("lotd", lotdPlayed); }
+    void OnClassicPlay() { enter("classic", classicPlayed); }
+    void OnCollectionsPlay() { enter("collections", collectionsPlayed); }
+    void OnCollectionsPlayIsolated() { enter("collectionsIsolated", collectionsPlayed); }
+    void OnUserLevelsPlay() { enter("userLevels", userLevelsPlayed); }
+    void OnVsModePlay() { enter("vsMode", vsModePlayed); }
+    void OnCreatorModePlay() { enter("creator", creatorPlayed); }
+    void OnCodeModePlay() { enter("code", codePlayed); }
+    void OnOldLevelsPlay() { enter("oldLevels", oldPlayed); }
 
 private:
     void enter(const char* section, bool& reported);
-
-    bool dailyPlayed_ = false;
-    bool lotdPlayed_ = false;
-    bool classicPlayed_ = false;
-    bool collectionsPlayed_ = false;
-    bool userLevelsPlayed_ = false;
-    bool vsModePlayed_ = false;
-    bool creatorPlayed_ = false;
-    bool codePlayed_ = false;
-    bool oldPlayed_ = false;
 };
 
 } // namespace pinvale

@@ -5,7 +5,7 @@ namespace pinvale {
 void GoAnimation::startAnimation() {
     // A countdown may be started again while the last one still runs or fades.
     end = false;
-    currentA_ = 0;
+    currentA = 0;
     setAlpha(1);
     setActive(true);
     animator->setEnabled(true);
@@ -13,9 +13,9 @@ void GoAnimation::startAnimation() {
 }
 
 void GoAnimation::onFrame() {
-    if (currentA_ <= 0) return;
-    currentA_ -= fadeOutSpeed;
-    if (currentA_ > 0) return setAlpha(currentA_);
+    if (currentA <= 0) return;
+    currentA -= fadeOutSpeed;
+    if (currentA > 0) return setAlpha(currentA);
     setActive(false);
     disableAnimator();
 }

@@ -11,18 +11,17 @@ public:
     Ref<Animator> animator;
     float fadeOutSpeed = 0.05f; ///< Alpha in one frame.
     bool end = false;           ///< The countdown is over and play may begin.
+    float currentA = 0;         ///< Alpha while fading out; 0 otherwise.
 
     void startAnimation();
     void enableMovement() { end = true; }
-    void startFadeOut() { currentA_ = 1; }
+    void startFadeOut() { currentA = 1; }
     void disableAnimator() { animator->setEnabled(false); }
 
     void onFrame() override;
 
 private:
     void setAlpha(float alpha);
-
-    float currentA_ = 0;
 };
 
 } // namespace pinvale

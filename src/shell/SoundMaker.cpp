@@ -62,7 +62,7 @@ void SoundMaker::storeFirstVolumes() {
 }
 
 void SoundMaker::onFrame() {
-    for (float* timer : {&bounceTimer_, &teleportTimer_, &switchTimer_, &oneSpinCooldownTimer_}) countDown(*timer);
+    for (float* timer : {&bounceTimer, &teleportTimer, &switchTimer, &oneSpinCooldownTimer}) countDown(*timer);
 }
 
 void SoundMaker::playSound(int name, bool tutorial) {

@@ -32,6 +32,11 @@ public:
 
     float minTime = 0.05f;             ///< Seconds between two bounces, teleports or appearances.
     float oneSpinCooldownTime = 0.05f; ///< Seconds between two ticks of the wheel.
+    // Seconds until each limited sound may play again.
+    float bounceTimer = 0;
+    float teleportTimer = 0;
+    float switchTimer = 0;
+    float oneSpinCooldownTimer = 0;
 
     void playClickSound() { ClickSource->play(); }
     void playStrech() { StrechSoundSource->play(); }
@@ -55,10 +60,10 @@ public:
     void play321GoSound() { playIfOn(*GoSource); }
     void playShineSound() { playIfOn(*shineSource); }
 
-    void playHitSound() { playLimited(*BounceSoundSource, bounceTimer_, minTime); }
-    void playTeleport() { playLimited(*TeleportSource, teleportTimer_, minTime); }
-    void playAppearing() { playLimited(*AppearingSource, switchTimer_, minTime); }
-    void playOneSpin() { playLimited(*oneSpinSound, oneSpinCooldownTimer_, oneSpinCooldownTime); }
+    void playHitSound() { playLimited(*BounceSoundSource, bounceTimer, minTime); }
+    void playTeleport() { playLimited(*TeleportSource, teleportTimer, minTime); }
+    void playAppearing() { playLimited(*AppearingSource, switchTimer, minTime); }
+    void playOneSpin() { playLimited(*oneSpinSound, oneSpinCooldownTimer, oneSpinCooldownTime); }
 
     /// `name` is a Code. The score sound plays only in the tutorial.
     void playSound(int name, bool tutorial);
@@ -122,10 +127,6 @@ private:
     static void playLimited(SoundSource& source, float& timer, float gap);
 
     std::vector<ScaledSource> scaled_;
-    float bounceTimer_ = 0;
-    float teleportTimer_ = 0;
-    float switchTimer_ = 0;
-    float oneSpinCooldownTimer_ = 0;
 };
 
 } // namespace pinvale

@@ -81,6 +81,9 @@ public:
     Ref<InputField> reviewInput;
     Ref<Button> submitButton;
     Ref<Button> closeReviewPanelButton;
+    int starRating = 0;          ///< The stars given, 1 to 5.
+    float reviewPanelTimer = 0;  ///< Seconds until a five-star prompt closes; no star counts meanwhile.
+    bool ratingSelected = false; ///< A star was given in this run.
 
     // Minutes, from the server settings. Only kept: the prompt follows GameSettings::reviewTime.
     float reviewTime = 0;
@@ -107,10 +110,6 @@ private:
     void lightStars(int count);
     void showReviewInput(bool shown);
     void reportFirstRating(int rating);
-
-    int starRating_ = 0;
-    float reviewPanelTimer_ = 0;
-    bool ratingSelected_ = false;
 };
 
 } // namespace pinvale

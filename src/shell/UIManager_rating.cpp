@@ -29,24 +29,24 @@ void UIManager::OpenReviewPanel() {
 }
 
 void UIManager::GiveAStar(int rating) {
-    if (reviewPanelTimer_ > 0) return;
-    starRating_ = rating;
+    if (reviewPanelTimer > 0) return;
+    starRating = rating;
     lightStars(rating);
     showReviewInput(rating <= midRating);
     if (rating > midRating) {
         reviewsManager::Instance->RequestReview();
-        reviewPanelTimer_ = closingSeconds;
+        reviewPanelTimer = closingSeconds;
     }
-    if (!std::exchange(ratingSelected_, true)) reportFirstRating(rating);
+    if (!std::exchange(ratingSelected, true)) reportFirstRating(rating);
 }
 
 void UIManager::onFrame() {
-    if (countDown(reviewPanelTimer_)) reviewPanel->hide();
+    if (countDown(reviewPanelTimer)) reviewPanel->hide();
 }
 
 void UIManager::SubmitRating() {
     CloseReviewPanel();
-    BackEnd::BackEndManager::instance->ReviewGame(starRating_, reviewInput->text(), {}, {});
+    BackEnd::BackEndManager::instance->ReviewGame(starRating, reviewInput->text(), {}, {});
 }
 
 void UIManager::CloseReviewPanel() {

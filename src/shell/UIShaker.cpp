@@ -3,27 +3,27 @@
 namespace pinvale {
 
 void UIShaker::onEnable() {
-    shakeCount_ = 0;
+    shakeCount = 0;
     object()->setLocalAngles(Vec3(0));
 }
 
 void UIShaker::shake() {
-    shakeCount_ = shakeNum;
-    dir_ = -1;
-    angleCounter_ = angle / 2;
+    shakeCount = shakeNum;
+    dir = -1;
+    angleCounter = angle / 2;
 }
 
 void UIShaker::onFrame() {
-    if (shakeCount_ <= 0) return;
+    if (shakeCount <= 0) return;
     const float turn = shakeSpeed * frameSeconds;
-    object()->setLocalAngle(object()->localAngle() + turn * dir_);
-    angleCounter_ += turn;
-    if (angleCounter_ <= angle) return;
+    object()->setLocalAngle(object()->localAngle() + turn * dir);
+    angleCounter += turn;
+    if (angleCounter <= angle) return;
 
-    dir_ = -dir_;
-    --shakeCount_;
-    angleCounter_ = shakeCount_ == 1 ? angle / 2 : 0;
-    if (shakeCount_ == 0) object()->setLocalAngles(Vec3(0));
+    dir = -dir;
+    --shakeCount;
+    angleCounter = shakeCount == 1 ? angle / 2 : 0;
+    if (shakeCount == 0) object()->setLocalAngles(Vec3(0));
 }
 
 } // namespace pinvale

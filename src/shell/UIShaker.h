@@ -10,16 +10,14 @@ public:
     float shakeSpeed = 240; ///< Degrees a second.
     float angle = 24;       ///< Degrees of a full swing.
     int shakeNum = 5;       ///< Swings in a wobble.
+    float angleCounter = 0; ///< Degrees swung in this swing.
+    int dir = -1;
+    int shakeCount = 0; ///< Swings left.
 
     void shake();
 
     void onEnable() override;
     void onFrame() override;
-
-private:
-    float angleCounter_ = 0;
-    float dir_ = -1;
-    int shakeCount_ = 0;
 };
 
 } // namespace pinvale

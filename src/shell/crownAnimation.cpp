@@ -5,27 +5,27 @@
 namespace pinvale {
 
 void crownAnimation::onStart() {
-    startPos_ = object()->localPosition();
-    goalPos_ = startPos_ + Vec3(0, maxDistance, 0);
+    startPos = object()->localPosition();
+    goalPos = startPos + Vec3(0, maxDistance, 0);
 }
 
 void crownAnimation::onFrame() {
     if (isFloating) drift();
-    if (countDown(timer_)) crownAnimator->play("crownMocking");
+    if (countDown(timer)) crownAnimator->play("crownMocking");
 }
 
 void crownAnimation::drift() {
-    currentTime_ += frameSeconds;
-    if (currentTime_ >= floatingHalfPeriod) {
-        std::swap(startPos_, goalPos_);
-        currentTime_ -= floatingHalfPeriod;
+    currentTime += frameSeconds;
+    if (currentTime >= floatingHalfPeriod) {
+        std::swap(startPos, goalPos);
+        currentTime -= floatingHalfPeriod;
     }
-    object()->setLocalPosition(blend(startPos_, goalPos_, currentTime_ / floatingHalfPeriod));
+    object()->setLocalPosition(blend(startPos, goalPos, currentTime / floatingHalfPeriod));
 }
 
 void crownAnimation::playIdleState() {
     crownAnimator->play("crownIdle");
-    timer_ = mockingTime;
+    timer = mockingTime;
 }
 
 } // namespace pinvale

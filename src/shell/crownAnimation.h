@@ -12,20 +12,19 @@ public:
     bool isFloating = true;
     float floatingHalfPeriod = 1.2f;
     float maxDistance = 8;
+    float timer = 0;       ///< Seconds until the crown mocks.
+    float currentTime = 0; ///< Seconds into this half period.
+    Vec3 startPos{0};      ///< Where this half period began, and where it ends.
+    Vec3 goalPos{0};
 
     void playIdleState();
 
-    void onEnable() override { timer_ = mockingTime; }
+    void onEnable() override { timer = mockingTime; }
     void onStart() override;
     void onFrame() override;
 
 private:
     void drift();
-
-    float timer_ = 0;
-    float currentTime_ = 0;
-    Vec3 startPos_{0};
-    Vec3 goalPos_{0};
 };
 
 } // namespace pinvale

@@ -14,21 +14,21 @@ constexpr double milestoneMinutes = 5;
 
 void gameTimeCounter::onStart() {
     sessionMinutes_ = prefs().getFloat("sessionMinutes");
-    storeTimer_ = storePeriod;
-    nextMilestone_ = (std::floor(sessionMinutes_ / milestoneMinutes) + 1) * milestoneMinutes;
+    storeTimer = storePeriod;
+    nextMilestone = (std::floor(sessionMinutes_ / milestoneMinutes) + 1) * milestoneMinutes;
 }
 
 void gameTimeCounter::onFrame() {
     sessionMinutes_ += frameSeconds / 60.0;
-    if (countDown(storeTimer_)) store();
-    if (sessionMinutes_ > nextMilestone_) {
-        nextMilestone_ += milestoneMinutes;
-        remoteConfigManager::Instance->UpdateTotalTime(static_cast<float>(nextMilestone_));
+    if (countDown(storeTimer)) store();
+    if (sessionMinutes_ > nextMilestone) {
+        nextMilestone += milestoneMinutes;
+        remoteConfigManager::Instance->UpdateTotalTime(static_cast<float>(nextMilestone));
     }
 }
 
 void gameTimeCounter::store() {
-    storeTimer_ = storePeriod;
+    storeTimer = storePeriod;
     prefs().setFloat("sessionMinutes", GetTotalMinutes());
     if (sessionMinutes_ < watchSkinMinutes || std::exchange(unlocked_, true)) return;
     if (prefs().getInt("Watch") == 0) shop::Instance->unlockSkin("Watch", true);

@@ -11,7 +11,9 @@ public:
 
     static constexpr int watchSkinMinutes = 600;
 
-    float storePeriod = 10; ///< Seconds.
+    float storePeriod = 10;   ///< Seconds.
+    float storeTimer = 0;     ///< Seconds until the play time is stored again.
+    double nextMilestone = 0; ///< Minutes of play at which the next is reported.
 
     float GetTotalMinutes() const { return static_cast<float>(sessionMinutes_); }
     /// Takes over a longer play time from another device.
@@ -24,8 +26,6 @@ private:
     void store();
 
     double sessionMinutes_ = 0;
-    double nextMilestone_ = 0; ///< Minutes.
-    float storeTimer_ = 0;
     bool unlocked_ = false;
 };
 
