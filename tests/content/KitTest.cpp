@@ -180,6 +180,31 @@ TEST_F(KitTest, ListScrollsOverRowsAddedAtRunTime) {
     EXPECT_TRUE(sees("Nothing yet"));
 }
 
+TEST_F(KitTest, SpinnerTurnsOnlyOnceScrolledIntoView) {
+    const ScrollList list = screen.scrollList("list", "Nothing yet");
+    for (int i = 0; i < 40; ++i) Ui(list.content()).rowButton(fmt::format("row{}", i));
+    const Ref<Object> spinner = Ui(list.content()).spinner();
+    const Ref<Object> arc = spinner->find("fill");
+    // Degrees turned since the last call, clockwise.
+    float last = 0;
+    const auto turned = [&] {
+        const float angle = arc->localAngles().z;
+        return std::fmod(360 + std::exchange(last, angle) - angle, 360.0f);
+    };
+    frames();
+    turned();
+    wait(1);
+    EXPECT_LT(arc->position().y, 0);
+    EXPECT_NEAR(turned(), 0, 0.01);
+
+    list.area->reveal(spinner);
+    frames();
+    ASSERT_GT(arc->position().y, 0);
+    turned();
+    wait(0.45f);
+    EXPECT_NEAR(turned(), 180, 10);
+}
+
 TEST_F(KitTest, CopiedControlsWorkOnTheirOwnParts) {
     screen.toggle("sound", "Sound");
     screen.field("name");

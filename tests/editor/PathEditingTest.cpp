@@ -88,6 +88,24 @@ TEST_F(PathEditing, TheWayBackFollowsTheWayOutUntilItIsSetApart) {
     expectNear(placeOf(0), {0, 0});
 }
 
+TEST_F(PathEditing, TheTimeSliderSetsTheLegAtThePressAndAtEachStepOfADrag) {
+    open({.objects = {moving({0, 0}, {1, 2})}});
+    useTool({0, 0}, "animate");
+    const std::vector<MovementPointV2>& keyframes = editor().placables[0]->movementPointsV2;
+    const std::vector<drive::ControlInfo> shown = controls();
+    const Vec2 middle = std::ranges::find(shown, "timeSlider", &drive::ControlInfo::name)->position;
+    const Vec2 reach(0.4f * editor().timeSlider->get<Element>()->size.x, 0);
+
+    tap(middle - reach);
+    const float shortLeg = keyframes[1].time;
+    tap(middle);
+    const float middleLeg = keyframes[1].time;
+    EXPECT_GT(middleLeg, shortLeg);
+    drag(middle, middle + reach);
+    EXPECT_GT(keyframes[1].time, middleLeg);
+    EXPECT_EQ(keyframes[0].rtime, keyframes[1].time);
+}
+
 TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
     open({.objects = {moving({-1, 2}, {1, 2})}});
     useTool({-1, 2}, "animate");

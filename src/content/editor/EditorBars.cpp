@@ -1,6 +1,7 @@
 #include "content/editor/EditorContent.h"
 #include "content/play/PlayContent.h"
 #include "levelcode/levelCreator.h"
+#include "shell/SliderScript.h"
 
 namespace pinvale::content {
 namespace {
@@ -79,7 +80,7 @@ void buildObjectTools(const Ui& parent, levelCreator& editor) {
     const Ui value = panel.at(202, topY).width(356).spacing(0).left().column("value");
     editor.mainSliderText = value.caption("");
     editor.mainSlider = value.slider("mainSlider");
-    editor.mainSlider->onDrag.add([&editor] { editor.setValueFloatSlider(); });
+    editor.mainSlider->object()->add<SliderScript>()->onDragAction = [&editor] { editor.setValueFloatSlider(); };
 
     const Ui tools = addToolRow(panel);
     const auto add = [&](Ui::Name name, Ui::Words caption, Ui::Icon icon, void (levelCreator::*action)()) {

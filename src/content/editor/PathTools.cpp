@@ -2,6 +2,7 @@
 #include "content/play/PlayContent.h"
 #include "editor/FieldMarkers.h"
 #include "levelcode/levelCreator.h"
+#include "shell/SliderScript.h"
 
 // The panels and markers of paths, spins, links, groups and synchronisation.
 namespace pinvale::content {
@@ -105,7 +106,9 @@ CaptionedSlider addSlider(const Ui& ui, Ui::Name name, Ui::Words caption, void (
     heading.caption(caption);
     const auto value = heading.font(theme::captionFont).text("", "value");
     const auto slider = lines.slider(name);
-    slider->onDrag.add([slider, onDrag] { (*levelCreator::instance.*onDrag)(slider->value()); });
+    slider->object()->add<SliderScript>()->onDragAction = [slider, onDrag] {
+        (*levelCreator::instance.*onDrag)(slider->value());
+    };
     return {slider, value};
 }
 

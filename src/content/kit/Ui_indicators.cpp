@@ -1,4 +1,5 @@
 #include "content/kit/WidgetBuilder.h"
+#include "shell/UIAnimation.h"
 
 namespace pinvale::content {
 namespace {
@@ -7,10 +8,7 @@ using Width = WidgetBuilder::Width;
 
 constexpr float ringThickness = 0.2f;
 
-AnimationClip spin() {
-    constexpr float period = 0.9f;
-    return {"spin", period, true, {{"", animate::angle, {{0, 360}, {period, 0, Ease::Linear}}}}};
-}
+constexpr float spinnerTurnSeconds = 0.9f;
 
 } // namespace
 
@@ -74,7 +72,11 @@ Ref<Object> Ui::spinner(Name name) const {
     const Color color = options_.tint.value_or(theme::sky);
     const auto arc = size(0, 0).tint(color).progressRing(name, diameter);
     arc->fillAmount = 0.3f;
-    arc->object()->add<Animator>(std::vector{spin()});
+    // Clockwise, and only while it is on the screen.
+    UIAnimation& turning = *arc->object()->add<UIAnimation>();
+    turning.image = arc;
+    turning.rotate = true;
+    turning.rotationSpeed = {0, 0, -360 * frameSeconds / spinnerTurnSeconds};
 
     const Ref<Object> spinner = arc->object()->parent();
     spinner->get<Image>()->color = color.withAlpha(0.2f);
