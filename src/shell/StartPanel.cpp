@@ -13,7 +13,7 @@ constexpr float walletPollSeconds = 1;
 void StartPanel::onEnable() {
     timer_ = walletPollSeconds;
     rankObject->show();
-    prevCameraPos_ = mainCamera().position;
+    prevCameraPos = mainCamera().position;
     if (startCameraPos != Vec3(0)) mainCamera().position = startCameraPos;
     started = true;
 }
@@ -32,7 +32,7 @@ void StartPanel::onDisable() {
     // This also runs while the scene is torn down.
     if (rankObject) {
         rankObject->hide();
-        mainCamera().position = prevCameraPos_;
+        mainCamera().position = prevCameraPos;
     }
     if (CurrencyManager::Instance) CurrencyManager::Instance->OnStartPanelDisable();
 }

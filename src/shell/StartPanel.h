@@ -10,13 +10,13 @@ public:
     Ref<Object> rankObject;
     Vec3 startCameraPos{0}; ///< Zero leaves the camera where it is.
     bool started = false;   ///< It has been shown in this run.
+    Vec3 prevCameraPos{0};  ///< Where the camera was when it was shown.
 
     void onEnable() override;
     void onFrame() override;
     void onDisable() override;
 
 private:
-    Vec3 prevCameraPos_{0};
     float timer_ = 0;
 };
 
