@@ -68,6 +68,20 @@ TEST_F(ShellTest, TheTermsCannotBeClosedAtStartUpAndAreAskedOnce) {
     until([] { return GameStarter::instance && GameStarter::instance->StartPanel->isActive(); });
 }
 
+TEST_F(ShellTest, TheFirstPictureIsReadyWithinASecond) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's checks cost more than the start-up itself";
+#endif
+    const auto start = std::chrono::steady_clock::now();
+    launch();
+    frames();
+    const Bitmap first = picture();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // The name stands in white on the dark backdrop.
+    const auto white = [](Rgba pixel) { return std::min({pixel.r, pixel.g, pixel.b}) > 230; };
+    EXPECT_TRUE(std::any_of(first.data(), first.data() + first.size().x * first.size().y, white));
+}
+
 TEST_F(ShellTest, AFirstStartWithNoNetworkReachesTheStartScreenAndALevel) {
     boot([&] { failServiceCalls(1); });
     EXPECT_TRUE(GameSettings::Instance->settingsApplied);
