@@ -90,5 +90,16 @@ TEST_F(HintsTest, WithoutTokensAnAdGivesThree) {
     EXPECT_EQ(sequence().hintNumberText->text, "3");
 }
 
+TEST_F(HintsTest, AnAdClosedEarlyGivesNoHints) {
+    playWithHint(hintcode::write(zigzag(3)));
+    prefs().setInt("Hint", 0);
+    askForHint();
+    tap("watchForHints");
+    tapWhenShown("closeAd");
+    wait(5);
+    EXPECT_EQ(tokens(), 0);
+    EXPECT_EQ(tracksShown(), 0);
+}
+
 } // namespace
 } // namespace pinvale::test
