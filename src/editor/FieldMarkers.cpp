@@ -22,13 +22,13 @@ void movementPoint::standOnPoint() {
 
 void movementPoint::onPointerDown() {
     offset_ = Vec2(object()->position()) - pointer().worldPosition();
-    changeSaved_ = false;
+    changeSaved = false;
 }
 
 void movementPoint::onPointerDrag() {
-    if (!changeSaved_ && pointer().position == pointer().pressPosition) return;
+    if (!changeSaved && pointer().position == pointer().pressPosition) return;
     Vec3& point = placableObject->movementPoints.at(mpIndex).position;
-    if (!std::exchange(changeSaved_, true)) placableObject->movementUndoStack.push_back({mpIndex, point});
+    if (!std::exchange(changeSaved, true)) placableObject->movementUndoStack.push_back({mpIndex, point});
 
     const Vec2 local =
         placableObject->object()->parent()->transform().inversePoint(pointer().worldPosition() + offset_);

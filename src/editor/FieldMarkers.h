@@ -54,7 +54,7 @@ public:
 
 private:
     Vec2 offset_{0};
-    bool changeSaved_ = false;
+    bool changeSaved = false;
 };
 
 /// The T on the topmost of `touched` that has one on or above it.

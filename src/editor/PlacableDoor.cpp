@@ -15,7 +15,7 @@ void setX(Object& part, float x) {
 void PlacableDoor::changeScaleX(float scaleChange, bool fromMovement) {
     float change = takeChangeX(scaleChange);
     change /= snapping(totalChangeX, fromMovement);
-    const float opening = change * mainHandleScale_;
+    const float opening = change * mainHandleScale;
     setScaleX(*mainHandle, opening);
     if (parentCollider) parentCollider->size = {2 * opening, colliderThickness};
 
@@ -24,8 +24,8 @@ void PlacableDoor::changeScaleX(float scaleChange, bool fromMovement) {
         setX(bar, hand * (opening + halfLength));
         setX(holder, hand * (opening + 2 * halfLength - holderInset));
     };
-    layOut(*leftbar, *leftHandleHolder, change * leftBarScale_, -1);
-    layOut(*rightbar, *rightHandleHolder, change * rightBarScale_, 1);
+    layOut(*leftbar, *leftHandleHolder, change * leftBarScale, -1);
+    layOut(*rightbar, *rightHandleHolder, change * rightBarScale, 1);
 }
 
 void PlacableDoor::changeScaleY(float scaleChange, bool fromMovement) {
@@ -39,16 +39,16 @@ void PlacableDoor::changeScaleY(float scaleChange, bool fromMovement) {
         setScaleX(handle, halfLength);
         setX(handle, hand * halfLength);
     };
-    layOut(*leftHandle, change * leftHandleScale_, -1);
-    layOut(*rightHandle, change * rightHandleScale_, 1);
+    layOut(*leftHandle, change * leftHandleScale, -1);
+    layOut(*rightHandle, change * rightHandleScale, 1);
 }
 
 void PlacableDoor::remeberScale() {
-    mainHandleScale_ = mainHandle->localScale().x;
-    leftBarScale_ = leftbar->localScale().x;
-    rightBarScale_ = rightbar->localScale().x;
-    leftHandleScale_ = leftHandle->localScale().x;
-    rightHandleScale_ = rightHandle->localScale().x;
+    mainHandleScale = mainHandle->localScale().x;
+    leftBarScale = leftbar->localScale().x;
+    rightBarScale = rightbar->localScale().x;
+    leftHandleScale = leftHandle->localScale().x;
+    rightHandleScale = rightHandle->localScale().x;
     startChangeX = totalChangeX;
     startChangeY = totalChangeY;
 }

@@ -19,9 +19,9 @@ public:
     void remeberScale() override;
 
 private:
-    float mainHandleScale_ = 1;
-    float leftBarScale_ = 1, rightBarScale_ = 1;
-    float leftHandleScale_ = 1, rightHandleScale_ = 1;
+    float mainHandleScale = 1;
+    float leftBarScale = 1, rightBarScale = 1;
+    float leftHandleScale = 1, rightHandleScale = 1;
 };
 
 } // namespace pinvale

@@ -47,14 +47,24 @@ bool formPair(ObjectKind first, ObjectKind second) {
 } // namespace
 
 void levelCreator::openCloseCatalog() {
-    catalogOpen = !catalogOpen;
-    showCatalogControls();
-    if (!catalogOpen) return;
+    if (catalogOpen) return closeCatalog();
 
     hideHandles();
-    catalog->show();
     nextOrnamentIndex = (nextOrnamentIndex + 1) % ornamentCount;
     for (const Ref<placableObject>& example : ornamentExamples) example->setOrnament(nextOrnamentIndex);
+    openCatalog();
+}
+
+void levelCreator::openCatalog() {
+    catalog->show();
+    catalogOpen = true;
+    showCatalogControls();
+}
+
+void levelCreator::closeCatalog() {
+    // The slide back hides it.
+    catalogOpen = false;
+    showCatalogControls();
 }
 
 void levelCreator::immidiateCloseCatalog() {

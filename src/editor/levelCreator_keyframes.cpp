@@ -164,7 +164,7 @@ void levelCreator::setAnimatePanelV2() {
     setAllActive(forwardPathControls, !returnSelected);
     backToNormalPathButton->setActive(returnSelected);
     switchToReturnButton->setActive(!returnSelected && PathMode(placable.movementMode) == PathMode::BackAndForth);
-    desynchronizeButtonV2->setActive(placable.synchronizedObjectID != 0);
+    setAllActive({desynchronizeButtonV2, synchronizedText}, placable.synchronizedObjectID != 0);
 }
 
 Ref<Object> levelCreator::grabKeyframe(Ref<Object> pick, const Refs<Collider>& touched) {

@@ -43,18 +43,18 @@ void levelCreator::setSolvedPanelCreative() {
 
 void levelCreator::playLevel(Ref<codeLvlUIObject> row) {
     const Refs<codeLvlUIObject> rows = codeRows();
-    playListEntry(static_cast<int>(std::ranges::find(rows, row) - rows.begin()));
+    playLevels(static_cast<int>(std::ranges::find(rows, row) - rows.begin()));
 }
 
-bool levelCreator::playListEntry(int index) {
+bool levelCreator::playLevels(int startLevel) {
     const Refs<codeLvlUIObject> rows = codeRows();
-    if (index >= std::ssize(rows)) return false;
-    currentLevel = index;
-    currentUIObject = rows[index];
-    return playCode(currentUIObject->codeInput->text(), currentUIObject->nameInput->text());
+    if (startLevel >= std::ssize(rows)) return false;
+    currentLevel = startLevel;
+    currentUIObject = rows[startLevel];
+    return playLevelWithCode(currentUIObject->codeInput->text(), currentUIObject->nameInput->text());
 }
 
-bool levelCreator::playCode(std::string_view levelCode, const std::string& name) {
+bool levelCreator::playLevelWithCode(std::string_view levelCode, const std::string& name) {
     if (!parseCode(levelCode)) return false;
     GameModeChanger::instance->ChangeGameMode(GameModeChanger::levelMode);
     mode2->show();
@@ -82,13 +82,13 @@ void levelCreator::onNameEntered(codeLvlUIObject& row) {
 bool levelCreator::playCreativeLevelFromCode() {
     currentUIObject = nullptr;
     currentLevel = static_cast<int>(levelCodes.size());
-    if (!playCode(trim(inputField->text()), {})) return false;
+    if (!playLevelWithCode(trim(inputField->text()), {})) return false;
     Movement2::instance->coinTransform->hide();
     return true;
 }
 
 bool levelCreator::nextLevel() {
-    if (playListEntry(currentLevel + 1)) return true;
+    if (playLevels(currentLevel + 1)) return true;
     backToLevelCodeMenu();
     return false;
 }

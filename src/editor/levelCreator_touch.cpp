@@ -147,7 +147,9 @@ void levelCreator::hold(Vec2 touch) {
     // A tap only selects: snapping an object where it stands could change the level.
     if (!dragging_) return;
     creatorBlocker->show();
-    if (selectedObject == editorFrame->redWall) return updateRed(toLevel(touch));
+    if (selectedObject == editorFrame->redWall) {
+        return editorFrame->isCustom() ? updateRedFlexible(toLevel(touch)) : updateRed(toLevel(touch));
+    }
 
     if (selectedObject == rotatorObject) {
         dragDial(touch);

@@ -8,18 +8,18 @@ namespace pinvale {
 
 void objectContainer::place() {
     levelCreator& editor = *levelCreator::instance;
-    Ref<placableObject> previous;
+    Ref<placableObject> prevObstacle;
     for (const Item& item : objects) {
         const Template& source = editor.creativePrefabs[typeDigit(item.kind)];
         const auto placable = instantiate(source, editor.editorFrame->obstacleHolder)->get<placableObject>();
         placable->object()->setLocalPosition(item.position);
         placable->setOrnament(editor.nextOrnamentIndex);
-        editor.linkToEarlier(*placable, previous);
+        editor.linkToEarlier(*placable, prevObstacle);
         editor.addPlacable(placable);
 
         // The others are linked to the first, and leave with it.
-        if (!previous) editor.addChange({changeType::Created, placable});
-        previous = placable;
+        if (!prevObstacle) editor.addChange({changeType::Created, placable});
+        prevObstacle = placable;
     }
     editor.writeAndSave(false);
 }

@@ -151,6 +151,8 @@ public:
     ObjectDescription writeCode();
     /// Takes the pose, the scale and the kind's own digit.
     void readCode(const ObjectDescription& record, int version);
+    /// Puts its keyframes or its point path, and its partner, into its record.
+    void writeMovement(ObjectDescription& record);
     /// Takes the paths and links. Unless `creative`, it also adds the component that plays them.
     void readMovement(const ObjectDescription& record, int version, bool creative);
 
@@ -200,7 +202,7 @@ private:
 
     levelcode::StepMemory stepsRead_;
     Refs<placableObject> takenOut_;
-    std::vector<float> startAlphas_; ///< Of `spriteRenderers`, while they are faded.
+    std::vector<float> startAlphas; ///< Of `spriteRenderers`, while they are faded.
 };
 
 } // namespace pinvale

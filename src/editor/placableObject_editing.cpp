@@ -73,16 +73,16 @@ void placableObject::RevivePlacable() {
 }
 
 void placableObject::MakeTransparent() {
-    if (!startAlphas_.empty()) return;
+    if (!startAlphas.empty()) return;
     for (const Ref<Drawable>& renderer : spriteRenderers) {
-        startAlphas_.push_back(renderer->color.a);
+        startAlphas.push_back(renderer->color.a);
         renderer->setAlpha(renderer->color.a / 2);
     }
 }
 
 void placableObject::ResetTransparency() {
-    for (std::size_t i = 0; i < startAlphas_.size(); ++i) spriteRenderers[i]->setAlpha(startAlphas_[i]);
-    startAlphas_.clear();
+    for (std::size_t i = 0; i < startAlphas.size(); ++i) spriteRenderers[i]->setAlpha(startAlphas[i]);
+    startAlphas.clear();
 }
 
 } // namespace pinvale

@@ -81,7 +81,7 @@ bool placableObject::keepInField() {
 }
 
 float placableObject::spinSpeed() const {
-    return spinSpeedOf(constantRot) * static_cast<float>(rotationDirection);
+    return getRotationYV2(constantRot) * static_cast<float>(rotationDirection);
 }
 
 void placableObject::synchronizeWith(Ref<placableObject> partner) {

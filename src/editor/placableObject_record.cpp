@@ -16,13 +16,17 @@ ObjectDescription placableObject::writeCode() {
                              .detail = ownDigit(),
                              .links = linkedIds(),
                              .stepsRead = stepsRead_};
+    writeMovement(record);
+    return record;
+}
+
+void placableObject::writeMovement(ObjectDescription& record) {
     describeIdAndPartner(record);
     if (movementPoints.empty()) {
         record.motion = describeMotion();
     } else {
         record.pointPath = describePointPath();
     }
-    return record;
 }
 
 std::string placableObject::writeMovementV2() {
@@ -129,7 +133,7 @@ void placableObject::takePointPath(const ObjectDescription& record) {
 }
 
 void placableObject::playMotion(int version) {
-    const float clockwiseSpeed = version == 1 ? signedSpinSpeedOf(constantRot) : spinSpeed();
+    const float clockwiseSpeed = version == 1 ? getRotationY(constantRot) : spinSpeed();
     const bool spins = version == 1 ? clockwiseSpeed != 0 : constantRot > 0;
     if (movementPointsV2.empty() && !spins) return;
 

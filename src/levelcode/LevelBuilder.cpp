@@ -57,11 +57,11 @@ void pairSwitchingWalls(const Placables& placables) {
 
 /// The last key before a door opens it.
 void giveKeysTheirDoors(const Placables& placables) {
-    Ref<key> waiting;
+    Ref<key> theKey;
     for (const Ref<placableObject>& placable : placables) {
         const Ref<Object> object = placable->object();
-        if (const auto found = object->get<key>()) waiting = found;
-        if (waiting && object->tag == "door") std::exchange(waiting, {})->laser = object->child(2)->child(0);
+        if (const auto found = object->get<key>()) theKey = found;
+        if (theKey && object->tag == "door") std::exchange(theKey, {})->laser = object->child(2)->child(0);
     }
 }
 

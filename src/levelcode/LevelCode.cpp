@@ -42,13 +42,13 @@ Result<std::u32string> layout::rawCharacters(std::string_view code) {
     return toUtf32(*raw);
 }
 
-std::string compress(std::string_view text) {
+std::string CompressText(std::string_view text) {
     std::string compressed = toBase64(gzip(text));
     for (const auto& [sign, letter] : signLetters) compressed = replaceAll(compressed, sign, letter);
     return compressed;
 }
 
-Result<std::string> decompress(std::string_view compressed) {
+Result<std::string> DecompressText(std::string_view compressed) {
     std::string base64(compressed);
     for (const auto& [sign, letter] : signLetters) base64 = replaceAll(base64, letter, sign);
     const auto bytes = fromBase64(base64);
@@ -60,16 +60,16 @@ bool isPlayForm(std::string_view code) {
 }
 
 std::string playForm(std::string_view rawCode) {
-    return std::string(playFormMarker) + compress(rawCode);
+    return std::string(playFormMarker) + CompressText(rawCode);
 }
 
 std::string editForm(std::string_view playForm) {
-    return compress(playForm);
+    return CompressText(playForm);
 }
 
 Result<std::string> rawForm(std::string_view code) {
     if (!isPlayForm(code)) return std::string(code);
-    return decompress(code.substr(playFormMarker.size()));
+    return DecompressText(code.substr(playFormMarker.size()));
 }
 
 int versionOf(std::string_view rawCode) {

@@ -28,10 +28,10 @@ Result<ObjectDescription> parseMotion(std::string_view block);
 
 // The three forms
 
-std::string compress(std::string_view text);
+std::string CompressText(std::string_view text);
 
-/// Fails on anything that `compress` did not make, and on texts longer than any code.
-Result<std::string> decompress(std::string_view compressed);
+/// Fails on anything that `CompressText` did not make, and on texts longer than any code.
+Result<std::string> DecompressText(std::string_view compressed);
 
 bool isPlayForm(std::string_view code);
 std::string playForm(std::string_view rawCode);
@@ -61,9 +61,9 @@ int readSide(std::string_view code);
 // Points, as hint codes hold them
 
 /// Four digits. A point beyond the frame's span is stored at the span's edge.
-std::string positionCode(Vec2 position);
+std::string getCodeFromPosition(Vec2 position);
 
 /// Missing and foreign characters count as 0.
-Vec2 positionFromCode(std::string_view code);
+Vec2 getPositionFromCode(std::string_view code);
 
 } // namespace pinvale::levelcode

@@ -259,7 +259,7 @@ int readSide(std::string_view code) {
     return level.hasCustomFrame() ? headerDigit(*characters, CustomSide) : classicSide;
 }
 
-Vec2 positionFromCode(std::string_view code) {
+Vec2 getPositionFromCode(std::string_view code) {
     const std::u32string characters = toUtf32(code);
     StepMemory unused;
     return Reader(characters).pair(Span::FrameX, Span::FrameY, unused);

@@ -173,7 +173,7 @@ Result<std::string> writeMotion(const ObjectDescription& object) {
     return out.finish();
 }
 
-std::string positionCode(Vec2 position) {
+std::string getCodeFromPosition(Vec2 position) {
     const auto nearestStep = [](Span span, float value) {
         return toStep(span, value).value_or(value < 0 ? 0 : stepCount - 1);
     };

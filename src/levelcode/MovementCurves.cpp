@@ -22,7 +22,7 @@ constexpr float topSpeed = 2000;
 
 } // namespace
 
-float secondsOf(float timeFraction) {
+float GetTimeY(float timeFraction) {
     constexpr std::pair<float, float> longTimes[] = {
         {0.99f, foreverSeconds}, {0.98f, 2700}, {0.97f, 1800}, {0.96f, 1200}, {0.95f, 600}};
     for (const auto& [above, seconds] : longTimes) {
@@ -41,7 +41,7 @@ float timeFraction(float seconds) {
     return std::max(std::log(seconds * timeNorm / timeAtOne + timeBias) / timeGrowth, 0.0f);
 }
 
-float spinSpeedOf(float spinFraction) {
+float getRotationYV2(float spinFraction) {
     return std::trunc(spinFraction < spinKnee ? fineSlope * spinFraction
                                               : speedAtKnee + coarseSlope * (spinFraction - spinKnee));
 }
@@ -51,7 +51,7 @@ float spinFraction(float degreesPerSecond) {
     return degreesPerSecond >= topSpeed ? 1 : spinKnee + (degreesPerSecond - speedAtKnee) / coarseSlope;
 }
 
-float signedSpinSpeedOf(float spinFraction) {
+float getRotationY(float spinFraction) {
     constexpr float norm = 147.41316f; // e^5 - 1
     const float sign = spinFraction > 0.5f ? 1 : -1;
     return std::trunc(sign * 3600 * (std::exp(10 * std::abs(spinFraction - 0.5f)) - 1) / norm);

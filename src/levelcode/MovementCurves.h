@@ -7,18 +7,18 @@ namespace pinvale {
 inline constexpr float foreverSeconds = -1;
 
 /// 0.05 s to 211 s along an exponential, then four fixed steps, then `foreverSeconds`.
-float secondsOf(float timeFraction);
+float GetTimeY(float timeFraction);
 
-/// The inverse of the exponential part of `secondsOf`.
+/// The inverse of the exponential part of `GetTimeY`.
 float timeFraction(float seconds);
 
 /// Whole degrees per second, 0 to 1999.
-float spinSpeedOf(float spinFraction);
+float getRotationYV2(float spinFraction);
 
-/// The inverse of `spinSpeedOf`; faster spins give 1.
+/// The inverse of `getRotationYV2`; faster spins give 1.
 float spinFraction(float degreesPerSecond);
 
 /// The curve of version-1 codes: whole degrees per second, -3600 to 3600, still at 0.5.
-float signedSpinSpeedOf(float spinFraction);
+float getRotationY(float spinFraction);
 
 } // namespace pinvale

@@ -55,17 +55,8 @@ public:
     /// The exit side of a code; -1 when it does not tell.
     int readSide(std::string_view codeSample);
 
-    static std::string CompressText(std::string_view text);
-    static Result<std::string> DecompressText(std::string_view compressedText);
-    static std::string getCodeFromPosition(Vec2 pos);
-    static Vec2 getPositionFromCode(std::string_view positionCode);
-
-    // Movement value curves
-
-    static float GetTimeY(float value) { return secondsOf(value); }
-    static float getRotationYV2(float value) { return spinSpeedOf(value); }
-    static float getRotationY(float value) { return signedSpinSpeedOf(value); }
-    static float getRotationV2FromV1(float value) { return spinFraction(std::abs(signedSpinSpeedOf(value))); }
+    /// The spin fraction of version 2 that turns as fast as a fraction of version 1.
+    static float getRotationV2FromV1(float value) { return spinFraction(std::abs(getRotationY(value))); }
 
     // Builders (levelCreator_build.cpp). Each takes a raw code or a play form. One that cannot be read shows
     // `errorObject`, changes nothing else and gives false; a wrong checksum shows it too, but is built.
@@ -350,6 +341,9 @@ public:
     int nextOrnamentIndex = 0;
 
     void openCloseCatalog();
+    void openCatalog();
+    /// The camera slides back before the catalog hides.
+    void closeCatalog();
     void immidiateCloseCatalog();
     void switchObstaclePage(int dir);
     /// The player has touched `entry`.
@@ -431,6 +425,7 @@ public:
     Ref<Object> keyframeControls;
     Refs<Object> forwardPathControls; ///< Put away while the way back is edited.
     Ref<Object> switchToReturnButton, backToNormalPathButton, desynchronizeButtonV2;
+    Ref<Object> synchronizedText; ///< Says that the path keeps time with its partner's.
     Ref<Slider> timeSlider;
     Ref<Text> sliderTimeText, startModeText;
     Ref<Object> loopPopUp, movementButtonPanel;
@@ -589,8 +584,11 @@ private:
     bool isFrameWall(Ref<Object> object) const;
     /// The sides or segments, whole.
     std::vector<WallSpan> frameWalls() const;
-    /// `touch` is in the level's coordinates.
+    /// Drag the red wall along the classic sides, or along the custom segments. `touch` is in the level's coordinates.
     void updateRed(Vec2 touch);
+    void updateRedFlexible(Vec2 touch);
+    /// `reach` is how far from the middle of its wall the red wall may reach.
+    void moveRedWall(ExitDescription exit, float reach);
 
     // Lists
     void loadAllLevelCodes();
@@ -606,8 +604,8 @@ private:
 
     // Test play and code play
     void showTestPlay(bool running);
-    bool playCode(std::string_view levelCode, const std::string& name);
-    bool playListEntry(int index);
+    bool playLevelWithCode(std::string_view levelCode, const std::string& name);
+    bool playLevels(int startLevel);
 
     Ref<codeLvlUIObject> currentUIObject;
 

@@ -59,20 +59,4 @@ bool levelCreator::isCodeNewVersion(std::string_view codeSample) {
     return currentLevelVersion >= 0;
 }
 
-std::string levelCreator::CompressText(std::string_view text) {
-    return levelcode::compress(text);
-}
-
-Result<std::string> levelCreator::DecompressText(std::string_view compressedText) {
-    return levelcode::decompress(compressedText);
-}
-
-std::string levelCreator::getCodeFromPosition(Vec2 pos) {
-    return levelcode::positionCode(pos);
-}
-
-Vec2 levelCreator::getPositionFromCode(std::string_view positionCode) {
-    return levelcode::positionFromCode(positionCode);
-}
-
 } // namespace pinvale

@@ -47,20 +47,24 @@ void levelCreator::updateRed(Vec2 touch) {
     recordGesture(changeType::RedWallChanged);
     const std::vector<WallSpan> walls = frameWalls();
     ExitDescription exit = describeExit();
+    const int side = wallUnder(walls, touch, static_cast<int>(exit.side));
+    const int axis = isHorizontal(walls[side].angle) ? 0 : 1;
+    exit.side = static_cast<ExitSide>(side);
+    exit.position = touch[axis];
+    moveRedWall(exit, fieldHalfSize[axis] - endMargin);
+}
 
+void levelCreator::updateRedFlexible(Vec2 touch) {
+    recordGesture(changeType::RedWallChanged);
+    const std::vector<WallSpan> walls = frameWalls();
+    ExitDescription exit = describeExit();
+    exit.segment = wallUnder(walls, touch, std::min(exit.segment, static_cast<int>(walls.size()) - 1));
+    exit.position = offsetAlong(walls[exit.segment], touch);
+    moveRedWall(exit, std::max(walls[exit.segment].halfLength - endMargin, 0.0f));
+}
+
+void levelCreator::moveRedWall(ExitDescription exit, float reach) {
     // It shrinks to fit a short wall, and grows back if the same drag leads on to a longer one.
-    float reach = 0;
-    if (editorFrame->isCustom()) {
-        exit.segment = wallUnder(walls, touch, std::min(exit.segment, static_cast<int>(walls.size()) - 1));
-        exit.position = offsetAlong(walls[exit.segment], touch);
-        reach = std::max(walls[exit.segment].halfLength - endMargin, 0.0f);
-    } else {
-        const int side = wallUnder(walls, touch, static_cast<int>(exit.side));
-        const int axis = isHorizontal(walls[side].angle) ? 0 : 1;
-        exit.side = static_cast<ExitSide>(side);
-        exit.position = touch[axis];
-        reach = fieldHalfSize[axis] - endMargin;
-    }
     exit.halfLength = std::min(std::max(startRedScale, shortestRedWall), reach);
     exit.position = std::clamp(exit.position, exit.halfLength - reach, reach - exit.halfLength);
     placeExit(exit);

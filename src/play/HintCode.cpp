@@ -24,7 +24,7 @@ std::string write(const std::vector<Vec2>& path) {
             logging::warning("no hint: the path leaves the field");
             return {};
         }
-        code += levelcode::positionCode(point);
+        code += levelcode::getCodeFromPosition(point);
     }
     return code;
 }
@@ -33,8 +33,8 @@ std::vector<Leg> legsFromExit(std::string_view code) {
     if (code.empty() || isText(code)) return {};
     std::vector<Leg> legs;
     for (code.remove_prefix(1); code.size() >= 2 * digitsPerPoint; code.remove_prefix(digitsPerPoint)) {
-        const Leg leg{levelcode::positionFromCode(code.substr(0, digitsPerPoint)),
-                      levelcode::positionFromCode(code.substr(digitsPerPoint, digitsPerPoint))};
+        const Leg leg{levelcode::getPositionFromCode(code.substr(0, digitsPerPoint)),
+                      levelcode::getPositionFromCode(code.substr(digitsPerPoint, digitsPerPoint))};
         if (!isBreak(leg.from) && !isBreak(leg.to)) legs.push_back(leg);
     }
     std::ranges::reverse(legs);

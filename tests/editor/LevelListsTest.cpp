@@ -75,9 +75,9 @@ TEST_F(LevelLists, ABadEditCodeGivesItsMessageAndAddsNoRow) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "You didn't enter the code"},
         {easyCode(0), "The level you entered is not for editing"},
-        {levelcode::compress("ab"), "The code you entered is not valid"},
-        {levelcode::compress("\u00E0junk"), "The code you entered is not valid"},
-        {levelcode::compress(*levelcode::withChecksum("0wEsv")), "The code you entered is not valid"},
+        {levelcode::CompressText("ab"), "The code you entered is not valid"},
+        {levelcode::CompressText("\u00E0junk"), "The code you entered is not valid"},
+        {levelcode::CompressText(*levelcode::withChecksum("0wEsv")), "The code you entered is not valid"},
     };
     openMyLevels();
     for (const auto& [text, message] : cases) {

@@ -218,8 +218,10 @@ TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
     EXPECT_EQ(saved().objects[0].motion->speedRatio, -1000);
     EXPECT_EQ(saved().objects[1].partner, 2);
     EXPECT_FALSE(saved().objects[2].partner);
+    EXPECT_TRUE(sees("Keeps time with its partner"));
 
     tap("desynchronizeButtonV2");
+    EXPECT_FALSE(sees("Keeps time with its partner"));
     tap("backFromAnimateButtonV2");
     EXPECT_FALSE(saved().objects[0].partner);
 }

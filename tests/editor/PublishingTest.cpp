@@ -71,7 +71,7 @@ TEST_F(Publishing, ANewcomerIsAskedForTheRulesAndANameAndEndsOnTheirProfile) {
 TEST_F(Publishing, TheSecondButtonPostsTheStoredCodeWithoutAnotherLevelsHint) {
     solveAsPublisher(easyLevel());
     tapWhenShown("keepEditing");
-    editor().hintCode = "a" + levelcode::positionCode({1, 1});
+    editor().hintCode = "a" + levelcode::getCodeFromPosition({1, 1});
     reopen();
     tap("testPlay");
     publish("publishButton2");

@@ -232,7 +232,7 @@ TEST(LevelCode, ChecksChecksumAndVersion) {
     EXPECT_FALSE(isValid(newer));
     EXPECT_TRUE(hasValidChecksum(newer));
 
-    EXPECT_TRUE(isValid("\u00E0" + compress("\u00E0??" + digits({0, 0, 5, 40})))) << "224 + 63 + 63, not bytes";
+    EXPECT_TRUE(isValid("\u00E0" + CompressText("\u00E0??" + digits({0, 0, 5, 40})))) << "224 + 63 + 63, not bytes";
 }
 
 TEST(LevelCode, ChecksSurviveTextsThatAreNoCode) {
@@ -269,9 +269,9 @@ TEST(LevelCode, FormsNestAndOpenWithStandardTools) {
     const std::string play = playForm(raw);
     EXPECT_TRUE(play.starts_with("\u00E0H4sI"));
     EXPECT_EQ(play.find_first_of("+/="), std::string::npos);
-    EXPECT_EQ(*decompress(editForm(play)), play);
-    EXPECT_FALSE(decompress(play));
-    EXPECT_FALSE(decompress(raw));
+    EXPECT_EQ(*DecompressText(editForm(play)), play);
+    EXPECT_FALSE(DecompressText(play));
+    EXPECT_FALSE(DecompressText(raw));
 
     const test::TempFolder folder;
     std::ofstream(folder / "payload") << replaceAll(
@@ -282,9 +282,9 @@ TEST(LevelCode, FormsNestAndOpenWithStandardTools) {
 }
 
 TEST(LevelCode, StoresPositionsForHints) {
-    EXPECT_EQ(positionCode({0, 8}), digits({30, 61, 61, 61}));
-    EXPECT_EQ(positionCode({-40, 80}), digits({0, 0, 61, 61}));
-    EXPECT_EQ(positionFromCode(digits({31, 0}) + "??"), Vec2(0, -8));
+    EXPECT_EQ(getCodeFromPosition({0, 8}), digits({30, 61, 61, 61}));
+    EXPECT_EQ(getCodeFromPosition({-40, 80}), digits({0, 0, 61, 61}));
+    EXPECT_EQ(getPositionFromCode(digits({31, 0}) + "??"), Vec2(0, -8));
 }
 
 TEST(CodeDigits, ScaleFactorsLandOneStepLow) {
@@ -305,16 +305,16 @@ TEST(MovementCurves, GiveTheTunedValues) {
                                                 {0.9501f, 600},
                                                 {0.99f, 2700},
                                                 {0.995f, foreverSeconds}}) {
-        EXPECT_NEAR(secondsOf(fraction), seconds, std::abs(seconds) * 2e-4) << fraction;
+        EXPECT_NEAR(GetTimeY(fraction), seconds, std::abs(seconds) * 2e-4) << fraction;
     }
     for (const auto& [fraction, speed] : Rows{{0.1f, 90}, {0.8f, 720}, {0.85f, 1040}, {0.9f, 1359}, {1, 1999}}) {
-        EXPECT_EQ(spinSpeedOf(fraction), speed) << fraction;
+        EXPECT_EQ(getRotationYV2(fraction), speed) << fraction;
     }
     for (const auto& [fraction, speed] : Rows{{0, -3600}, {0.22f, -377}, {0.5f, 0}, {0.8f, 466}, {1, 3600}}) {
-        EXPECT_EQ(signedSpinSpeedOf(fraction), speed) << fraction;
+        EXPECT_EQ(getRotationY(fraction), speed) << fraction;
     }
-    EXPECT_NEAR(secondsOf(timeFraction(2.3f)), 2.3f, 1e-4);
-    EXPECT_NEAR(spinSpeedOf(spinFraction(1500)), 1500, 1);
+    EXPECT_NEAR(GetTimeY(timeFraction(2.3f)), 2.3f, 1e-4);
+    EXPECT_NEAR(getRotationYV2(spinFraction(1500)), 1500, 1);
     EXPECT_EQ(spinFraction(3600), 1);
 }
 

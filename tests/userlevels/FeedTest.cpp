@@ -326,7 +326,7 @@ TEST_F(FeedTest, ThePosterScansToTheCopiedCodeAndLeavesTheFeedAsItWas) {
     publishLevels(2);
     openFeed();
     tap("copyForEditor");
-    EXPECT_EQ(*levelcode::decompress(clipboardText()), codeOf(1));
+    EXPECT_EQ(*levelcode::DecompressText(clipboardText()), codeOf(1));
     tap("copyCode");
     EXPECT_EQ(clipboardText(), codeOf(1));
 

@@ -121,11 +121,11 @@ Forecast::Carrier Forecast::carrierOf(const ObjectDescription& object) {
         carrier.legSeconds = glm::length(carrier.travel) / (fastestPointPath * path.speed);
     } else if (object.motion) {
         const Motion& motion = *object.motion;
-        carrier.spin = spinSpeedOf(motion.spin) * (motion.spinDirection == 1 ? -1.0f : 1.0f);
+        carrier.spin = getRotationYV2(motion.spin) * (motion.spinDirection == 1 ? -1.0f : 1.0f);
         if (motion.keyframes.size() < 2) return carrier;
         carrier.position = motion.keyframes[0].position;
         carrier.travel = motion.keyframes[1].position - carrier.position;
-        carrier.legSeconds = secondsOf(motion.keyframes[1].time);
+        carrier.legSeconds = GetTimeY(motion.keyframes[1].time);
     }
     return carrier;
 }

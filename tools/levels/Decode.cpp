@@ -114,9 +114,9 @@ T orFail(Result<T> result, std::string_view problem) {
 
 void decode(std::string code) {
     // Only an edit form decompresses as it stands.
-    if (const auto playForm = levelcode::decompress(code)) code = *playForm;
+    if (const auto playForm = levelcode::DecompressText(code)) code = *playForm;
 
-    const std::string raw = orFail(levelcode::rawForm(code), "the code does not decompress");
+    const std::string raw = orFail(levelcode::rawForm(code), "the code does not DecompressText");
     if (!levelcode::hasValidChecksum(raw)) throw std::runtime_error("the checksum is wrong");
     if (!levelcode::isValid(raw)) {
         throw std::runtime_error(fmt::format("version {} is newer than this build", levelcode::versionOf(raw)));

@@ -152,6 +152,11 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
     editor.desynchronizeButtonV2 = addTool(panel.at(editorLayout::leftX, 480), "desynchronizeButtonV2", "Unsync",
                                            "sync-off", call(&levelCreator::QuickUnsyncObjects))
                                        ->object();
+    editor.synchronizedText = topLeftOf(panel)
+                                  .at(202, editorLayout::topY - 42)
+                                  .left()
+                                  .caption("Keeps time with its partner", "synchronizedText")
+                                  ->object();
 }
 
 void buildPointControls(const Ui& parent, levelCreator& editor) {

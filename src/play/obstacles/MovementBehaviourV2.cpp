@@ -43,7 +43,7 @@ StartMode MovementBehaviourV2::startMode() const {
 float MovementBehaviourV2::segmentSeconds() const {
     const MovementPointV2& ahead = movementPoints[currentPoint];
     const bool returning = direction == Direction::Back || (autoRestart && levelCreator::instance->returnSelected);
-    return secondsOf(returning ? ahead.rtime : ahead.time);
+    return GetTimeY(returning ? ahead.rtime : ahead.time);
 }
 
 // Running
@@ -154,14 +154,14 @@ void MovementBehaviourV2::showProgress(float share) {
 void MovementBehaviourV2::OnHit(Ref<Collider> other) {
     if (freezeOnHit) {
         freeze = true;
-        freezeTimer = secondsOf(freezeTime);
+        freezeTimer = GetTimeY(freezeTime);
     }
     if (startsPaths(*other) && (hasEnded() || startMode() == StartMode::OnHit)) start = true;
 }
 
 void MovementBehaviourV2::OnButton() {
     if (hasEnded() || startMode() == StartMode::OnButton) start = true;
-    if (freezeOnButton && !std::exchange(freeze, true)) freezeTimer = secondsOf(freezeTime);
+    if (freezeOnButton && !std::exchange(freeze, true)) freezeTimer = GetTimeY(freezeTime);
 }
 
 void MovementBehaviourV2::attachMoveButton() {
@@ -235,8 +235,8 @@ float MovementBehaviourV2::GetTotalTime() const {
     const std::size_t first = mode == PathMode::Loop ? static_cast<std::size_t>(loopIndex) + 1 : 1;
     float total = 0;
     for (std::size_t i = first; i < startMovementPoints.size(); ++i) {
-        const float there = secondsOf(startMovementPoints[i].time);
-        const float back = mode == PathMode::BackAndForth ? secondsOf(startMovementPoints[i - 1].rtime) : 0;
+        const float there = GetTimeY(startMovementPoints[i].time);
+        const float back = mode == PathMode::BackAndForth ? GetTimeY(startMovementPoints[i - 1].rtime) : 0;
         if (there == foreverSeconds || back == foreverSeconds) return 0;
         total += there + back;
     }
