@@ -148,7 +148,8 @@ void levelCreator::hold(Vec2 touch) {
     if (!dragging_) return;
     creatorBlocker->show();
     if (selectedObject == editorFrame->redWall) {
-        return editorFrame->isCustom() ? updateRedFlexible(toLevel(touch)) : updateRed(toLevel(touch));
+        if (editorFrame->isCustom()) return updateRedFlexible(toLevel(touch));
+        return updateRed(toLevel(touch));
     }
 
     if (selectedObject == rotatorObject) {

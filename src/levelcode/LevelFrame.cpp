@@ -89,24 +89,24 @@ void LevelFrame::placeExit(const ExitDescription& exit, bool onCustomFrame) {
     }
 }
 
-void LevelFrame::setRedWall(Vec2 position, float halfLength, int side) {
+void LevelFrame::setRedWall(Vec2 redPosition, float redScale, int side) {
     if (side < 0 || side >= std::ssize(walls)) return;
     selectedWall = walls[side];
     pomocniWall = walls[spareWallIndex];
     uncutWall = spanOf(*selectedWall);
     const float angle = side < sideCount ? classicSide(static_cast<ExitSide>(side)).angle : redWall->localAngle();
-    place(*redWall, {position, angle, halfLength});
+    place(*redWall, {redPosition, angle, redScale});
     setWalls();
 }
 
-void LevelFrame::setRedWallFlexible(float distance, float halfLength, int segment) {
+void LevelFrame::setRedWallFlexible(float redPosition, float redScale, int segment) {
     if (segment < 0 || segment >= std::ssize(prefabWalls)) return;
     selectedWall = prefabWalls[segment];
     uncutWall = spanOf(*selectedWall);
     selectedWallIndex = segment;
-    redWallDistance = distance;
+    redWallDistance = redPosition;
     redFlexiblePlaced = true;
-    place(*redWall, {uncutWall.at(distance), uncutWall.angle, halfLength});
+    place(*redWall, {uncutWall.at(redPosition), uncutWall.angle, redScale});
     setWallsFlexible();
 }
 
@@ -135,15 +135,21 @@ void LevelFrame::showSegment(Object& segment, bool shown) const {
 
 void LevelFrame::resizeRedWall(float halfLength) {
     halfLength = std::max(halfLength, shortestRedWall);
-    if (!isCustom()) return resizeOnClassicSide(halfLength);
-    if (selectedWallIndex >= std::ssize(prefabWalls)) return;
+    if (isCustom()) {
+        changeRedWallScaleFlexible(halfLength);
+    } else {
+        changeRedWallScale(halfLength);
+    }
+}
 
+void LevelFrame::changeRedWallScaleFlexible(float halfLength) {
+    if (selectedWallIndex >= std::ssize(prefabWalls)) return;
     const Ref<Object> segment = prefabWalls[selectedWallIndex];
     setHalfLength(*redWall, std::min(halfLength, std::max(spanOf(*segment).halfLength - endMargin, 0.0f)));
     fixRedPosition(segment);
 }
 
-void LevelFrame::resizeOnClassicSide(float halfLength) {
+void LevelFrame::changeRedWallScale(float halfLength) {
     WallSpan exit = spanOf(*redWall);
     const int axis = isHorizontal(exit.angle) ? 0 : 1;
     exit.halfLength = std::min(halfLength, fieldHalfSize[axis] - endMargin);

@@ -70,10 +70,11 @@ public:
     void applySettings(const LevelDescription& level);
 
     void placeExit(const ExitDescription& exit, bool onCustomFrame);
-    /// Puts the red wall on a classic side and cuts that side. A side without a wall changes nothing.
-    void setRedWall(Vec2 position, float halfLength, int side);
-    /// The same on a custom segment.
-    void setRedWallFlexible(float distance, float halfLength, int segment);
+    /// Puts the red wall on a classic side and cuts that side. A side without a wall changes nothing. `redScale` is the
+    /// red wall's half-length.
+    void setRedWall(Vec2 redPosition, float redScale, int side);
+    /// The same on a custom segment, `redPosition` from its middle.
+    void setRedWallFlexible(float redPosition, float redScale, int segment);
 
     /// Cut `selectedWall` around the red wall where it now is: a classic side, or a custom segment.
     void setWalls();
@@ -85,7 +86,8 @@ public:
     void fixRedPosition(Ref<Object> segment);
 
 private:
-    void resizeOnClassicSide(float halfLength);
+    void changeRedWallScale(float halfLength);
+    void changeRedWallScaleFlexible(float halfLength);
     void showSegment(Object& segment, bool shown) const;
 };
 

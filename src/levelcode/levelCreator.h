@@ -584,9 +584,10 @@ private:
     bool isFrameWall(Ref<Object> object) const;
     /// The sides or segments, whole.
     std::vector<WallSpan> frameWalls() const;
-    /// Drag the red wall along the classic sides, or along the custom segments. `touch` is in the level's coordinates.
-    void updateRed(Vec2 touch);
-    void updateRedFlexible(Vec2 touch);
+    /// Drag the red wall along the classic sides, or along the custom segments. `mousePosition` is the touch, in the
+    /// level's coordinates.
+    void updateRed(Vec2 mousePosition);
+    void updateRedFlexible(Vec2 mousePosition);
     /// `reach` is how far from the middle of its wall the red wall may reach.
     void moveRedWall(ExitDescription exit, float reach);
 

@@ -43,23 +43,23 @@ std::vector<WallSpan> levelCreator::frameWalls() const {
     return walls;
 }
 
-void levelCreator::updateRed(Vec2 touch) {
+void levelCreator::updateRed(Vec2 mousePosition) {
     recordGesture(changeType::RedWallChanged);
     const std::vector<WallSpan> walls = frameWalls();
     ExitDescription exit = describeExit();
-    const int side = wallUnder(walls, touch, static_cast<int>(exit.side));
+    const int side = wallUnder(walls, mousePosition, static_cast<int>(exit.side));
     const int axis = isHorizontal(walls[side].angle) ? 0 : 1;
     exit.side = static_cast<ExitSide>(side);
-    exit.position = touch[axis];
+    exit.position = mousePosition[axis];
     moveRedWall(exit, fieldHalfSize[axis] - endMargin);
 }
 
-void levelCreator::updateRedFlexible(Vec2 touch) {
+void levelCreator::updateRedFlexible(Vec2 mousePosition) {
     recordGesture(changeType::RedWallChanged);
     const std::vector<WallSpan> walls = frameWalls();
     ExitDescription exit = describeExit();
-    exit.segment = wallUnder(walls, touch, std::min(exit.segment, static_cast<int>(walls.size()) - 1));
-    exit.position = offsetAlong(walls[exit.segment], touch);
+    exit.segment = wallUnder(walls, mousePosition, std::min(exit.segment, static_cast<int>(walls.size()) - 1));
+    exit.position = offsetAlong(walls[exit.segment], mousePosition);
     moveRedWall(exit, std::max(walls[exit.segment].halfLength - endMargin, 0.0f));
 }
 
