@@ -76,7 +76,7 @@ void CuratorTools::onFrame() {
 // Moderation
 
 void CuratorTools::openModerationPopUp(const std::string& itemID) {
-    levelModerationID_ = itemID;
+    levelModerationID = itemID;
     levelModerationDropdown->setValue(0);
     levelModerationReasonInput->setText("");
     levelModerationPopUp->show();
@@ -89,7 +89,7 @@ void CuratorTools::setModerationStatus() {
         messages::success(verdict.confirmation);
     };
     BackEndManager::instance->SetItemModerationState(
-        levelModerationID_, verdict.status, levelModerationReasonInput->text(), onSetModerationStatus, showRefusal);
+        levelModerationID, verdict.status, levelModerationReasonInput->text(), onSetModerationStatus, showRefusal);
 }
 
 void CuratorTools::rejectCurrentLevel() {
@@ -110,14 +110,14 @@ void CuratorTools::setLevelOfTheDay() {
 }
 
 void CuratorTools::OpenAddToCollectionPanel() {
-    currentCollectionLevel_ = levelInView();
+    currentCollectionLevel = levelInView();
     newCodeInputField->setText("");
-    addToCollectionPanel->setActive(currentCollectionLevel_ != nullptr);
+    addToCollectionPanel->setActive(currentCollectionLevel != nullptr);
 }
 
 std::string CuratorTools::sourceID() const {
     // A level of a collection is a copy itself, and names the level that it was made from.
-    const BackEnd::UGCLevel& level = *currentCollectionLevel_;
+    const BackEnd::UGCLevel& level = *currentCollectionLevel;
     return SwipePageCollections::Instance->onSwipePage ? level.displayProperty.levelObjects : level.itemID;
 }
 
@@ -125,7 +125,7 @@ void CuratorTools::publishCollectionLevel() {
     const auto numbers =
         readNumbers({levelIndexInputField, levelIndexInputField2, collectionIndexInputField, prizeInputField});
     if (!numbers) return;
-    UGCManager::Instance->CreateDraftCollectionLevel(*currentCollectionLevel_, confirmWith("added!"), showRefusal,
+    UGCManager::Instance->CreateDraftCollectionLevel(*currentCollectionLevel, confirmWith("added!"), showRefusal,
                                                      numbers->at(0), numbers->at(1), numbers->at(2), sourceID(),
                                                      numbers->at(3), newCodeInputField->text());
 }
@@ -133,20 +133,20 @@ void CuratorTools::publishCollectionLevel() {
 void CuratorTools::publishChallangeLevel() {
     const auto numbers = readNumbers({levelIndexInputField, prizeInputField});
     if (!numbers) return;
-    UGCManager::Instance->PublishChallangeLevel(*currentCollectionLevel_, confirmWith("added!"), showRefusal,
+    UGCManager::Instance->PublishChallangeLevel(*currentCollectionLevel, confirmWith("added!"), showRefusal,
                                                 numbers->at(0), sourceID(), numbers->at(1), newCodeInputField->text());
 }
 
 void CuratorTools::OpenAddPrizePanel() {
-    currentCollectionLevel_ = levelInView();
+    currentCollectionLevel = levelInView();
     prizeNewCodeInputField->setText("");
-    addPrizePanel->setActive(currentCollectionLevel_ != nullptr);
+    addPrizePanel->setActive(currentCollectionLevel != nullptr);
 }
 
 void CuratorTools::PublishPrizeLevel() {
     const auto numbers = readNumbers({prizeLevelInputField});
     if (!numbers) return;
-    UGCManager::Instance->CreateLevelWithPrize(currentCollectionLevel_, truncateToInt(numbers->front()),
+    UGCManager::Instance->CreateLevelWithPrize(currentCollectionLevel, truncateToInt(numbers->front()),
                                                prizeNewCodeInputField->text(), confirmWith("added!"), showRefusal);
 }
 

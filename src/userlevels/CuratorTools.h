@@ -68,8 +68,8 @@ public:
 private:
     std::string sourceID() const;
 
-    std::string levelModerationID_;
-    std::shared_ptr<BackEnd::UGCLevel> currentCollectionLevel_; ///< The level that a panel was opened for.
+    std::string levelModerationID;
+    std::shared_ptr<BackEnd::UGCLevel> currentCollectionLevel; ///< The level that a panel was opened for.
 };
 
 } // namespace pinvale

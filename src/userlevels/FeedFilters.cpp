@@ -45,7 +45,7 @@ void FeedFilters::light(Button& button, bool chosen) const {
 // The main menu
 
 void FeedFilters::openFilterMenu() {
-    previousMainPageFilter_ = mainPageFilter_;
+    previousMainPageFilter = mainPageFilter_;
     featured_ = UGCManager::Instance->featured;
     filterMenu->show();
     setFilterMenuUI();
@@ -77,7 +77,7 @@ void FeedFilters::choosePopular() {
 void FeedFilters::chooseOldest() {
     if (!swipePageLogic::instance->mayChangeList()) return;
     changeMainPageFilter(SearchTypes::Oldest);
-    if (mainPageFilter_ == previousMainPageFilter_) return;
+    if (mainPageFilter_ == previousMainPageFilter) return;
     filterMenu->hide();
     swipePageLogic::instance->OpenUserLevelsPage(false);
 }
@@ -96,21 +96,21 @@ void FeedFilters::setFeatured(bool on) {
 
 void FeedFilters::applyFilterMenu() {
     UGCManager& catalog = *UGCManager::Instance;
-    const bool changed = mainPageFilter_ != previousMainPageFilter_ || featured_ != catalog.featured;
+    const bool changed = mainPageFilter_ != previousMainPageFilter || featured_ != catalog.featured;
     catalog.featured = catalog.featuredAccount = featured_;
     filterMenu->hide();
     if (changed) swipePageLogic::instance->OpenUserLevelsPage(true);
 }
 
 void FeedFilters::cancelFilterMenu() {
-    if (mainPageFilter_ != previousMainPageFilter_) changeMainPageFilter(previousMainPageFilter_);
+    if (mainPageFilter_ != previousMainPageFilter) changeMainPageFilter(previousMainPageFilter);
     filterMenu->hide();
 }
 
 // The profile's menu
 
 void FeedFilters::openFilterMenuAccount() {
-    previousAccountFilter_ = accountFilter_;
+    previousAccountFilter = accountFilter_;
     featuredAccount_ = UGCManager::Instance->featuredAccount;
     filterMenuAccount->show();
     setFilterMenuUIAccount();
@@ -146,14 +146,14 @@ void FeedFilters::carryFeaturedToProfile() {
 
 void FeedFilters::applyFilterMenuAccount() {
     UGCManager& catalog = *UGCManager::Instance;
-    const bool changed = accountFilter_ != previousAccountFilter_ || featuredAccount_ != catalog.featuredAccount;
+    const bool changed = accountFilter_ != previousAccountFilter || featuredAccount_ != catalog.featuredAccount;
     catalog.featuredAccount = featuredAccount_;
     filterMenuAccount->hide();
     if (changed) swipePageLogic::instance->openAccountCreatorLevels(true);
 }
 
 void FeedFilters::cancelFilterMenuAccount() {
-    if (accountFilter_ != previousAccountFilter_) changeAccountFilter(previousAccountFilter_);
+    if (accountFilter_ != previousAccountFilter) changeAccountFilter(previousAccountFilter);
     filterMenuAccount->hide();
 }
 

@@ -63,9 +63,9 @@ private:
     void light(Button& button, bool chosen) const;
 
     SearchTypes mainPageFilter_ = SearchTypes::Default;
-    SearchTypes previousMainPageFilter_ = SearchTypes::Default;
+    SearchTypes previousMainPageFilter = SearchTypes::Default;
     SearchTypes accountFilter_ = SearchTypes::ByCreator;
-    SearchTypes previousAccountFilter_ = SearchTypes::ByCreator;
+    SearchTypes previousAccountFilter = SearchTypes::ByCreator;
     bool featured_ = false;
     bool featuredAccount_ = false;
 };

@@ -105,13 +105,13 @@ void SwipePage::syncSlots() {
 // The lock
 
 void SwipePage::lockUnlock(bool withSound, bool manual) {
-    if (manualLock_ && !manual) return;
+    if (manualLock && !manual) return;
     if (withSound) SoundMaker::instance->playClickSound();
 
-    lockedIn = manual ? !manualLock_ : !lockedIn;
-    manualLock_ = manual && lockedIn;
+    lockedIn = manual ? !manualLock : !lockedIn;
+    manualLock = manual && lockedIn;
     for (const Ref<Image>& icon : lockIcons) {
-        icon->color = manualLock_ ? manualLockActiveColor : lockedIn ? lockActiveColor : lockColor;
+        icon->color = manualLock ? manualLockActiveColor : lockedIn ? lockActiveColor : lockColor;
     }
 }
 

@@ -108,7 +108,7 @@ private:
     enum class Touch { None, Dragging, Locked };
 
     Touch touch_ = Touch::None;
-    bool manualLock_ = false;
+    bool manualLock = false;
     float cameraOffset_ = 0; ///< World units towards the next level.
     SequenceId move_{};
 };

@@ -49,23 +49,23 @@ void searchManager::OnSearchSuccess(const std::string& nickname) {
     removeRow(nickname);
     addRow(nickname);
 
-    std::erase(quickSearches_, nickname);
-    quickSearches_.push_back(nickname);
-    if (quickSearches_.size() > historyLength) {
-        quickSearches_.erase(quickSearches_.begin(), quickSearches_.end() - historyLength);
+    std::erase(quickSearches, nickname);
+    quickSearches.push_back(nickname);
+    if (quickSearches.size() > historyLength) {
+        quickSearches.erase(quickSearches.begin(), quickSearches.end() - historyLength);
     }
     SaveSearchHistory();
 }
 
 void searchManager::forget(std::string nickname) {
     removeRow(nickname);
-    std::erase(quickSearches_, nickname);
+    std::erase(quickSearches, nickname);
     SaveSearchHistory();
 }
 
 void searchManager::clearAll() {
     for (const auto& row : quickSearchUIParent->allBelow<quickSearchUI>()) row->object()->destroy();
-    quickSearches_.clear();
+    quickSearches.clear();
     SaveSearchHistory();
 }
 
@@ -82,13 +82,13 @@ void searchManager::removeRow(const std::string& nickname) {
 }
 
 void searchManager::LoadSearchHistory() {
-    quickSearches_ = loadList<std::string>(dataFolder().account(), historyFile);
-    for (const std::string& nickname : quickSearches_) addRow(nickname);
+    quickSearches = loadList<std::string>(dataFolder().account(), historyFile);
+    for (const std::string& nickname : quickSearches) addRow(nickname);
     placeClearAllButton();
 }
 
 void searchManager::SaveSearchHistory() {
-    saveList(dataFolder().account(), historyFile, quickSearches_);
+    saveList(dataFolder().account(), historyFile, quickSearches);
     placeClearAllButton();
 }
 

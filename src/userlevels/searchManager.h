@@ -37,7 +37,7 @@ private:
     void SaveSearchHistory();
     void placeClearAllButton();
 
-    std::vector<std::string> quickSearches_; ///< Oldest first.
+    std::vector<std::string> quickSearches; ///< Oldest first.
 };
 
 } // namespace pinvale

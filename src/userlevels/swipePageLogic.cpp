@@ -16,11 +16,11 @@ using BackEnd::BackEndManager;
 void swipePageLogic::onStart() {
     show(shown_);
     for (const auto& slot : levelCreator::instance->userLevels) bindCard(*slot);
-    reportButtonNormalPos_ = LevelSlots::at(LevelSlots::Current).reportButton->object()->localPosition();
+    reportButtonNormalPos = LevelSlots::at(LevelSlots::Current).reportButton->object()->localPosition();
 }
 
 void swipePageLogic::onFrame() {
-    currentCodeTimer_ += frameSeconds;
+    currentCodeTimer += frameSeconds;
     if (!onSwipePage) return;
     if (!BackEndManager::instance->serviceActive) return closeBecauseServiceIsOff();
 

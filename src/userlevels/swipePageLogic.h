@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 
 #include "userlevels/FeedList.h"
@@ -169,11 +170,18 @@ private:
     void onSlid(int direction) override;
     void onPulledPastEnd() override { loadMoreLevels(true); }
 
-    std::map<SearchTypes, List> lists_;
+    /// The kept list of each feed and tab, empty until it is first shown. A new search replaces it.
+    List mainPageDefaultLevels, mainPageMostLiked7Levels, mainPageMostLiked30Levels, mainPageMostLiked365Levels,
+        mainPageOldestLevels;
+    List lastPlayedLevel, createdLevels, createdPopularLevels, likedLevels;
+    /// `Mixed` opens as `Default`.
+    List& listOf(SearchTypes kind);
+    const List& listOf(SearchTypes kind) const { return const_cast<swipePageLogic*>(this)->listOf(kind); }
+    std::array<List*, 9> allLists();
     List shown_ = std::make_shared<FeedList>(SearchTypes::Default); ///< The same list as `list`.
     bool awaitingFirstLevel_ = false;                               ///< The list on screen is displayed when one comes.
-    bool emptyLoad_ = false;                                        ///< It has nothing more to give.
-    bool showNoLevelsMessage_ = false;                              ///< The player has asked for more.
+    bool emptyLoad = false;                                         ///< It has nothing more to give.
+    bool showNoLevelsMessage = false;                               ///< The player has asked for more.
 
     // The card and the solve
     void bindCard(userLevel& slot);
@@ -182,7 +190,7 @@ private:
     void payPrizeIfDue();
     void payPrize();
 
-    Vec3 reportButtonNormalPos_{0};
+    Vec3 reportButtonNormalPos{0};
 
     // What the player does with a level
     void like(Level level);
@@ -191,10 +199,10 @@ private:
     void recordLastPlayed(const std::string& code, const std::string& itemID);
 
     std::set<std::string> likesUnderWay_; ///< Item ids.
-    std::string reportingItemID_;
-    Level deletingLevel_;
-    std::string myLastPlayedCode_;
-    float currentCodeTimer_ = 0;
+    std::string reportingItemID;
+    Level deletingLevel;
+    std::string myLastPlayedCode;
+    float currentCodeTimer = 0;
 
     // The profile page
     void OnGetAccountInfo(const online::Account& account, bool mustRefresh, Action additionalAction);
@@ -212,7 +220,11 @@ private:
     Ref<Button> tabButton(SearchTypes tab) const;
     Sequence MoveSelectionLine(float duration);
 
-    std::set<SearchTypes> emptyTabs_; ///< Of the profile on screen; `ByCreator` stands for both creator kinds.
+    // Of the profile on screen: cleared when a tab turns out empty, so that the others no longer lead to it.
+    bool hasLastLevel = true;
+    bool hasCreatedLevels = true; ///< For both creator kinds.
+    bool hasLikedLevels = true;
+    bool& hasLevels(SearchTypes tab);
     SequenceId lineMove_{};
 };
 

@@ -53,7 +53,7 @@ void swipePageLogic::like(Level level) {
 // Reporting
 
 void swipePageLogic::openReportPopUp(const BackEnd::UGCLevel& level) {
-    reportingItemID_ = level.itemID;
+    reportingItemID = level.itemID;
     reportDropdown->setValue(0);
     reportReasonInput->setText("");
     reportPopUp->show();
@@ -64,7 +64,7 @@ void swipePageLogic::reportItem() {
         reportPopUp->hide();
         messages::success("Successfully reported. Thank you!");
     };
-    BackEndManager::instance->ReportItem(reportingItemID_, reportReasonInput->text(),
+    BackEndManager::instance->ReportItem(reportingItemID, reportReasonInput->text(),
                                          reportReasons.at(reportDropdown->value()), onReportItem, askToTryAgain);
 }
 
@@ -74,15 +74,17 @@ void swipePageLogic::deleteLevel() {
     const auto refuse = [] {
         messages::error("You can't delete this level Today because it's featured in daily speedrun");
     };
-    const auto remove = [this, level = deletingLevel_] {
+    const auto remove = [this, level = deletingLevel] {
         BackEndManager::instance->DeleteItem(
             level->itemID, [this, level] { onLevelDeleted(level); }, askToTryAgain);
     };
-    dailySpeedrunManager::instance->levelInSpeedrun(deletingLevel_->itemID, refuse, remove);
+    dailySpeedrunManager::instance->levelInSpeedrun(deletingLevel->itemID, refuse, remove);
 }
 
 void swipePageLogic::onLevelDeleted(const Level& level) {
-    for (const auto& [kind, feed] : lists_) {
+    for (const List* kept : allLists()) {
+        if (!*kept) continue;
+        FeedList* feed = kept->get();
         const auto entry = std::ranges::find(feed->codes, level->itemID, &BackEnd::UGCLevel::itemID);
         if (entry == feed->codes.end()) continue;
         if (entry - feed->codes.begin() < feed->currentCode) --feed->currentCode;
@@ -114,12 +116,12 @@ void swipePageLogic::saveCurrentCodeLevelCreator() {
 void swipePageLogic::recordLastPlayed(const std::string& code, const std::string& itemID) {
     if (code == placeholderLevelCode() || levelCreator::instance->isCodeNewVersion(code)) return;
 
-    if (code != myLastPlayedCode_) {
-        myLastPlayedCode_ = code;
-        currentCodeTimer_ = 0;
-    } else if (currentCodeTimer_ > currentCodeTimeCriteria) {
+    if (code != myLastPlayedCode) {
+        myLastPlayedCode = code;
+        currentCodeTimer = 0;
+    } else if (currentCodeTimer > currentCodeTimeCriteria) {
         BackEndManager::instance->SetUserLastLevelPlayed({.levelID = itemID, .code = code});
-        currentCodeTimer_ = timerAfterRecording;
+        currentCodeTimer = timerAfterRecording;
     }
 }
 

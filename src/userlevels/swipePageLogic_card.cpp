@@ -63,7 +63,7 @@ void swipePageLogic::bindCard(userLevel& slot) {
         slot.saveButton->setActive(false);
     });
     bindClick(*slot.deleteButton, [this, &slot] {
-        deletingLevel_ = slot.level;
+        deletingLevel = slot.level;
         deletePopUp->show();
     });
 }
@@ -98,7 +98,7 @@ void swipePageLogic::showLevelButtons(const UGCLevel& level, const userLevel& sl
 
     // On a profile the report button moves into whichever place that tab leaves free.
     Object& report = *slot.reportButton->object();
-    report.setLocalPosition(isCreatorTab(kind) ? slot.userButton->object()->localPosition() : reportButtonNormalPos_);
+    report.setLocalPosition(isCreatorTab(kind) ? slot.userButton->object()->localPosition() : reportButtonNormalPos);
     if (isProfileTab(kind) && !isCreatorTab(kind)) {
         report.setPosition(Vec2(accountFilterButton->object()->position().x, report.position().y));
     }

@@ -52,20 +52,54 @@ bool swipePageLogic::mayChangeList() const {
 
 // The lists
 
+swipePageLogic::List& swipePageLogic::listOf(SearchTypes kind) {
+    switch (kind) {
+    case SearchTypes::MostLiked7D:
+        return mainPageMostLiked7Levels;
+    case SearchTypes::MostLiked30D:
+        return mainPageMostLiked30Levels;
+    case SearchTypes::MostLiked365D:
+        return mainPageMostLiked365Levels;
+    case SearchTypes::Oldest:
+        return mainPageOldestLevels;
+    case SearchTypes::LastPlayed:
+        return lastPlayedLevel;
+    case SearchTypes::ByCreator:
+        return createdLevels;
+    case SearchTypes::ByCreatorPopular:
+        return createdPopularLevels;
+    case SearchTypes::Liked:
+        return likedLevels;
+    default:
+        return mainPageDefaultLevels;
+    }
+}
+
+std::array<swipePageLogic::List*, 9> swipePageLogic::allLists() {
+    return {&mainPageDefaultLevels,
+            &mainPageMostLiked7Levels,
+            &mainPageMostLiked30Levels,
+            &mainPageMostLiked365Levels,
+            &mainPageOldestLevels,
+            &lastPlayedLevel,
+            &createdLevels,
+            &createdPopularLevels,
+            &likedLevels};
+}
+
 swipePageLogic::List swipePageLogic::reusableList(SearchTypes kind) const {
-    const auto kept = lists_.find(kind);
-    return kept != lists_.end() && kept->second->hasLevels() ? kept->second : nullptr;
+    const List& kept = listOf(kind);
+    return kept && kept->hasLevels() ? kept : nullptr;
 }
 
 bool swipePageLogic::isKept(const List& feed) const {
-    const auto kept = lists_.find(feed->kind);
-    return kept != lists_.end() && kept->second == feed;
+    return listOf(feed->kind) == feed;
 }
 
 void swipePageLogic::show(List feed) {
-    list = shown_ = lists_[feed->kind] = feed;
-    emptyLoad_ = feed->kind == SearchTypes::Liked || feed->kind == SearchTypes::LastPlayed;
-    showNoLevelsMessage_ = false;
+    list = shown_ = listOf(feed->kind) = feed;
+    emptyLoad = feed->kind == SearchTypes::Liked || feed->kind == SearchTypes::LastPlayed;
+    showNoLevelsMessage = false;
     noLevelsText->hide();
     swipeText->hide();
 }
@@ -120,7 +154,7 @@ BackEnd::OnLevelPage swipePageLogic::pageReceiver(const List& feed) {
     return [this, feed, featured = featuredFilterOf(feed->kind)](const BackEnd::UGCLevels& levels, bool finished) {
         if (!isKept(feed)) return;
         if (feed != shown_ && featured != featuredFilterOf(feed->kind)) {
-            lists_.erase(feed->kind);
+            listOf(feed->kind).reset();
         } else {
             onLevelsLoaded(feed, levels, finished);
         }
@@ -133,7 +167,7 @@ void swipePageLogic::onLevelsLoaded(const List& feed, const BackEnd::UGCLevels& 
     if (feed != shown_) return;
 
     if (loadingFinished && !feed->loadedSomething) {
-        emptyLoad_ = true;
+        emptyLoad = true;
         sayNoMoreLevels();
     }
     if (!feed->hasLevels()) {
@@ -169,7 +203,7 @@ void swipePageLogic::admit(FeedList& feed, const Level& level) {
 void swipePageLogic::onLevelsLoadedError(const List& feed, const std::string& error) {
     feed->isLoading = false;
     if (feed != shown_) return;
-    showNoLevelsMessage_ = false;
+    showNoLevelsMessage = false;
 
     const bool stranded = awaitingFirstLevel_ && !feed->hasLevels();
     if (contains(error, "exceeded the maximum") || (stranded && !isProfileTab(feed->kind))) {
@@ -184,13 +218,13 @@ void swipePageLogic::onLevelsLoadedError(const List& feed, const std::string& er
 
 void swipePageLogic::loadMoreLevels(bool asked) {
     if (shownList().isLoading) return;
-    showNoLevelsMessage_ = asked;
-    if (emptyLoad_) return sayNoMoreLevels();
+    showNoLevelsMessage = asked;
+    if (emptyLoad) return sayNoMoreLevels();
     search(shown_);
 }
 
 void swipePageLogic::sayNoMoreLevels() {
-    if (std::exchange(showNoLevelsMessage_, false) && currentSearchType() != SearchTypes::LastPlayed) {
+    if (std::exchange(showNoLevelsMessage, false) && currentSearchType() != SearchTypes::LastPlayed) {
         messages::info("no more levels to load");
     }
 }

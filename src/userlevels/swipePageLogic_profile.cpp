@@ -80,11 +80,11 @@ void swipePageLogic::OnGetAccountInfoError() {
 }
 
 void swipePageLogic::DisplayAccountPage(bool mustRefresh) {
-    if (mustRefresh) std::erase_if(lists_, [](const auto& kept) { return isProfileTab(kept.first); });
-    for (const auto& [kind, feed] : lists_) {
-        if (isProfileTab(kind)) feed->currentCode = 1;
+    for (List* tab : {&lastPlayedLevel, &createdLevels, &createdPopularLevels, &likedLevels}) {
+        if (mustRefresh) tab->reset();
+        if (*tab) (*tab)->currentCode = 1;
     }
-    emptyTabs_.clear();
+    hasLastLevel = hasCreatedLevels = hasLikedLevels = true;
     filters->carryFeaturedToProfile();
 
     if (!onSwipePage) activateSwipePageUI();

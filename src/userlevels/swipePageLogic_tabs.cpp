@@ -16,11 +16,6 @@ constexpr float lineSeconds = 0.2f;
 constexpr float glidePause = 0.5f;
 constexpr float glideSeconds = 1;
 
-/// The two creator lists share one tab.
-SearchTypes tabOf(SearchTypes kind) {
-    return isCreatorTab(kind) ? SearchTypes::ByCreator : kind;
-}
-
 /// Where a tab leads when it has nothing to show.
 SearchTypes fallbackOf(SearchTypes kind) {
     if (isCreatorTab(kind)) return SearchTypes::Liked;
@@ -28,6 +23,11 @@ SearchTypes fallbackOf(SearchTypes kind) {
 }
 
 } // namespace
+
+bool& swipePageLogic::hasLevels(SearchTypes tab) {
+    if (tab == SearchTypes::Liked) return hasLikedLevels;
+    return tab == SearchTypes::LastPlayed ? hasLastLevel : hasCreatedLevels;
+}
 
 void swipePageLogic::selectTab(SearchTypes tab) {
     if (inSwipeCourutine || shownList().isLoading) return;
@@ -37,13 +37,13 @@ void swipePageLogic::selectTab(SearchTypes tab) {
 
 void swipePageLogic::openTab(SearchTypes tab, bool refresh) {
     const SearchTypes kind = isCreatorTab(tab) ? filters->accountFilter() : tab;
-    if (refresh) emptyTabs_.erase(tabOf(kind));
+    if (refresh) hasLevels(kind) = true;
 
     if (const List kept = reusableList(kind); kept && !refresh) {
         show(kept);
         displayList();
-    } else if (const List fresh = beginList(kind); emptyTabs_.contains(tabOf(kind))) {
-        emptyLoad_ = true;
+    } else if (const List fresh = beginList(kind); !hasLevels(kind)) {
+        emptyLoad = true;
         onNoLevels();
     } else if (kind == SearchTypes::Liked) {
         loadLikedLevels(fresh);
@@ -58,10 +58,10 @@ void swipePageLogic::openTab(SearchTypes tab, bool refresh) {
 
 void swipePageLogic::leaveTab(bool foundEmpty) {
     if (!accountPanel->isActive()) return;
-    if (foundEmpty) emptyTabs_.insert(tabOf(currentSearchType()));
+    if (foundEmpty) hasLevels(currentSearchType()) = false;
 
     const SearchTypes next = fallbackOf(currentSearchType());
-    if (emptyTabs_.contains(next)) return onNoLevels();
+    if (!hasLevels(next)) return onNoLevels();
     openTab(next, false);
 }
 
