@@ -4,6 +4,7 @@
 #include "platform/core/Dates.h"
 #include "platform/storage/Preferences.h"
 #include "shell/AnalyticsEventManager.h"
+#include "shell/ClickBinding.h"
 #include "userlevels/swipePageLogic.h"
 
 namespace pinvale {
@@ -32,10 +33,33 @@ const char* labelOf(SearchTypes kind) {
 } // namespace
 
 void FeedFilters::onStart() {
+    wireButtons();
     setAllFilter();
     const auto stored = parseDate(prefs().getText("pageDate"), DateForm::IsoSeconds);
     const CalendarDate date = calendarDate(stored.value_or(deviceClock().localNow()));
     pageDateText->text = fmt::format("{}/{}/{}", date.day, date.month, date.year);
+}
+
+void FeedFilters::wireButtons() {
+    const auto choose = [this](SearchTypes kind) { return [this, kind] { changeMainPageFilter(kind); }; };
+    addClick(*mainPageFilterButton, [this] { openFilterMenu(); });
+    addClick(*DateButton, choose(SearchTypes::Default));
+    addClick(*PopularButton, [this] { choosePopular(); });
+    addClick(*OldestButton, [this] { chooseOldest(); });
+    addClick(*D7Button, choose(SearchTypes::MostLiked7D));
+    addClick(*D30Button, choose(SearchTypes::MostLiked30D));
+    addClick(*D365Button, choose(SearchTypes::MostLiked365D));
+    addClick(*allButton, [this] { setAllFilter(); });
+    addClick(*featuredButton, [this] { setFeaturedFilter(); });
+    addClick(*closeFilterMenuButton, [this] { cancelFilterMenu(); });
+    addClick(*searchFilterMenuButton, [this] { applyFilterMenu(); });
+
+    addClick(*DateButtonAccount, [this] { chooseAccountFilter(SearchTypes::ByCreator); });
+    addClick(*PopularButtonAccount, [this] { chooseAccountFilter(SearchTypes::ByCreatorPopular); });
+    addClick(*allAccountButton, [this] { setAccountAllFilter(); });
+    addClick(*featuredAccountButton, [this] { setAccountFeaturedFilter(); });
+    addClick(*closeFilterMenuButtonAccount, [this] { cancelFilterMenuAccount(); });
+    addClick(*searchFilterMenuButtonAccount, [this] { applyFilterMenuAccount(); });
 }
 
 void FeedFilters::light(Button& button, bool chosen) const {

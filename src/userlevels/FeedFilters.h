@@ -21,6 +21,7 @@ public:
     Ref<Button> DateButton, PopularButton, D7Button, D30Button, D365Button, OldestButton;
     Ref<Button> featuredButton, allButton;
     Ref<Text> filterIconText;
+    Ref<Button> mainPageFilterButton, searchFilterMenuButton, closeFilterMenuButton; ///< Open, apply, cancel.
     Ref<Text> pageDateText; ///< The stored "pageDate", or else today.
 
     SearchTypes mainPageFilter() const { return mainPageFilter_; }
@@ -41,6 +42,7 @@ public:
     Ref<Object> filterMenuAccount;
     Ref<Button> DateButtonAccount, PopularButtonAccount, featuredAccountButton, allAccountButton;
     Ref<Text> filterIconTextAccount;
+    Ref<Button> searchFilterMenuButtonAccount, closeFilterMenuButtonAccount; ///< The feed's page opens it.
 
     SearchTypes accountFilter() const { return accountFilter_; }
 
@@ -55,6 +57,7 @@ public:
     void carryFeaturedToProfile();
 
 private:
+    void wireButtons();
     void setFeatured(bool on);
     void setFeaturedAccount(bool on);
     void changeAccountFilter(SearchTypes searchType);

@@ -68,6 +68,7 @@ void SwipePageCollections::onStart() {
         prefs().setInt(skipsGrantedKey, 1);
     }
     SetSkips();
+    lockButton->onClick.add([this] { lockUnlock(true, true); });
 }
 
 // Solves

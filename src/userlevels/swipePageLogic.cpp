@@ -5,9 +5,11 @@
 #include "levelcode/levelCreator.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
+#include "shell/ClickBinding.h"
 #include "shell/GameStateManager.h"
 #include "shell/Messages.h"
 #include "shell/ObjectLists.h"
+#include "userlevels/FeedFilters.h"
 
 namespace pinvale {
 
@@ -17,6 +19,26 @@ void swipePageLogic::onStart() {
     show(shown_);
     for (const auto& slot : levelCreator::instance->userLevels) bindCard(*slot);
     reportButtonNormalPos = LevelSlots::at(LevelSlots::Current).reportButton->object()->localPosition();
+    wireButtons();
+}
+
+void swipePageLogic::wireButtons() {
+    addClick(*backButton, [this] { backToStart(); });
+    addClick(*myAccountButton, [this] { openMyAccount(); });
+    addClick(*accountBackButton, [this] { OpenUserLevelsPage(false); });
+    addClick(*plusButton, [this] { openLevelCreatorFromSwipePage(); });
+    for (const Ref<Button>& button : {refreshButton, accountRefreshButton}) addClick(*button, [this] { refresh(); });
+    for (const Ref<Button>& button : {lockButton, accountLockButton}) {
+        button->onClick.add([this] { lockUnlock(true, true); });
+    }
+    addClick(*accountFilterButton, [this] { filters->openFilterMenuAccount(); });
+    addClick(*copyCodeButton, [this] { copyCurrentCode(); });
+    for (const Ref<Button>& button : {copy1, copy2}) addClick(*button, [this] { CopyLevel(); });
+    for (const Ref<Button>& button : {qrCodeButton, qrCodeButton2}) addClick(*button, [this] { showQRCode(); });
+    addClick(*closeReportPopupButton, [this] { reportPopUp->hide(); });
+    addClick(*reportButton, [this] { reportItem(); });
+    addClick(*closeDeletePopupButton, [this] { deletePopUp->hide(); });
+    addClick(*deleteButton, [this] { deleteLevel(); });
 }
 
 void swipePageLogic::onFrame() {

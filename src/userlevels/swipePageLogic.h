@@ -31,6 +31,15 @@ public:
     Ref<Object> inGameLoadingAnimation;
     Ref<Object> noLevelsText;
 
+    // The controls of the feed and of the profile page, wired when it starts. Both pages have the rails of
+    // `lockButton`; the profile's are the `account` ones, or the second of a pair.
+    Ref<Button> backButton, myAccountButton, plusButton, refreshButton;
+    Ref<Button> accountBackButton, accountRefreshButton, accountLockButton;
+    Ref<Button> copyCodeButton;
+    Ref<Button> copy1, copy2;                ///< Copy for the editor.
+    Ref<Button> qrCodeButton, qrCodeButton2; ///< Open or close the poster.
+    Ref<Button> closeReportPopupButton, reportButton, closeDeletePopupButton, deleteButton;
+
     /// The start screen's button, and the icon and the spinner that take turns on it.
     Ref<Button> swipePageButton;
     Ref<Object> swipePageIcon;
@@ -143,6 +152,7 @@ private:
     using List = std::shared_ptr<FeedList>;
 
     // The way in and out
+    void wireButtons();
     void showEntryBusy(bool busy);
     void endWaiting();
     void closeBecauseServiceIsOff();

@@ -19,7 +19,11 @@ void buildPoster(Stage& stage, swipePageLogic& feed);
 void buildSearch(Stage& stage, swipePageLogic& feed);
 void buildCuratorTools(Stage& stage, swipePageLogic& feed);
 
-/// The rails that the feed and the profile both have: lock, restart and refresh; copying and the poster.
-void addLevelButtons(const Ui& panel, swipePageLogic& feed);
+/// The rails that the feed and the profile both have: lock, restart and refresh; copying and the poster. A copy shows
+/// that it was done; the rest is for the feed to wire.
+struct LevelButtons {
+    Ref<Button> lock, refresh, qrCode, copyCode, copyForEditor;
+};
+LevelButtons addLevelButtons(const Ui& panel, swipePageLogic& feed);
 
 } // namespace pinvale::content

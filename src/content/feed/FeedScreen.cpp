@@ -11,19 +11,19 @@ namespace pinvale::content {
 namespace {
 
 void addTopBar(const Ui& panel, swipePageLogic& feed) {
-    onTap(panel.at(theme::backPlace).iconButton("back", "arrow-left"), [&feed] { feed.backToStart(); });
+    feed.backButton = panel.at(theme::backPlace).iconButton("back", "arrow-left");
     onTap(panel.at(120, theme::topBarY).iconButton("search", "account-search"),
           [] { searchManager::instance->openSearchPanel(); });
 
     const auto filter = panel.at(252, theme::topBarY).width(184).tint(theme::panel).pillButton("filter");
     Ui::inside(filter).width(24).tint(theme::sky).icon("filter-variant");
     feed.filters->filterIconText = Ui::inside(filter).grow().text("recent", "filterLabel");
-    onTap(filter, [&feed] { feed.filters->openFilterMenu(); });
+    feed.filters->mainPageFilterButton = filter;
 
-    const auto account = panel.at(436, theme::topBarY).width(160).tint(theme::panel).pillButton("myAccount");
-    Ui::inside(account).width(24).tint(theme::mint).icon("account");
-    feed.nicknameText = Ui::inside(account).grow().font(theme::captionFont).text("my Account", "nickname");
-    feed.underCoinCounter = onTap(account, [&feed] { feed.openMyAccount(); })->object();
+    feed.myAccountButton = panel.at(436, theme::topBarY).width(160).tint(theme::panel).pillButton("myAccount");
+    Ui::inside(feed.myAccountButton).width(24).tint(theme::mint).icon("account");
+    feed.nicknameText = Ui::inside(feed.myAccountButton).grow().font(theme::captionFont).text("my Account", "nickname");
+    feed.underCoinCounter = feed.myAccountButton->object();
 }
 
 /// Both stand below a profile's tabs, and so serve the feed and the profile alike.
@@ -42,12 +42,12 @@ void addListStates(const Ui& panel, swipePageLogic& feed) {
 void buildReportPopUp(const Ui& layer, swipePageLogic& feed) {
     const auto card = layer.dialog("reportPopUp", "Report this level");
     card.emblem("flag", theme::coral);
-    onTap(card.closeButton(), [&feed] { feed.reportPopUp->hide(); });
+    feed.closeReportPopupButton = card.closeButton();
     feed.reportDropdown = card.dropdown(
         "reportCategory", {"Offensive content", "Profanity", "Spam", "Poor performance", "Malware", "Other"});
     feed.reportReasonInput = card.field("reportReason", "Tell us more");
     feed.reportReasonInput->characterLimit = 200;
-    onTap(card.danger("sendReport", "Report"), [&feed] { feed.reportItem(); });
+    feed.reportButton = card.danger("sendReport", "Report");
     pauseWhileShown(feed, feed.reportPopUp = card.root());
 }
 
@@ -56,8 +56,8 @@ void buildDeletePopUp(const Ui& layer, swipePageLogic& feed) {
     card.emblem("delete", theme::coral);
     card.caption("It leaves the feeds for good");
     const Ui buttons = card.row();
-    onTap(buttons.secondary("keepLevel", "Keep"), [&feed] { feed.deletePopUp->hide(); });
-    onTap(buttons.danger("confirmDelete", "Delete"), [&feed] { feed.deleteLevel(); });
+    feed.closeDeletePopupButton = buttons.secondary("keepLevel", "Keep");
+    feed.deleteButton = buttons.danger("confirmDelete", "Delete");
     pauseWhileShown(feed, feed.deletePopUp = card.root());
 }
 
@@ -71,23 +71,22 @@ void addMiniature(const Ui& place, QRCodeGeneratorScript& poster) {
 
 } // namespace
 
-void addLevelButtons(const Ui& panel, swipePageLogic& feed) {
-    feed.lockButton = addLockButton(panel.at(leftRailX, railY(0)), feed);
+LevelButtons addLevelButtons(const Ui& panel, swipePageLogic& feed) {
+    LevelButtons buttons;
+    buttons.lock = addLockButton(panel.at(leftRailX, railY(0)), feed);
     panel.at(leftRailX, railY(1)).iconButton("restart", "refresh")->onClick.add([] {
         Movement2::instance->tryRestart();
     });
-    onTap(panel.at(leftRailX, railY(2)).iconButton("reload", "cloud-download"), [&feed] { feed.refresh(); });
+    buttons.refresh = panel.at(leftRailX, railY(2)).iconButton("reload", "cloud-download");
 
     const Ref<PopUp> copied = addToast(panel.root(), {theme::centerX, railY(0)}, "Level code copied");
-    onTap(panel.at(rightRailX, railY(0)).iconButton("qrCode", "qrcode"), [&feed] { feed.showQRCode(); });
-    onTap(panel.at(rightRailX, railY(1)).iconButton("copyCode", "content-copy"), [&feed, copied] {
-        feed.copyCurrentCode();
-        copied->show();
-    });
-    onTap(panel.at(rightRailX, railY(2)).iconButton("copyForEditor", "pencil-box-outline"), [&feed, copied] {
-        feed.CopyLevel();
-        copied->show();
-    });
+    buttons.qrCode = panel.at(rightRailX, railY(0)).iconButton("qrCode", "qrcode");
+    buttons.copyCode = panel.at(rightRailX, railY(1)).iconButton("copyCode", "content-copy");
+    buttons.copyForEditor = panel.at(rightRailX, railY(2)).iconButton("copyForEditor", "pencil-box-outline");
+    for (const Ref<Button>& copy : {buttons.copyCode, buttons.copyForEditor}) {
+        copy->onClick.add([copied] { copied->show(); });
+    }
+    return buttons;
 }
 
 void buildFeedScreen(Stage& stage, swipePageLogic& feed) {
@@ -99,9 +98,13 @@ void buildFeedScreen(Stage& stage, swipePageLogic& feed) {
     feed.notLikedColor = theme::ink;
 
     addTopBar(panel, feed);
-    addLevelButtons(panel, feed);
-    onTap(panel.at(488, theme::bottomBarY).tint(theme::mint).iconButton("newLevel", "plus"),
-          [&feed] { feed.openLevelCreatorFromSwipePage(); });
+    const LevelButtons rails = addLevelButtons(panel, feed);
+    feed.lockButton = rails.lock;
+    feed.refreshButton = rails.refresh;
+    feed.qrCodeButton = rails.qrCode;
+    feed.copyCodeButton = rails.copyCode;
+    feed.copy1 = rails.copyForEditor;
+    feed.plusButton = panel.at(488, theme::bottomBarY).tint(theme::mint).iconButton("newLevel", "plus");
     addListStates(hud, feed);
 }
 

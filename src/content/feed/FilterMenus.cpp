@@ -4,70 +4,61 @@
 namespace pinvale::content {
 namespace {
 
-Ref<Button> choice(const Ui& row, const std::string& name, const std::string& label, Action action) {
-    return onTap(row.height(theme::controlHeight).secondary(name, label), std::move(action));
+Ref<Button> choice(const Ui& row, const std::string& name, const std::string& label) {
+    return row.height(theme::controlHeight).secondary(name, label);
 }
 
 Ui choices(const Ui& card, const std::string& name) {
     return card.spacing(theme::smallGap).row(name);
 }
 
-void addConfirmButtons(const Dialog& card, Action cancel, Action apply) {
+/// Cancel and apply.
+std::pair<Ref<Button>, Ref<Button>> addConfirmButtons(const Dialog& card) {
     card.divider();
     const Ui buttons = card.row();
-    onTap(buttons.secondary("cancel", "Cancel"), std::move(cancel));
-    onTap(buttons.primary("apply", "Apply"), std::move(apply));
+    return {buttons.secondary("cancel", "Cancel"), buttons.primary("apply", "Apply")};
 }
 
 void buildMainMenu(const Ui& layer, FeedFilters& filters) {
     const auto card = layer.dialog("filterMenu", "Filter");
     filters.filterMenu = card.root();
-    const auto choose = [&filters](SearchTypes kind) {
-        return [&filters, kind] { filters.changeMainPageFilter(kind); };
-    };
 
     const Ui date = card.spacing(theme::smallGap).row("pageDate");
     date.width(20).tint(theme::dim).icon("calendar-today");
     filters.pageDateText = date.caption("");
 
     const Ui kinds = choices(card, "kinds");
-    filters.DateButton = choice(kinds, "recent", "recent", choose(SearchTypes::Default));
-    filters.PopularButton = choice(kinds, "popular", "popular", [&filters] { filters.choosePopular(); });
-    filters.OldestButton = choice(kinds, "oldest", "oldest", [&filters] { filters.chooseOldest(); });
+    filters.DateButton = choice(kinds, "recent", "recent");
+    filters.PopularButton = choice(kinds, "popular", "popular");
+    filters.OldestButton = choice(kinds, "oldest", "oldest");
 
     const Ui periods = choices(card, "periods");
     filters.filterDateSection = periods.root();
-    filters.D7Button = choice(periods, "days7", "7 days", choose(SearchTypes::MostLiked7D));
-    filters.D30Button = choice(periods, "days30", "30 days", choose(SearchTypes::MostLiked30D));
-    filters.D365Button = choice(periods, "days365", "1 year", choose(SearchTypes::MostLiked365D));
+    filters.D7Button = choice(periods, "days7", "7 days");
+    filters.D30Button = choice(periods, "days30", "30 days");
+    filters.D365Button = choice(periods, "days365", "1 year");
 
     card.caption("Featured levels pay a prize");
     const Ui scope = choices(card, "scope");
-    filters.allButton = choice(scope, "all", "all", [&filters] { filters.setAllFilter(); });
-    filters.featuredButton = choice(scope, "featured", "featured", [&filters] { filters.setFeaturedFilter(); });
+    filters.allButton = choice(scope, "all", "all");
+    filters.featuredButton = choice(scope, "featured", "featured");
 
-    addConfirmButtons(
-        card, [&filters] { filters.cancelFilterMenu(); }, [&filters] { filters.applyFilterMenu(); });
+    std::tie(filters.closeFilterMenuButton, filters.searchFilterMenuButton) = addConfirmButtons(card);
 }
 
 void buildProfileMenu(const Ui& layer, FeedFilters& filters) {
     const auto card = layer.dialog("filterMenuAccount", "Filter");
     filters.filterMenuAccount = card.root();
-    const auto choose = [&filters](SearchTypes kind) {
-        return [&filters, kind] { filters.chooseAccountFilter(kind); };
-    };
 
     const Ui kinds = choices(card, "kinds");
-    filters.DateButtonAccount = choice(kinds, "recent", "recent", choose(SearchTypes::ByCreator));
-    filters.PopularButtonAccount = choice(kinds, "popular", "popular", choose(SearchTypes::ByCreatorPopular));
+    filters.DateButtonAccount = choice(kinds, "recent", "recent");
+    filters.PopularButtonAccount = choice(kinds, "popular", "popular");
 
     const Ui scope = choices(card, "scope");
-    filters.allAccountButton = choice(scope, "all", "all", [&filters] { filters.setAccountAllFilter(); });
-    filters.featuredAccountButton =
-        choice(scope, "featured", "featured", [&filters] { filters.setAccountFeaturedFilter(); });
+    filters.allAccountButton = choice(scope, "all", "all");
+    filters.featuredAccountButton = choice(scope, "featured", "featured");
 
-    addConfirmButtons(
-        card, [&filters] { filters.cancelFilterMenuAccount(); }, [&filters] { filters.applyFilterMenuAccount(); });
+    std::tie(filters.closeFilterMenuButtonAccount, filters.searchFilterMenuButtonAccount) = addConfirmButtons(card);
 }
 
 } // namespace

@@ -95,11 +95,17 @@ void addTabs(const Ui& panel, swipePageLogic& feed) {
 void addStickyButtons(const Ui& panel, swipePageLogic& feed) {
     const Ui buttons = panel.group("levelButtons");
     feed.accountLevelButtons = buttons.root();
-    addLevelButtons(buttons, feed);
+    const LevelButtons rails = addLevelButtons(buttons, feed);
+    feed.accountLockButton = rails.lock;
+    feed.accountRefreshButton = rails.refresh;
+    feed.qrCodeButton2 = rails.qrCode;
+    feed.copy2 = rails.copyForEditor;
+    onTap(rails.copyCode, [&feed] { feed.copyCurrentCode(); }); // The feed's is the one it wires.
 
-    const auto filter = buttons.at(488, theme::bottomBarY).accent(theme::sky).iconButton("filter", "filter-variant");
-    feed.accountFilterButton = onTap(filter, [&feed] { feed.filters->openFilterMenuAccount(); });
-    feed.filters->filterIconTextAccount = Ui(filter->object()).at(0, 44).caption("recent", "filterLabel");
+    feed.accountFilterButton =
+        buttons.at(488, theme::bottomBarY).accent(theme::sky).iconButton("filter", "filter-variant");
+    feed.filters->filterIconTextAccount =
+        Ui(feed.accountFilterButton->object()).at(0, 44).caption("recent", "filterLabel");
 }
 
 } // namespace
@@ -112,7 +118,7 @@ void buildProfileScreen(Stage& stage, swipePageLogic& feed) {
     addHeader(panel, feed);
     addTabs(panel, feed);
     addStickyButtons(panel, feed);
-    onTap(panel.at(theme::backPlace).iconButton("back", "arrow-left"), [&feed] { feed.OpenUserLevelsPage(false); });
+    feed.accountBackButton = panel.at(theme::backPlace).iconButton("back", "arrow-left");
 }
 
 } // namespace pinvale::content

@@ -133,7 +133,6 @@ void equipSwipePage(SwipePage& page) {
 
 Ref<Button> addLockButton(const Ui& place, SwipePage& page) {
     const auto button = place.accent(theme::dim).iconButton("lock", "lock");
-    button->onClick.add([&page] { page.lockUnlock(true, true); });
     page.lockIcons.push_back(button->icon);
     return button;
 }

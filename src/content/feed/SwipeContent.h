@@ -21,7 +21,7 @@ void wireLevelSlots(Stage& stage);
 /// Gives a screen its swipe blockers and lock colours, and the panels of other areas that pause it.
 void equipSwipePage(SwipePage& page);
 
-/// A button named "lock" that locks `page` by hand and shows its lock.
+/// A button named "lock" that shows the lock of `page`, which wires it to lock by hand.
 Ref<Button> addLockButton(const Ui& place, SwipePage& page);
 
 /// While `panel` is shown, `page` stands still and the ball takes no presses.
