@@ -9,8 +9,10 @@
 #include "platform/core/Numbers.h"
 #include "platform/services/OnlineService.h"
 #include "platform/storage/Preferences.h"
+#include "shell/ClickBinding.h"
 #include "shell/Messages.h"
 #include "userlevels/SwipePageCollections.h"
+#include "userlevels/searchManager.h"
 #include "userlevels/swipePageLogic.h"
 
 namespace pinvale {
@@ -66,6 +68,28 @@ void showRefusal(const online::Error& error) {
 
 bool CuratorTools::isCurator() {
     return BackEnd::loginManager::instance->userProfileData.value(online::curatorKey) == "1";
+}
+
+void CuratorTools::onStart() {
+    addClick(*levelOfTheDayButton1, [this] { setLevelOfTheDay(); });
+    addClick(*addPrizeButton, [this] { OpenAddPrizePanel(); });
+    addClick(*openAddToCollectionButton, [this] { OpenAddToCollectionPanel(); });
+    addClick(*openCreateCollectionPanelBtn, [this] { openPublishCollectionPanel(); });
+    addClick(*addCurrentLevelToSpeedrunBtn, [this] { addCurrentLevelToSpeedrun(); });
+    addClick(*setThumbnailButton, [this] { setSpeedrunThumbnail(); });
+    addClick(*setDateButton, [this] { setDate(); });
+    addClick(*rejectButton1, [this] { rejectCurrentLevel(); });
+
+    addClick(*levelModerationSetButton, [this] { setModerationStatus(); });
+    addClick(*closelevelModerationPopupButton, [this] { levelModerationPopUp->hide(); });
+    addClick(*addToCollectionButton, [this] { publishCollectionLevel(); });
+    addClick(*addToChallangeButton, [this] { publishChallangeLevel(); });
+    addClick(*closeAddToCollectionPanelBtn, [this] { CloseAddToCollectionPanel(); });
+    addClick(*publishPrizeLevelButton, [this] { PublishPrizeLevel(); });
+    addClick(*closePrizePanelButton, [this] { addPrizePanel->hide(); });
+    addClick(*publishCollectionButton, [this] { publishCollection(); });
+    addClick(*closeCreateCollectionPanelBtn, [this] { closePublishCollectionPanel(); });
+    addClick(*getCodeButton, [this] { getCodeFromID(searchManager::instance->searchInput->text()); });
 }
 
 void CuratorTools::onFrame() {

@@ -16,13 +16,19 @@ public:
     Refs<Object> controls; ///< Shown while the player is a curator.
     Ref<Object> toolsMenu;
 
+    void onStart() override;
     void onFrame() override;
+
+    // The menu's tools, each of which acts on the level in view
+    Ref<Button> levelOfTheDayButton1, addPrizeButton, openAddToCollectionButton, openCreateCollectionPanelBtn;
+    Ref<Button> addCurrentLevelToSpeedrunBtn, setThumbnailButton, setDateButton, rejectButton1;
 
     // Moderation
 
     Ref<Object> levelModerationPopUp;
     Ref<Dropdown> levelModerationDropdown; ///< Approved, awaiting moderation, rejected.
     Ref<InputField> levelModerationReasonInput;
+    Ref<Button> levelModerationSetButton, closelevelModerationPopupButton;
 
     void openModerationPopUp(const std::string& itemID);
     void setModerationStatus();
@@ -34,11 +40,14 @@ public:
     Ref<Object> addToCollectionPanel;
     Ref<InputField> levelIndexInputField, levelIndexInputField2, collectionIndexInputField, newCodeInputField;
     Ref<InputField> prizeInputField; ///< For a challenge level, its time limit.
+    Ref<Button> addToCollectionButton, addToChallangeButton, closeAddToCollectionPanelBtn;
     Ref<Object> addPrizePanel;
     Ref<InputField> prizeLevelInputField, prizeNewCodeInputField;
+    Ref<Button> publishPrizeLevelButton, closePrizePanelButton;
 
     void setLevelOfTheDay();
     void OpenAddToCollectionPanel();
+    void CloseAddToCollectionPanel() { addToCollectionPanel->hide(); }
     void publishCollectionLevel();
     void publishChallangeLevel();
     void OpenAddPrizePanel();
@@ -49,8 +58,10 @@ public:
     Ref<Object> createCollectionPanel;
     Ref<InputField> collectionTitleInputField, startLevelIndexInputField, endLevelIndexInputField,
         CollectionIndexInputField;
+    Ref<Button> publishCollectionButton, closeCreateCollectionPanelBtn;
 
     void openPublishCollectionPanel() { createCollectionPanel->show(); }
+    void closePublishCollectionPanel() { createCollectionPanel->hide(); }
     void publishCollection();
 
     // Speedrun picks
@@ -59,6 +70,8 @@ public:
     void setSpeedrunThumbnail();
 
     // Looking around
+
+    Ref<Button> getCodeButton; ///< Reads the search field.
 
     /// Puts an item's level code on the clipboard; does nothing if there is no such item.
     void getCodeFromID(const std::string& itemID);

@@ -1,6 +1,5 @@
 #include "content/feed/FeedContent.h"
 #include "shell/UIManager.h"
-#include "userlevels/CuratorTools.h"
 #include "userlevels/quickSearchUI.h"
 #include "userlevels/searchManager.h"
 
@@ -51,8 +50,7 @@ void buildSearch(Stage& stage, swipePageLogic& feed) {
     search.quickSearchUIParent = history.content();
     search.clearAllButton = onTap(history.link("clearAll", "Clear all"), [&search] { search.clearAll(); });
 
-    const auto getCode = screen.secondary("getCode", "Copy the code of this item id", "content-copy");
-    onTap(getCode, [&search] { CuratorTools::instance->getCodeFromID(search.searchInput->text()); });
+    screen.secondary("getCode", "Copy the code of this item id", "content-copy"); // A curator's tool.
     UIManager::instance->discordButton = screen.secondary("community", "Join the community", "account-multiple");
 
     pauseWhileShown(feed, search.searchPanel = screen.root());
