@@ -11,11 +11,11 @@ namespace pinvale {
 using BackEnd::FriendsManager;
 
 bool ProfileHeader::isOwn() const {
-    return !accountID_.empty() && accountID_ == BackEnd::BackEndManager::instance->playerAccountID;
+    return !accountPageUserID.empty() && accountPageUserID == BackEnd::BackEndManager::instance->playerAccountID;
 }
 
 void ProfileHeader::show(const online::Account& account, const std::optional<online::DataMap>& data) {
-    accountID_ = account.playerId;
+    accountPageUserID = account.playerId;
     setNickname(account.displayName.value_or(""));
     nicknameEditButton->setActive(isOwn());
     followButton->setActive(!isOwn());
@@ -26,8 +26,8 @@ void ProfileHeader::show(const online::Account& account, const std::optional<onl
 }
 
 void ProfileHeader::setNickname(std::string name) {
-    nickname_ = std::move(name);
-    accountPageNicknameText->text = nickname_.empty() ? "username" : nickname_;
+    accountPageUserNickname = std::move(name);
+    accountPageNicknameText->text = accountPageUserNickname.empty() ? "username" : accountPageUserNickname;
 }
 
 void ProfileHeader::showDetails(const online::DataMap& data) {
@@ -41,9 +41,11 @@ void ProfileHeader::showDetails(const online::DataMap& data) {
     showThrone(CurrencyManager::Instance->rankOf(numberOf("stars")), textOf("selectedSkin"));
 
     const leaderboardsManager& boards = *leaderboardsManager::instance;
-    const bool classicRecord = !nickname_.empty() && nickname_ == boards.classicRecordHolderName;
+    const bool classicRecord =
+        !accountPageUserNickname.empty() && accountPageUserNickname == boards.classicRecordHolderName;
     bigCrownObject->setActive(classicRecord);
-    crownObject->setActive(!classicRecord && !nickname_.empty() && nickname_ == boards.dailyRecordHolderName);
+    crownObject->setActive(!classicRecord && !accountPageUserNickname.empty() &&
+                           accountPageUserNickname == boards.dailyRecordHolderName);
 }
 
 void ProfileHeader::showVerification(const std::string& text, std::optional<int> hue) {
@@ -63,10 +65,10 @@ void ProfileHeader::SetFollowButton() {
         return follows.GetFriends(again);
     }
 
-    const auto followed = std::ranges::find(follows.friends, accountID_, &online::Follow::playerId);
+    const auto followed = std::ranges::find(follows.friends, accountPageUserID, &online::Follow::playerId);
     if (followed == follows.friends.end()) {
         followText->text = "+follow";
-        followButton->onClick.set([&follows, again, id = accountID_] { follows.AddFriend(false, id, again); });
+        followButton->onClick.set([&follows, again, id = accountPageUserID] { follows.AddFriend(false, id, again); });
     } else {
         followText->text = "unfollow";
         followButton->onClick.set([&follows, again, follow = *followed] { follows.RemoveFriend(follow, again); });

@@ -26,8 +26,8 @@ public:
     std::function<void(int rank, const std::string& skinID)> showThrone;
 
     /// Both are empty until a profile has been shown.
-    const std::string& accountID() const { return accountID_; }
-    const std::string& nickname() const { return nickname_; }
+    const std::string& accountID() const { return accountPageUserID; }
+    const std::string& nickname() const { return accountPageUserNickname; }
     bool isOwn() const;
 
     /// Without `data`, only the name and the buttons show.
@@ -39,8 +39,8 @@ private:
     void showVerification(const std::string& text, std::optional<int> hue);
     void SetFollowButton();
 
-    std::string accountID_;
-    std::string nickname_;
+    std::string accountPageUserID;
+    std::string accountPageUserNickname;
 };
 
 } // namespace pinvale

@@ -57,7 +57,9 @@ void SwipePage::closeSwipePage() {
 void SwipePage::onFrame() {
     if (!onSwipePage) return;
     if (anyActive(pausingPanels)) {
-        if (std::exchange(touch_, Touch::None) == Touch::Dragging) springBack(easing);
+        const bool dragged = fingerDown;
+        endTouch();
+        if (dragged) springBack(easing);
         return;
     }
     countDownToSlide();
@@ -123,12 +125,14 @@ void SwipePage::releaseAutomaticLock() {
 
 void SwipePage::handleTouch() {
     if (pointer().pressed) beginTouch();
-    if (pointer().held && touch_ == Touch::Dragging) followDrag();
+    if (pointer().held && fingerDown) followDrag();
     if (!pointer().released) return;
 
-    const Touch ended = std::exchange(touch_, Touch::None);
-    if (ended == Touch::Dragging) endDrag();
-    if (ended == Touch::Locked && std::abs(dragRatio()) >= percentTreshold) releaseAutomaticLock();
+    const bool dragged = fingerDown;
+    const bool swipedWhileLocked = lockedSwipe;
+    endTouch();
+    if (dragged) endDrag();
+    if (swipedWhileLocked && std::abs(dragRatio()) >= percentTreshold) releaseAutomaticLock();
 }
 
 void SwipePage::beginTouch() {
@@ -138,7 +142,7 @@ void SwipePage::beginTouch() {
 
     likeBlocked = !swinging && mayAim() && pressesBlocker();
     if (!swinging && !likeBlocked) {
-        touch_ = lockedIn ? Touch::Locked : Touch::Dragging;
+        (lockedIn ? lockedSwipe : fingerDown) = true;
     } else if (!lockedIn) {
         lockUnlock(false, false);
     }
@@ -198,7 +202,7 @@ void SwipePage::countDownToSlide() {
 
     BallLouncher& launcher = *Movement2::instance->LauncherScript;
     if (launcher.WaitingToRelease && !launcher.Released) launcher.ResetPositions();
-    touch_ = Touch::None;
+    endTouch();
     if (canSlide(forward)) {
         slide(forward, automaticSlideSeconds);
     } else {
@@ -221,7 +225,7 @@ void SwipePage::springBack(float duration) {
 void SwipePage::startMove(int direction, float duration, float startPause) {
     stopSequence(move_);
     speedUpTheBall();
-    touch_ = Touch::None;
+    endTouch();
     inSwipeCourutine = true;
     move_ = run(SmoothMove(direction, duration, startPause));
 }
@@ -259,7 +263,7 @@ void SwipePage::finishSlide(int direction) {
 void SwipePage::stopMoving() {
     stopSequence(std::exchange(move_, {}));
     inSwipeCourutine = false;
-    touch_ = Touch::None;
+    endTouch();
     completeAnimTimer = 0;
     slots().hideNeighbours();
     moveCamera(0);

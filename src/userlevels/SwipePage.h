@@ -105,9 +105,10 @@ private:
     void finishSlide(int direction);
     void moveCamera(float offset);
 
-    enum class Touch { None, Dragging, Locked };
+    void endTouch() { fingerDown = lockedSwipe = false; }
 
-    Touch touch_ = Touch::None;
+    bool fingerDown = false;  ///< A drag that moves the camera.
+    bool lockedSwipe = false; ///< A touch while the page is locked, which a long swipe unlocks.
     bool manualLock = false;
     float cameraOffset_ = 0; ///< World units towards the next level.
     SequenceId move_{};

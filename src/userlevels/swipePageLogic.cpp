@@ -79,12 +79,12 @@ void swipePageLogic::activateSwipePageUI() {
     userLevelsPanel->show();
     setNicknameTexts();
     DisableCoin();
-    if (awaitingFirstLevel_) showLoading();
+    if (!firstLevelLoaded) showLoading();
 }
 
 void swipePageLogic::closeUserLevelsPage() {
     closeSwipePage();
-    awaitingFirstLevel_ = false;
+    firstLevelLoaded = true;
     endWaiting();
     setAllActive({userLevelsPanel, accountPanel, noLevelsText}, false);
     setAllActive(pausingPanels, false);

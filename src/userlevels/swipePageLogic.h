@@ -173,12 +173,12 @@ private:
     void onLevelsLoadedError(const List& feed, const std::string& error);
     void displayList();
     void onNoLevels();
-    void loadMoreLevels(bool asked);
+    void LoadMoreLevels(bool asked);
     void sayNoMoreLevels();
 
     void onLaidOut() override;
     void onSlid(int direction) override;
-    void onPulledPastEnd() override { loadMoreLevels(true); }
+    void onPulledPastEnd() override { LoadMoreLevels(true); }
 
     /// The kept list of each feed and tab, empty until it is first shown. A new search replaces it.
     List mainPageDefaultLevels, mainPageMostLiked7Levels, mainPageMostLiked30Levels, mainPageMostLiked365Levels,
@@ -189,9 +189,9 @@ private:
     const List& listOf(SearchTypes kind) const { return const_cast<swipePageLogic*>(this)->listOf(kind); }
     std::array<List*, 9> allLists();
     List shown_ = std::make_shared<FeedList>(SearchTypes::Default); ///< The same list as `list`.
-    bool awaitingFirstLevel_ = false;                               ///< The list on screen is displayed when one comes.
-    bool emptyLoad = false;                                         ///< It has nothing more to give.
-    bool showNoLevelsMessage = false;                               ///< The player has asked for more.
+    bool firstLevelLoaded = true;     ///< Else the list on screen is displayed when a level comes.
+    bool emptyLoad = false;           ///< It has nothing more to give.
+    bool showNoLevelsMessage = false; ///< The player has asked for more.
 
     // The card and the solve
     void bindCard(userLevel& slot);

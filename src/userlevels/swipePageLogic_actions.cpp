@@ -94,10 +94,10 @@ void swipePageLogic::onLevelDeleted(const Level& level) {
     deletePopUp->hide();
     messages::success("You deleted your level");
 
-    if (!onSwipePage || awaitingFirstLevel_) return;
+    if (!onSwipePage || !firstLevelLoaded) return;
     positionSwipeContent();
     if (list->hasLevels()) return;
-    awaitingFirstLevel_ = true;
+    firstLevelLoaded = false;
     onNoLevels();
 }
 

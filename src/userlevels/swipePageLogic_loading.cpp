@@ -106,7 +106,7 @@ void swipePageLogic::show(List feed) {
 
 swipePageLogic::List swipePageLogic::beginList(SearchTypes kind) {
     show(std::make_shared<FeedList>(kind));
-    awaitingFirstLevel_ = true;
+    firstLevelLoaded = false;
     if (onSwipePage) showLoading();
     return shown_;
 }
@@ -119,7 +119,7 @@ void swipePageLogic::showLoading() {
 }
 
 void swipePageLogic::displayList() {
-    awaitingFirstLevel_ = false;
+    firstLevelLoaded = true;
     endWaiting();
     noLevelsText->hide();
     if (isProfileTab(currentSearchType())) return onAccountContentLoaded();
@@ -174,7 +174,7 @@ void swipePageLogic::onLevelsLoaded(const List& feed, const BackEnd::UGCLevels& 
         if (!loadingFinished) return;
         if (isProfileTab(feed->kind)) return leaveTab(true);
         onLevelsLoadedError(feed, "there are no levels");
-    } else if (awaitingFirstLevel_) {
+    } else if (!firstLevelLoaded) {
         displayList();
     } else if (onSwipePage) {
         syncSlots();
@@ -205,7 +205,7 @@ void swipePageLogic::onLevelsLoadedError(const List& feed, const std::string& er
     if (feed != shown_) return;
     showNoLevelsMessage = false;
 
-    const bool stranded = awaitingFirstLevel_ && !feed->hasLevels();
+    const bool stranded = !firstLevelLoaded && !feed->hasLevels();
     if (contains(error, "exceeded the maximum") || (stranded && !isProfileTab(feed->kind))) {
         messages::error("Unable to load levels, something went wrong");
     }
@@ -216,7 +216,7 @@ void swipePageLogic::onLevelsLoadedError(const List& feed, const std::string& er
 
 // Going on
 
-void swipePageLogic::loadMoreLevels(bool asked) {
+void swipePageLogic::LoadMoreLevels(bool asked) {
     if (shownList().isLoading) return;
     showNoLevelsMessage = asked;
     if (emptyLoad) return sayNoMoreLevels();
@@ -237,7 +237,7 @@ void swipePageLogic::onSlid(int direction) {
     const auto created = currentLevel()->creationDate;
     if (currentSearchType() == SearchTypes::Oldest && created) markSeenInOldestFeed(*created);
     if (direction < 0) return;
-    if (!list->hasNext()) loadMoreLevels(false);
+    if (!list->hasNext()) LoadMoreLevels(false);
     payPrizeIfDue();
 }
 
