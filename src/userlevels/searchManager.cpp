@@ -2,6 +2,7 @@
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ListFile.h"
+#include "shell/ClickBinding.h"
 #include "shell/UIManager.h"
 #include "userlevels/quickSearchUI.h"
 #include "userlevels/swipePageLogic.h"
@@ -13,6 +14,15 @@ constexpr const char* historyFile = "searchHistory.fun";
 constexpr std::size_t historyLength = 10;
 
 } // namespace
+
+void searchManager::onStart() {
+    addClick(*openSearchButton, [this] { openSearchPanel(); });
+    addClick(*closeSearchButton, [this] { closeSearchPanel(); });
+    addClick(*searchButton, [this] { searchWithInput(); });
+    addClick(*clearAllButton, [this] { clearAll(); });
+    addClick(*closeGlimpseButton, [this] { glimpsePanel->hide(); });
+    LoadSearchHistory();
+}
 
 void searchManager::openSearchPanel() {
     UIManager::instance->activateDiscordButton();
@@ -54,19 +64,19 @@ void searchManager::OnSearchSuccess(const std::string& nickname) {
     if (quickSearches.size() > historyLength) {
         quickSearches.erase(quickSearches.begin(), quickSearches.end() - historyLength);
     }
-    SaveSearchHistory();
+    SaveSearchHistoryInFile();
 }
 
 void searchManager::forget(std::string nickname) {
     removeRow(nickname);
     std::erase(quickSearches, nickname);
-    SaveSearchHistory();
+    SaveSearchHistoryInFile();
 }
 
 void searchManager::clearAll() {
     for (const auto& row : quickSearchUIParent->allBelow<quickSearchUI>()) row->object()->destroy();
     quickSearches.clear();
-    SaveSearchHistory();
+    SaveSearchHistoryInFile();
 }
 
 void searchManager::addRow(const std::string& nickname) {
@@ -87,7 +97,7 @@ void searchManager::LoadSearchHistory() {
     placeClearAllButton();
 }
 
-void searchManager::SaveSearchHistory() {
+void searchManager::SaveSearchHistoryInFile() {
     saveList(dataFolder().account(), historyFile, quickSearches);
     placeClearAllButton();
 }

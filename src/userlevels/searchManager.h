@@ -9,13 +9,17 @@ class searchManager : public Manager {
 public:
     static inline Ref<searchManager> instance;
 
+    Ref<Button> openSearchButton;
     Ref<Object> searchPanel;
+    Ref<Button> closeSearchButton;
     Ref<InputField> searchInput;
+    Ref<Button> searchButton;
     Ref<Text> errorText;
     Template quickSearchUIPrefab;
     Ref<Object> quickSearchUIParent; ///< The history's rows, newest first, and then `clearAllButton`.
     Ref<Button> clearAllButton;
     Ref<Object> glimpsePanel; ///< A small surprise, for those who search for it.
+    Ref<Button> closeGlimpseButton;
 
     void openSearchPanel();
     void closeSearchPanel() { searchPanel->hide(); }
@@ -26,7 +30,7 @@ public:
     void forget(std::string nickname);
     void clearAll();
 
-    void onStart() override { LoadSearchHistory(); }
+    void onStart() override;
 
 private:
     void showTheErrorMessage(std::string message);
@@ -34,7 +38,7 @@ private:
     void addRow(const std::string& nickname);
     void removeRow(const std::string& nickname);
     void LoadSearchHistory();
-    void SaveSearchHistory();
+    void SaveSearchHistoryInFile();
     void placeClearAllButton();
 
     std::vector<std::string> quickSearches; ///< Oldest first.

@@ -51,7 +51,7 @@ void swipePageLogic::onFrame() {
     SwipePage::onFrame();
 }
 
-void swipePageLogic::tryOpenUserLevelsPage() {
+void swipePageLogic::userLevelsButtonActivity() {
     const auto showBusy = [this](bool busy) {
         showEntryBusy(busy);
         if (busy) GameStateManager::Instance->OnUserLevelsPlay();

@@ -52,7 +52,7 @@ public:
     void adTriggeringAction(const Action& action, bool /*adExceeption*/ = false) { callIfSet(action); }
 
     /// Opens the feed by way of the sign-in gate.
-    void tryOpenUserLevelsPage();
+    void userLevelsButtonActivity();
     void activateSwipePageUI();
     void closeUserLevelsPage();
     void backToStart();

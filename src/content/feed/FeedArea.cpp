@@ -8,7 +8,7 @@ namespace {
 
 void wireStartButton(swipePageLogic& feed) {
     const auto button = feed.swipePageButton = startButton("userLevels");
-    onTap(button, [&feed] { feed.tryOpenUserLevelsPage(); });
+    onTap(button, [&feed] { feed.userLevelsButtonActivity(); });
     feed.swipePageIcon = button->icon->object();
     feed.loadingAnimation = Ui::inside(button).size(48, 48).spinner();
     feed.loadingAnimation->setSiblingIndex(feed.swipePageIcon->siblingIndex());
@@ -24,12 +24,12 @@ void buildFeed(Stage& stage) {
     feed.waitPanel = Ui(stage.layer(Layer::Loading)).waitPanel("waitPanel").root();
     feed.pausingPanels.push_back(feed.waitPanel);
 
+    buildSearch(stage, feed);
     buildFeedScreen(stage, feed);
     buildProfileScreen(stage, feed);
     buildFilterMenus(stage, feed);
     buildFeedDialogs(stage, feed);
     buildPoster(stage, feed);
-    buildSearch(stage, feed);
     buildCuratorTools(stage, feed);
     equipSwipePage(feed);
 }

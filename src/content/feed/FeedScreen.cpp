@@ -12,8 +12,7 @@ namespace {
 
 void addTopBar(const Ui& panel, swipePageLogic& feed) {
     feed.backButton = panel.at(theme::backPlace).iconButton("back", "arrow-left");
-    onTap(panel.at(120, theme::topBarY).iconButton("search", "account-search"),
-          [] { searchManager::instance->openSearchPanel(); });
+    searchManager::instance->openSearchButton = panel.at(120, theme::topBarY).iconButton("search", "account-search");
 
     const auto filter = panel.at(252, theme::topBarY).width(184).tint(theme::panel).pillButton("filter");
     Ui::inside(filter).width(24).tint(theme::sky).icon("filter-variant");

@@ -18,12 +18,12 @@ Ref<Object> makeHistoryRow() {
     return button->object();
 }
 
-Ref<Object> buildGlimpse(const Ui& layer) {
+void buildGlimpse(const Ui& layer, searchManager& search) {
     const auto card = layer.dialog("glimpsePanel", "You caught a glimpse");
-    card.dismissButton();
+    search.glimpsePanel = card.root();
+    search.closeGlimpseButton = card.closeButton();
     card.image("drawing", Picture::art("feed/glimpse"), {300, 200});
     card.caption("The ball, between two of your shots");
-    return card.root();
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void buildSearch(Stage& stage, swipePageLogic& feed) {
     searchManager& search = *stage.addManager<searchManager>("searchManager");
     const Ui layer(stage.layer(Layer::Dialog));
     const auto screen = layer.screen("searchPanel", "Find a player");
-    onTap(screen.back, [&search] { search.closeSearchPanel(); });
+    search.closeSearchButton = screen.back;
 
     const Ui entry = screen.spacing(theme::smallGap).row("entry");
     search.searchInput = entry.grow().field("searchInput", "Exact nickname");
@@ -42,19 +42,20 @@ void buildSearch(Stage& stage, swipePageLogic& feed) {
             search.searchWithInput();
         }
     });
-    onTap(entry.tint(theme::mint).iconButton("findPlayer", "magnify"), [&search] { search.searchWithInput(); });
+    search.searchButton = entry.tint(theme::mint).iconButton("findPlayer", "magnify");
     search.errorText = screen.tint(theme::coral).text("", "searchError");
 
     const auto history = screen.scrollList("history", "Players that you find are listed here");
     search.quickSearchUIPrefab = makeHistoryRow;
     search.quickSearchUIParent = history.content();
-    search.clearAllButton = onTap(history.link("clearAll", "Clear all"), [&search] { search.clearAll(); });
+    search.clearAllButton = history.link("clearAll", "Clear all");
 
     screen.secondary("getCode", "Copy the code of this item id", "content-copy"); // A curator's tool.
     UIManager::instance->discordButton = screen.secondary("community", "Join the community", "account-multiple");
 
     pauseWhileShown(feed, search.searchPanel = screen.root());
-    pauseWhileShown(feed, search.glimpsePanel = buildGlimpse(layer));
+    buildGlimpse(layer, search);
+    pauseWhileShown(feed, search.glimpsePanel);
 }
 
 } // namespace pinvale::content
