@@ -52,15 +52,6 @@ protected:
         restartWithOnlyTheDeviceId();
     }
 
-    /// Closes the message box and tells what it said; empty when it was not open.
-    std::string takeMessage() {
-        if (!UIManager::instance->messageObject->isActive()) return "";
-        const std::string message = UIManager::instance->messageText->text;
-        UIManager::instance->closeMessage();
-        frames();
-        return message;
-    }
-
     /// Types into the open nickname panel and confirms.
     void enterName(const std::string& name) {
         tap("nicknameInput");

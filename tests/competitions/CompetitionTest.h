@@ -87,15 +87,6 @@ protected:
         return id;
     }
 
-    /// Closes the message box and tells what it said; empty when it was not open.
-    std::string takeMessage() {
-        if (!UIManager::instance->messageObject->isActive()) return "";
-        const std::string message = UIManager::instance->messageText->text;
-        UIManager::instance->closeMessage();
-        frames();
-        return message;
-    }
-
     /// Each row as "1 Ada 00m12s34ms 1K": its place, name, time or score, and any prize.
     static std::vector<std::string> rowsOf(Ref<Object> list) {
         std::vector<std::string> rows;

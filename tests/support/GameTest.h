@@ -10,6 +10,7 @@
 #include "service/Admin.h"
 #include "service/Connect.h"
 #include "shell/GameStarter.h"
+#include "shell/UIManager.h"
 #include "support/EngineTest.h"
 
 namespace pinvale::test {
@@ -44,6 +45,15 @@ protected:
         onlineService().getOwnAccount([id](const online::Account& account) { *id = account.playerId; }, {});
         until([&] { return !id->empty(); });
         return *id;
+    }
+
+    /// Closes the message box and tells what it said; empty when it was not open.
+    std::string takeMessage() {
+        if (!UIManager::instance->messageObject->isActive()) return "";
+        const std::string message = UIManager::instance->messageText->text;
+        UIManager::instance->closeMessage();
+        frames();
+        return message;
     }
 
     /// Boots the game with its player a curator.

@@ -85,13 +85,10 @@ protected:
         wait(0.5f);
     }
 
-    /// Closes the message box and tells what it said.
+    /// Waits for the message box, closes it and tells what it said.
     std::string takeMessage() {
         until([] { return UIManager::instance->messageObject->isActive(); });
-        const std::string message = UIManager::instance->messageText->text;
-        UIManager::instance->closeMessage();
-        frames();
-        return message;
+        return PlayTest::takeMessage();
     }
 
     static void fail(const online::Error& error) { ADD_FAILURE() << error.report; }

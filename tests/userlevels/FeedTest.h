@@ -139,14 +139,10 @@ protected:
     /// Lets a profile load and glide to its first level.
     void settleOnProfile() { wait(2); }
 
-    /// Closes the message box and tells what it said; empty when it was not open.
+    /// As GameTest's, once the answer that opens the box has had time to come.
     std::string takeMessage() {
         frames(8);
-        if (!UIManager::instance->messageObject->isActive()) return "";
-        const std::string message = UIManager::instance->messageText->text;
-        UIManager::instance->closeMessage();
-        frames();
-        return message;
+        return PlayTest::takeMessage();
     }
 
     void nameThePlayer(const std::string& name) {
