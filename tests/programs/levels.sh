@@ -12,3 +12,12 @@ code=$(grep -o '"code":"[^"]*' "$(dirname "$0")/../../assets/levels/built-in.jso
 
 "$levels" sheet halloween "$scratch/sheet.png" --count 2
 [[ -s $scratch/sheet.png ]] || fail "no sheet was drawn"
+
+# A damaged catalog is a fault to report, not a crash: the program is copied beside a copy of the assets.
+mkdir -p "$scratch/copy/bin"
+cp "$levels" "$scratch/copy/bin/"
+cp -r "$(dirname "$0")/../../assets" "$scratch/copy/"
+echo '{"items": [' >"$scratch/copy/assets/service/catalog.json"
+status=0
+said=$("$scratch/copy/bin/pinvale-levels" verify online 2>&1) || status=$?
+[[ $status == 1 && $said == *"pinvale-levels: "*"parse error"* ]] || fail "a damaged catalog ended with $status: $said"

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) { // A damaged catalog's JSON errors are not runtime errors.
         std::cerr << app.get_name() << ": " << error.what() << '\n';
         return 1;
     }
