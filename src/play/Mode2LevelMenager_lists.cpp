@@ -120,8 +120,12 @@ std::string Mode2LevelMenager::returnSufix() const {
 void Mode2LevelMenager::markCurrentLevelSolved() {
     if (!playsActiveList() || !listEntry(CurrentLevelIndex)) return;
     const std::string suffix = returnSufix();
-    if (!isLevelSolved(CurrentLevelIndex, suffix)) payFirstSolve(CurrentLevelIndex, suffix);
+    if (isLevelSolved(CurrentLevelIndex, suffix)) return;
+    const bool speedrunWasLocked = !GameModeChanger::speedrunUnlocked();
+    payFirstSolve(CurrentLevelIndex, suffix);
     setLevelSolved(CurrentLevelIndex, suffix);
+    // The solve that completes the first hundred is celebrated, and offers the run at once.
+    if (speedrunWasLocked && GameModeChanger::speedrunUnlocked()) GameModeChanger::instance->openSpeedrunYayPopUp();
 }
 
 } // namespace pinvale

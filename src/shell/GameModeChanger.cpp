@@ -128,8 +128,12 @@ void GameModeChanger::closeTrophyPanel() {
     TrophyPanel_->hide();
 }
 
+bool GameModeChanger::speedrunUnlocked() {
+    return speedrunEntry.isMet();
+}
+
 void GameModeChanger::setSpeedrunPanel() {
-    const bool unlocked = speedrunEntry.isMet();
+    const bool unlocked = speedrunUnlocked();
     speedrunRangePanel->hide();
     speedrunLockedPanel->setActive(!unlocked);
     speedrunUnlockedPanel->setActive(unlocked);

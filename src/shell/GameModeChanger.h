@@ -78,6 +78,8 @@ public:
     Refs<Object> failCountRangeDots;
 
     void setSpeedrunPanel();
+    /// Whether the first hundred built-in levels are all solved, which opens the speedrun.
+    static bool speedrunUnlocked();
     void openRangeSelection();
     void openRangeSelectionFailCount();
 

@@ -126,6 +126,35 @@ TEST_F(RunsTest, ARangeSpeedrunCoversItsRangeAndSpendsNoTicket) {
     EXPECT_EQ(prefs().getInt("tickets"), 2);
 }
 
+TEST_F(RunsTest, TheSolveThatCompletesTheFirstHundredOffersTheSpeedrun) {
+    sequence().normalLevels = plainLevels(builtInLevelCount);
+    for (int level = 1; level < 100; ++level) setLevelSolved(level);
+    choose({"levels", "level1"});
+    EXPECT_FALSE(GameModeChanger::instance->speedrunYayPanel->isLive());
+    pass();
+    wait(0.3f);
+    ASSERT_TRUE(sees("Speedrun unlocked!"));
+
+    tap("startFirstSpeedrun");
+    awaitGo();
+    EXPECT_TRUE(play().speedrun);
+    EXPECT_TRUE(sees("level 1"));
+    EXPECT_FALSE(GameModeChanger::instance->speedrunYayPanel->isLive());
+}
+
+TEST_F(RunsTest, LaterSolvesDoNotOfferItAgain) {
+    sequence().normalLevels = plainLevels(builtInLevelCount);
+    for (int level = 2; level < 100; ++level) setLevelSolved(level);
+    choose({"levels", "level1"});
+    pass();
+    wait(0.3f);
+    EXPECT_FALSE(GameModeChanger::instance->speedrunYayPanel->isLive());
+    setLevelSolved(1);
+    pass();
+    wait(0.3f);
+    EXPECT_FALSE(GameModeChanger::instance->speedrunYayPanel->isLive());
+}
+
 TEST_F(RunsTest, ARunWithoutLevelsDoesNotStart) {
     sequence().setLevelsNormal(builtInLevelCount);
     play().setSpeedrunMode(2);
