@@ -17,7 +17,9 @@ bool placableActionButton::ConnectObject(Ref<placableObject> placable) {
 
 void placableActionButton::activateAdditionalUI() {
     placableObject::activateAdditionalUI();
-    levelCreator::instance->connectionStyleText->text = connectionStyle == 0 ? "Across" : "Upright";
+    levelCreator& editor = *levelCreator::instance;
+    // Every style but the first bends its lines upright.
+    editor.connectionStyleText->text = editor.connectionStyleNames.at(connectionStyle == 0 ? 0 : 1);
 }
 
 void placableActionButton::onFrame() {

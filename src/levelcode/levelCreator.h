@@ -303,7 +303,8 @@ public:
     Ref<Object> copyButton, activateAnimatePanelBtn, activateRotatePanelBtn;
     Ref<Object> connectButton, connectionStyleButton, connectToParentButton, moveCenterButton;
     Ref<Text> connectionStyleText;
-    Ref<Slider> mainSlider; ///< Its parent holds the caption too.
+    std::array<std::string, 2> connectionStyleNames; ///< Of lines that run across, and of those that bend upright.
+    Ref<Slider> mainSlider;                          ///< Its parent holds the caption too.
     Ref<Text> mainSliderText;
     Ref<Object> objectHelp; ///< Shown where there is no slider.
 

@@ -116,8 +116,10 @@ TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
     tap(at({-1, 2}));
     tap("backFromConnectButton");
     expectNear(editor().creativeLevel->getBelow<connectionLine>()->yLine->position(), {-1, 1});
+    EXPECT_TRUE(sees("Across"));
     tap("lineStyle");
     EXPECT_EQ(saved().objects[1].detail, 1);
+    EXPECT_TRUE(sees("Upright"));
 
     testPlay();
     wait(1);

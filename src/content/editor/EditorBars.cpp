@@ -93,6 +93,7 @@ void buildObjectTools(const Ui& parent, levelCreator& editor) {
     editor.connectButton = add("connectButton", "Link", "link-variant", &levelCreator::OpenConnectPanel);
     editor.connectionStyleButton = add("lineStyle", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
     editor.connectionStyleText = editor.connectionStyleButton->get<Button>()->label;
+    editor.connectionStyleNames = {"Across", "Upright"};
     editor.connectToParentButton = add("members", "Members", "group", &levelCreator::OpenConnectToParentPanel);
     editor.moveCenterButton = add("moveCenter", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
     add("undoButton2", "Undo", "undo", &levelCreator::Undo);
