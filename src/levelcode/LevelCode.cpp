@@ -48,8 +48,8 @@ std::string CompressText(std::string_view text) {
     return compressed;
 }
 
-Result<std::string> DecompressText(std::string_view compressed) {
-    std::string base64(compressed);
+Result<std::string> DecompressText(std::string_view compressedText) {
+    std::string base64(compressedText);
     for (const auto& [sign, letter] : signLetters) base64 = replaceAll(base64, letter, sign);
     const auto bytes = fromBase64(base64);
     return bytes ? gunzip(*bytes, longestText) : bytes;

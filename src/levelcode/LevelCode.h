@@ -31,7 +31,7 @@ Result<ObjectDescription> parseMotion(std::string_view block);
 std::string CompressText(std::string_view text);
 
 /// Fails on anything that `CompressText` did not make, and on texts longer than any code.
-Result<std::string> DecompressText(std::string_view compressed);
+Result<std::string> DecompressText(std::string_view compressedText);
 
 bool isPlayForm(std::string_view code);
 std::string playForm(std::string_view rawCode);
