@@ -67,6 +67,11 @@ TEST_F(SequenceTest, ThreeHundredLevelsInARowLeaveNothingBehind) {
         passLevel();
         frames();
         if (level == 3) afterThree = scene().objectCount();
+        // The hundredth solve offers the speedrun; a player who wants to go on closes the offer.
+        if (level == 100) {
+            tapWhenShown("closePopUp");
+            until([] { return !GameModeChanger::instance->speedrunYayPanel->isLive(); });
+        }
     }
     EXPECT_TRUE(sees("level 300"));
     EXPECT_EQ(PageMenager::instance->selectedPage(), 18);
