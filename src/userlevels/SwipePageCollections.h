@@ -65,6 +65,8 @@ public:
     Ref<Text> keepText;
     MultiplyOffer doubleOffer;
     MultiplyOffer tripleOffer;
+    Ref<Button> doubleButton, tripleButton;
+    Ref<Button> closeMultiplyButton; ///< Keeps the prize.
 
     void OnLevelSolved();
     void claimMultiply();
@@ -74,6 +76,7 @@ public:
 
     Ref<Button> skipButton;
     Ref<Object> skipPopUp;
+    Ref<Button> WatchToSkipButton, closeSkipPanelButton;
     Ref<Text> skipCountText;
     Ref<Object> skipAdIcon;
 
@@ -88,6 +91,7 @@ public:
     Ref<Text> collectionCompletedNameText;
     Ref<Text> bonusPrizeText;
     Ref<Button> doubleOrNothingButton;
+    Ref<Button> claimBonusButton;
     Ref<Object> sideCoinSpawnPoint;
 
     void OpenCollectionCompletePanel();
@@ -103,6 +107,7 @@ protected:
     bool mayAim() const override { return currentLevel()->unlocked; }
 
 private:
+    void wireButtons();
     // The screen
     void activateSwipePageUI();
     void closeUserLevelsPage();

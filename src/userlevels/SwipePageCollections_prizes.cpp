@@ -11,6 +11,7 @@
 #include "shell/AdMenager.h"
 #include "shell/AnalyticsEventManager.h"
 #include "shell/AttributionEventManager.h"
+#include "shell/ClickBinding.h"
 #include "shell/GameModeChanger.h"
 #include "shell/GameSettings.h"
 #include "shell/Messages.h"
@@ -68,7 +69,20 @@ void SwipePageCollections::onStart() {
         prefs().setInt(skipsGrantedKey, 1);
     }
     SetSkips();
+    wireButtons();
+}
+
+void SwipePageCollections::wireButtons() {
     lockButton->onClick.add([this] { lockUnlock(true, true); });
+    addClick(*skipButton, [this] { requestSkip(); });
+    addClick(*WatchToSkipButton, [this] { skipALevel(false); });
+    addClick(*closeSkipPanelButton, [this] { skipPopUp->hide(); });
+    const multiplySettings& rooms = MovementScript::instance->multiplySettings;
+    addClick(*doubleButton, [this, &rooms] { playMultiplyLevel(rooms.factor1, rooms.bounces1, rooms.time1); });
+    addClick(*tripleButton, [this, &rooms] { playMultiplyLevel(rooms.factor2, rooms.bounces2, rooms.time2); });
+    addClick(*closeMultiplyButton, [this] { claimMultiply(); });
+    addClick(*doubleOrNothingButton, [this] { PlayDoubleOrNothing(); });
+    addClick(*claimBonusButton, [this] { ClaimBonus(); });
 }
 
 // Solves

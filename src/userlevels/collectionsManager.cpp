@@ -4,6 +4,7 @@
 #include "backend/UGCManager.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
+#include "shell/ClickBinding.h"
 #include "shell/Messages.h"
 #include "userlevels/CollectionUI.h"
 #include "userlevels/LevelCollection.h"
@@ -19,6 +20,8 @@ constexpr double lastChainedIndex = 2000;
 } // namespace
 
 void collectionsManager::onStart() {
+    addClick(*openCollectionPanelBtn, [this] { OpenCollectionsPanel(); });
+    addClick(*closeCollectionPanelBtn, [this] { CloseCollectionsPanel(); });
     SetCollectionUI(Mode2LevelMenager::instance->levelCollections);
 }
 

@@ -13,6 +13,7 @@ public:
 
     using Collections = std::vector<std::shared_ptr<LevelCollection>>;
 
+    Ref<Button> openCollectionPanelBtn, closeCollectionPanelBtn;
     Ref<Object> collectionsPanel;
     Ref<Object> collectionParent; ///< Of the rows.
     Template collectionUIElementPrefab;

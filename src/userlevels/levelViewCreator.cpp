@@ -1,10 +1,15 @@
 #include "userlevels/levelViewCreator.h"
 
 #include "play/Mode2LevelMenager.h"
+#include "shell/ClickBinding.h"
 #include "userlevels/GridTile.h"
 #include "userlevels/UserLevelScript.h"
 
 namespace pinvale {
+
+void levelViewCreator::onStart() {
+    addClick(*backToHomeButton, [this] { GoBackToHome(); });
+}
 
 void levelViewCreator::OpenCollectionView() {
     const Mode2LevelMenager& chain = *Mode2LevelMenager::instance;

@@ -9,6 +9,9 @@ class levelViewCreator : public MiniatureGrid {
 public:
     static inline Ref<levelViewCreator> instance;
 
+    Ref<Button> backToHomeButton;
+
+    void onStart() override;
     void OpenCollectionView();
 
 protected:

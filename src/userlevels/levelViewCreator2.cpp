@@ -1,11 +1,16 @@
 #include "userlevels/levelViewCreator2.h"
 
 #include "play/Mode2LevelMenager.h"
+#include "shell/ClickBinding.h"
 #include "userlevels/CollectionProgress.h"
 #include "userlevels/UserLevelScript2.h"
 #include "userlevels/levelViewCreator.h"
 
 namespace pinvale {
+
+void levelViewCreator2::onStart() {
+    addClick(*backToSelectButton, [this] { GoBackToSelect(); });
+}
 
 void levelViewCreator2::showFor(const LevelCollection& collection) {
     levelViewCreator::instance->DeactivateView();

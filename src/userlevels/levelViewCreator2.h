@@ -12,11 +12,13 @@ public:
     static inline Ref<levelViewCreator2> instance;
 
     Ref<Text> titleText;
+    Ref<Button> backToSelectButton;
 
     std::shared_ptr<LevelCollection> currentColletion; ///< The one that is built or being built, if any.
     int currentCollectionIndex = 0;                    ///< Its place in the chain.
     int firstLevelIndex = 0;                           ///< Levels in the chain before it.
 
+    void onStart() override;
     /// Opens the grid empty and busy, for a collection whose levels are on their way.
     void ActivateLoadingAnimation(const LevelCollection& awaited);
     void OpenLevelView(std::shared_ptr<LevelCollection> levelCollection, int index);

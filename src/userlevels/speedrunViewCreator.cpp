@@ -7,12 +7,18 @@
 #include "competitions/speedrunManager.h"
 #include "platform/core/Numbers.h"
 #include "play/Mode2LevelMenager.h"
+#include "shell/ClickBinding.h"
 #include "shell/Messages.h"
 #include "shell/SoundMaker.h"
 #include "userlevels/GridTile.h"
 #include "userlevels/swipePageLogic.h"
 
 namespace pinvale {
+
+void speedrunViewCreator::onStart() {
+    addClick(*speedrunsButton, [this] { TryOpenSpeedrunsView(); });
+    addClick(*backToHomeButton, [this] { GoBackToHome(); });
+}
 
 void speedrunViewCreator::TryOpenSpeedrunsView() {
     const auto daily = std::make_shared<BackEnd::UGCSpeedrun>();

@@ -16,12 +16,15 @@ public:
     static inline Ref<speedrunViewCreator> instance;
 
     Ref<GridTile> dailyCard; ///< The daily speedrun's manager binds its play button.
+    Ref<Button> backToHomeButton;
+    Ref<Button> speedrunsButton; ///< On the start screen.
 
     // On the start screen's button, one in place of the other.
     Ref<Object> startMenuSpeedrunsIcon;
     Ref<Object> startMenuLoadingAnimation;
 
     /// Looks up the daily speedrun, and the published ones unless they are known, and then opens.
+    void onStart() override;
     void TryOpenSpeedrunsView();
     void OpenSpeedrunsView();
 

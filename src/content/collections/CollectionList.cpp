@@ -36,7 +36,7 @@ Ref<Object> makeCollectionRow() {
 
 void buildCollectionList(Stage& stage, collectionsManager& list) {
     const auto screen = Ui(stage.layer(Layer::Screen)).screen("collectionsPanel", "Collections");
-    onTap(screen.back, [&list] { list.CloseCollectionsPanel(); });
+    list.closeCollectionPanelBtn = screen.back;
     list.collectionsPanel = screen.root();
     list.collectionParent = screen.scrollList("collectionRows", "No collections yet").content();
     list.collectionUIElementPrefab = makeCollectionRow;

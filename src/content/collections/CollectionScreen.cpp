@@ -25,7 +25,7 @@ void addHintButton(const Ui& bar, SwipePageCollections& page) {
 }
 
 void addSkipButton(const Ui& bar, SwipePageCollections& page) {
-    page.skipButton = onTap(bar.accent(theme::sky).iconButton("skip", "skip-next"), [&page] { page.requestSkip(); });
+    page.skipButton = bar.accent(theme::sky).iconButton("skip", "skip-next");
     page.skipCountText = Ui::badge(page.skipButton);
     page.skipAdIcon = Ui::badge(page.skipButton, "AD")->object();
 }
@@ -71,14 +71,16 @@ void buildUpdatePopUp(const Ui& layer, SwipePageCollections& page) {
 void buildSkipPopUp(const Ui& layer, SwipePageCollections& page) {
     const auto card = layer.dialog("skipPopUp", "Skip this level?");
     card.emblem("skip-next", theme::sky);
-    onTap(card.closeButton(), [&page] { page.skipPopUp->hide(); });
+    page.closeSkipPanelButton = card.closeButton();
     card.caption("Your free skips are used up. The level's prize waits until you come back and solve it");
-    onTap(card.primary("watchToSkip", "Watch an ad", "play-circle"), [&page] { page.skipALevel(false); });
+    page.WatchToSkipButton = card.primary("watchToSkip", "Watch an ad", "play-circle");
     pauseWhileShown(page, page.skipPopUp = card.root());
 }
 
-SwipePageCollections::MultiplyOffer addOffer(const Ui& card, Ui::Name name, Ui::Words factor, Action play) {
-    const Ui row = Ui::inside(onTap(card.tint(theme::raised).rowButton(name), std::move(play)));
+/// `button` plays it.
+SwipePageCollections::MultiplyOffer addOffer(const Ui& card, Ui::Name name, Ui::Words factor, Ref<Button>& button) {
+    button = card.tint(theme::raised).rowButton(name);
+    const Ui row = Ui::inside(button);
     SwipePageCollections::MultiplyOffer offer;
     offer.coinsText = row.font(theme::buttonFont).coins("stake").text;
     row.tint(theme::mint).heading(factor);
@@ -91,15 +93,10 @@ void buildMultiplyPopUp(const Ui& layer, SwipePageCollections& page) {
     card.emblem("flash", theme::gold);
     page.multiplyEarnedText = card.coins("earned").text;
     card.caption("Beat a room to win more. Fail, and the prize is gone");
-    page.doubleOffer = addOffer(card, "double", "×2", [&page] {
-        const multiplySettings& rooms = MovementScript::instance->multiplySettings;
-        page.playMultiplyLevel(rooms.factor1, rooms.bounces1, rooms.time1);
-    });
-    page.tripleOffer = addOffer(card, "triple", "×3", [&page] {
-        const multiplySettings& rooms = MovementScript::instance->multiplySettings;
-        page.playMultiplyLevel(rooms.factor2, rooms.bounces2, rooms.time2);
-    });
-    page.keepText = onTap(card.primary("keep", "Keep"), [&page] { page.claimMultiply(); })->label;
+    page.doubleOffer = addOffer(card, "double", "×2", page.doubleButton);
+    page.tripleOffer = addOffer(card, "triple", "×3", page.tripleButton);
+    page.closeMultiplyButton = card.primary("keep", "Keep");
+    page.keepText = page.closeMultiplyButton->label;
     pauseWhileShown(page, page.multiplyPopup = card.root());
 }
 
@@ -115,9 +112,8 @@ void buildCompletionPanel(const Ui& layer, SwipePageCollections& page) {
     card.caption("Your bonus is half of what its levels paid");
     page.bonusPrizeText = card.coins("bonus").text;
     const Ui buttons = card.row();
-    page.doubleOrNothingButton =
-        onTap(buttons.secondary("doubleOrNothing", "Double"), [&page] { page.PlayDoubleOrNothing(); });
-    onTap(buttons.primary("claimBonus", "Claim"), [&page] { page.ClaimBonus(); });
+    page.doubleOrNothingButton = buttons.secondary("doubleOrNothing", "Double");
+    page.claimBonusButton = buttons.primary("claimBonus", "Claim");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace pinvale::content {
 namespace {
 
 void wireSpeedrunButton(speedrunViewCreator& grid) {
-    const auto button = onTap(startButton("speedrun"), [&grid] { grid.TryOpenSpeedrunsView(); });
+    const auto button = grid.speedrunsButton = startButton("speedrun");
     grid.startMenuSpeedrunsIcon = button->icon->object();
     grid.startMenuLoadingAnimation = Ui::inside(button).width(44).spinner();
     grid.startMenuLoadingAnimation->setSiblingIndex(0);
@@ -39,7 +39,7 @@ void buildCollections(Stage& stage) {
 }
 
 void wireCollections(Stage&) {
-    onTap(startButton("collections"), [] { collectionsManager::Instance->OpenCollectionsPanel(); });
+    collectionsManager::Instance->openCollectionPanelBtn = startButton("collections");
     pauseBehindOtherPanels(*SwipePageCollections::Instance);
     wireSpeedrunButton(*speedrunViewCreator::instance);
 }

@@ -200,18 +200,16 @@ GridScreen buildProgressGrid(Stage& stage, MiniatureGrid& grid, Ui::Name name, U
 void buildGrids(Stage& stage) {
     levelViewCreator& collections = *stage.addManager<levelViewCreator>("levelViewCreator");
     collections.userLevelPrefab = makeCollectionTile;
-    onTap(buildProgressGrid(stage, collections, "collectionGrid", "Collections").back,
-          [&collections] { collections.GoBackToHome(); });
+    collections.backToHomeButton = buildProgressGrid(stage, collections, "collectionGrid", "Collections").back;
 
     levelViewCreator2& levels = *stage.addManager<levelViewCreator2>("levelViewCreator2");
     const GridScreen levelScreen = buildProgressGrid(stage, levels, "levelGrid", "");
     levels.userLevelPrefab = makeLevelTile;
     levels.titleText = levelScreen.title;
-    onTap(levelScreen.back, [&levels] { levels.GoBackToSelect(); });
+    levels.backToSelectButton = levelScreen.back;
 
     speedrunViewCreator& speedruns = *stage.addManager<speedrunViewCreator>("speedrunViewCreator");
-    onTap(buildGrid(stage, speedruns, "speedrunGrid", "Speedruns", 104).back,
-          [&speedruns] { speedruns.GoBackToHome(); });
+    speedruns.backToHomeButton = buildGrid(stage, speedruns, "speedrunGrid", "Speedruns", 104).back;
     speedruns.userLevelPrefab = makeSpeedrunTile;
     speedruns.dailyCard = addDailyCard(speedruns.swipeTransform);
     speedruns.rowPitch = 0.75f;
