@@ -11,6 +11,7 @@
 #include "play/Movement2.h"
 #include "shell/ClickBinding.h"
 #include "shell/Messages.h"
+#include "userlevels/speedrunViewCreator.h"
 
 namespace pinvale {
 namespace {
@@ -56,6 +57,16 @@ std::vector<std::string> PickedLevels::column(std::string Pick::*field) const {
     std::vector<std::string> texts;
     std::ranges::transform(picks_, std::back_inserter(texts), field);
     return texts;
+}
+
+void PickedLevels::onStart() {
+    speedrunViewCreator::addGridTap(*openPickedLevelsPanelBtn, [this] { showPickedLevels(); });
+    addClick(*closePickedLevelsPanelBtn, [this] { pickedLevelsPanel->hide(); });
+    addClick(*moveLevelUpBtn, [this] { MoveSelectedElementUp(); });
+    addClick(*moveLevelDownBtn, [this] { MoveSelectedElementDown(); });
+    addClick(*startPickedSpeedrunBtn, [this] { startPickedSpeedrun(); });
+    addClick(*publishDailySpeedrunButton, [this] { publishPickedDailySpeedrun(); });
+    addClick(*publishNormalSpeedrunButton, [this] { publishPickedNormalSpeedrun(); });
 }
 
 void PickedLevels::addSpeedrunLevel(const std::string& code, const std::string& displayName, const std::string& id) {

@@ -22,9 +22,14 @@ public:
 
     std::string speedrunThumbnail; ///< The code of the level on the cover.
 
+    Ref<Button> openPickedLevelsPanelBtn; ///< On the speedrun grid.
     Ref<Object> pickedLevelsPanel, pickedLevelsHolder;
+    Ref<Button> closePickedLevelsPanelBtn, moveLevelUpBtn, moveLevelDownBtn, startPickedSpeedrunBtn;
+    Ref<Button> publishDailySpeedrunButton, publishNormalSpeedrunButton;
     Template pickedLevelUIPrefab;
     Ref<InputField> normalSpeedrunNameInputField, normalSpeedrunPositionInputField, normalSpeedrunIDInputField;
+
+    void onStart() override;
 
     /// `id` is that of the level's copy for speedruns.
     void addSpeedrunLevel(const std::string& code, const std::string& displayName, const std::string& id);

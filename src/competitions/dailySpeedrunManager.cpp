@@ -7,8 +7,10 @@
 #include "platform/storage/Preferences.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
+#include "shell/ClickBinding.h"
 #include "shell/Messages.h"
 #include "shell/NotificationsManager.h"
+#include "userlevels/speedrunViewCreator.h"
 
 namespace pinvale {
 namespace {
@@ -26,6 +28,11 @@ std::vector<std::string> levelIDsOf(const UGCSpeedrun& speedrun) {
 }
 
 } // namespace
+
+void dailySpeedrunManager::onStart() {
+    speedrunViewCreator::addGridTap(*startDailySpeedrunButton, [this] { onStartButton(); });
+    addClick(*speedrunResetButton, [this] { ResetSpeedrun(); });
+}
 
 void dailySpeedrunManager::onStartButton() {
     constexpr int minutesInDay = 1440;

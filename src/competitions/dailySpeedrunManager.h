@@ -17,6 +17,9 @@ public:
     bool dailySpeedrunAllowed = true;
     int adsNeeded = 0; ///< Only kept: the run needs no ad.
 
+    void onStart() override;
+
+    Ref<Button> startDailySpeedrunButton; ///< On the daily card of the speedrun grid.
     BusyLook startButtonBusy;
     Ref<Object> speedrunCompletedPanel;
     Ref<Button> againButton; ///< The play controller binds it as a run starts.

@@ -13,8 +13,10 @@
 #include "platform/storage/Preferences.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
+#include "shell/ClickBinding.h"
 #include "shell/Countdown.h"
 #include "shell/Messages.h"
+#include "userlevels/speedrunViewCreator.h"
 
 namespace pinvale {
 
@@ -260,6 +262,19 @@ void leaderboardsManager::beginPeriod(std::optional<TimePoint> published) {
 void leaderboardsManager::setEndsInTime() {
     endsInTime = secondsUntilEnd(ugcTime, durationInHours);
     endsInTimeText->setActive(true);
+}
+
+void leaderboardsManager::onStart() {
+    speedrunViewCreator::addGridTap(*displayLeaderboardButton, [this] { tryOpeningLeaderboardsPanel(); });
+    addClick(*displayLeaderboardButtonStart, [this] { tryOpeningLeaderboardsPanel(true); });
+    addClick(*creditsButton, [this] { openCredits(); });
+    addClick(*closeCreditsButton, [this] { creditsPanel->hide(); });
+    for (const Ref<Button>& button : {crownLeaderboardButton1, crownLeaderboardButton2}) {
+        addClick(*button, [this] { openCrownLeaderboardPanel(); });
+    }
+    addClick(*closeCrownLeaderboardBtn, [this] { crownLeaderboardPanel->hide(); });
+    addClick(*classicLeaderboardButton, [this] { openClassicLeaderboardPanel(); });
+    addClick(*closeClassicLeaderboardBtn, [this] { classicLeaderboardPanel->hide(); });
 }
 
 void leaderboardsManager::onFrame() {

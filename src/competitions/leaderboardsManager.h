@@ -16,6 +16,7 @@ public:
     std::string speedrunLeaderboardID; ///< Names the board of the published speedrun in play or on view.
     std::string speedrunStatistic() const { return "Speedrun" + speedrunLeaderboardID; }
 
+    void onStart() override;
     void onFrame() override;
 
     // Writing (leaderboardsManager_submit.cpp). A run's score is minus its time in hundredths. A `firstTry` is sent
@@ -38,6 +39,8 @@ public:
     Ref<Object> littleCrown, againButton, discordObject;
     Ref<Object> runResult; ///< Holds what the play controller tells of a daily run that has just ended.
     Ref<Button> creditsButton, crownLeaderboardButton1;
+    /// On the daily card of the speedrun grid, and among the trophies: the second leads back to them.
+    Ref<Button> displayLeaderboardButton, displayLeaderboardButtonStart;
     BusyLook dailyButtonsBusy, rankButtonBusy;
 
     /// Closing a board that is `overMenu` leads back there, not to the speedruns.
@@ -62,6 +65,7 @@ public:
     void SetPrizes(const PrizeTable& prizeTable);
 
     Ref<Object> creditsPanel, creditsParentTransform;
+    Ref<Button> closeCreditsButton;
     Template creditsTextPrefab;
     void openCredits();
 
@@ -79,6 +83,8 @@ public:
     // The crown and classic boards, and the record holders (leaderboardsManager_records.cpp)
 
     Ref<Object> crownLeaderboardPanel, classicLeaderboardPanel;
+    Ref<Button> crownLeaderboardButton2, closeCrownLeaderboardBtn;    ///< Among the trophies, and the board's own.
+    Ref<Button> classicLeaderboardButton, closeClassicLeaderboardBtn; ///< In the classic menu, and the board's own.
     BoardLists crownLists, classicLists;
     void openCrownLeaderboardPanel();
     void openClassicLeaderboardPanel();

@@ -6,7 +6,9 @@
 #include "economy/CurrencyManager.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Numbers.h"
+#include "platform/storage/Preferences.h"
 #include "play/Movement2.h"
+#include "shell/ClickBinding.h"
 #include "shell/Countdown.h"
 #include "shell/Messages.h"
 #include "shell/NotificationsManager.h"
@@ -14,6 +16,40 @@
 namespace pinvale {
 
 using BackEnd::SolvedLevelsManager;
+
+void levelOfTheDayManager::onStart() {
+    wireButtons();
+}
+
+void levelOfTheDayManager::wireButtons() {
+    addClick(*levelOfTheDayButton, [this] {
+        tryToPlayLevelOfTheDay();
+        prefs().setInt("lotd", 1);
+    });
+    addClick(*openStrikesPanelButton, [this] { tryOpeningStrikesPanel(); });
+    for (const Ref<Button>& button : {closeStrikePanelButton, keepPlayingSolvedBtn}) {
+        addClick(*button, [this] { keepPlaying(strikesPanel); });
+    }
+    for (const Ref<Button>& button : {keepPlayingBtn, closeNewAvailablePanelBtn}) {
+        addClick(*button, [this] { keepPlaying(newOneAvailablePanel); });
+    }
+    addClick(*playNewOneSolvedBtn, [this] {
+        playNewOne();
+        strikesPanel->hide();
+    });
+    addClick(*playNewOneBtn, [this] {
+        playNewOne();
+        newOneAvailablePanel->hide();
+    });
+    addClick(*freezeStreakButton, [this] { FreezeStreak(); });
+    addClick(*streakFreezePurchaseBtn, [this] { buyStreakFreeze(); });
+    addClick(*closeFreezePanelButton, [this] { CloseStreakFreezeShop(); });
+}
+
+void levelOfTheDayManager::keepPlaying(const Ref<Object>& panel) const {
+    if (Movement2::instance->onLevelOfTheDay) Movement2::instance->Restart();
+    panel->hide();
+}
 
 void levelOfTheDayManager::onFrame() {
     countDown(endsInTimeLotd);

@@ -16,6 +16,7 @@ public:
     int durationInHoursLotd = 24;
     float checkForNewTime = 60; ///< Seconds between checks for a newer level.
 
+    void onStart() override;
     void onFrame() override;
 
     // Playing (levelOfTheDayManager.cpp)
@@ -23,8 +24,10 @@ public:
     int levelOfTheDayVersion = 3; ///< The highest that this build plays.
     int myStreaks = 0;            ///< As last read: this period's if it is recorded, else the one that a solve extends.
 
+    Ref<Button> levelOfTheDayButton; ///< On the start screen.
     BusyLook playButtonBusy;
     Ref<Object> newOneAvailablePanel;
+    Ref<Button> playNewOneBtn, keepPlayingBtn, closeNewAvailablePanelBtn;
     Ref<Object> lotdCoinObject, lotdSolvedObject; ///< The badges of the play panel; one of them shows.
     Ref<Text> lotdPrizeText, lotdBonusText;
 
@@ -40,6 +43,7 @@ public:
 
     // The streaks panel and the freeze (levelOfTheDayManager_streaks.cpp)
 
+    Ref<Button> openStrikesPanelButton, closeStrikePanelButton;
     BusyLook strikesButtonBusy;
     Ref<Object> strikesPanel, strikesContent, strikesMenuLoadingAnimation, strikeSection, discordObject;
     Ref<Text> strikesText, endsInTimeTextStrikes;
@@ -47,8 +51,10 @@ public:
     Ref<Button> playNewOneSolvedBtn, keepPlayingSolvedBtn;
     Template scoreFieldPrefab;
 
+    Ref<Button> freezeStreakButton;
     Ref<Object> streakFreezePanel;
     Ref<Text> streakFreezePriceText;
+    Ref<Button> streakFreezePurchaseBtn, closeFreezePanelButton;
 
     static constexpr int fullBarStreak = 30;
 
@@ -56,6 +62,7 @@ public:
     /// Carries the streak over this period, giving up the level's prize. Offers a freeze to a player who has none.
     void FreezeStreak();
     void OpenStreakFreezeShop();
+    void CloseStreakFreezeShop() { streakFreezePanel->hide(); }
     void buyStreakFreeze() const;
 
     /// The ten longest streaks that are alive. A player who has solved in the current period is listed only for that.
@@ -71,6 +78,9 @@ private:
         std::uint32_t period = 0; ///< The current one.
     };
 
+    void wireButtons();
+    /// Closes `panel` for a new try of the level, if it is in play.
+    void keepPlaying(const Ref<Object>& panel) const;
     static void fetchLevel(online::OnSuccess<Level> onFound, Action onNotFound = {});
     void playLevelOfTheDay();
     void begin(Level level, Action then);

@@ -15,6 +15,14 @@
 
 namespace pinvale {
 
+void speedrunViewCreator::addGridTap(Button& button, Action action) {
+    button.onClick.add([action = std::move(action)] {
+        if (!instance->wasTap()) return;
+        SoundMaker::instance->playClickSound();
+        action();
+    });
+}
+
 void speedrunViewCreator::onStart() {
     addClick(*speedrunsButton, [this] { TryOpenSpeedrunsView(); });
     addClick(*backToHomeButton, [this] { GoBackToHome(); });

@@ -24,6 +24,9 @@ public:
     Ref<Object> startMenuLoadingAnimation;
 
     /// Looks up the daily speedrun, and the published ones unless they are known, and then opens.
+    /// Adds `action`, with the click sound, for a touch that has not scrolled the grid.
+    static void addGridTap(Button& button, Action action);
+
     void onStart() override;
     void TryOpenSpeedrunsView();
     void OpenSpeedrunsView();

@@ -23,15 +23,15 @@ void wireDailyCard() {
     const GridTile& card = *speedrunViewCreator::instance->dailyCard;
     const Ref<Object> grid = speedrunViewCreator::instance->swipeTransform;
 
-    onGridTap(withSpinner(card.playButton, daily.startButtonBusy), [&daily] { daily.onStartButton(); });
-    onGridTap(withSpinner(grid->find("dailyBoard")->get<Button>(), boards.dailyButtonsBusy),
-              [&boards] { boards.tryOpeningLeaderboardsPanel(); });
+    daily.startDailySpeedrunButton = withSpinner(card.playButton, daily.startButtonBusy);
+    boards.displayLeaderboardButton = withSpinner(grid->find("dailyBoard")->get<Button>(), boards.dailyButtonsBusy);
 
     const Ui details(grid->find("dailyDetails"));
     details.caption("Time left");
     boards.endsInTimeText2 = details.tint(theme::gold).heading("", "timeLeft");
     const auto picks = details.height(theme::minTarget).font(theme::bodyFont).secondary("picks", "Picked levels");
-    onGridTap(picks, [] { PickedLevels::instance->showPickedLevels(); })->setActive(false);
+    PickedLevels::instance->openPickedLevelsPanelBtn = picks;
+    picks->setActive(false);
     CuratorTools::instance->controls.push_back(picks->object());
 }
 
@@ -54,9 +54,7 @@ Ref<Button> withSpinner(Ref<Button> button, BusyLook& look) {
 }
 
 Ref<Button> onGridTap(Ref<Button> button, Action action) {
-    button->onClick.add([action = withClick(std::move(action))] {
-        if (speedrunViewCreator::instance->wasTap()) action();
-    });
+    speedrunViewCreator::addGridTap(*button, std::move(action));
     return button;
 }
 
@@ -77,9 +75,6 @@ void wireBoards(Stage& stage) {
     wireLeaderboards(stage);
     wireStreaks();
     wireDailyCard();
-
-    dailySpeedrunManager& daily = *dailySpeedrunManager::instance;
-    onTap(daily.speedrunResetButton, [&daily] { daily.ResetSpeedrun(); });
 }
 
 } // namespace pinvale::content

@@ -93,29 +93,27 @@ void buildRunBoard(const Ui& layer, leaderboardsManager& boards) {
 
     const Ui buttons = screen.spacing(12).row("buttons");
     const Ui small = buttons.size(theme::buttonHeight, theme::buttonHeight);
-    boards.creditsButton =
-        onTap(buttons.secondary("credits", "Credits", "information-outline"), [&boards] { boards.openCredits(); });
-    boards.crownLeaderboardButton1 = onTap(buttons.accent(theme::gold).secondary("crowns", "Crowns", "crown"),
-                                           [&boards] { boards.openCrownLeaderboardPanel(); });
+    boards.creditsButton = buttons.secondary("credits", "Credits", "information-outline");
+    boards.crownLeaderboardButton1 = buttons.accent(theme::gold).secondary("crowns", "Crowns", "crown");
     daily.againButton = buttons.primary("runAgain", "Again", "refresh");
     boards.againButton = daily.againButton->object();
     UIManager::instance->discordButtonDaily = small.iconButton("community", "account-multiple");
     boards.discordObject = UIManager::instance->discordButtonDaily->object();
 }
 
-Ref<Object> buildScoreBoard(const Ui& layer, const std::string& name, const std::string& title,
-                            const std::string& caption, BoardLists& lists) {
+/// Its back button closes it.
+Screen buildScoreBoard(const Ui& layer, const std::string& name, const std::string& title, const std::string& caption,
+                       BoardLists& lists) {
     const Screen screen = addBoardScreen(layer, name, title);
-    onTap(screen.back, [panel = screen.root()] { panel->hide(); });
     screen.caption(caption);
     lists = addLists(screen, screen.scrollList("rows"));
-    return screen.root();
+    return screen;
 }
 
 void buildCredits(const Ui& layer, leaderboardsManager& boards) {
     const Dialog card = layer.dialog("creditsPanel", "Level credits");
     boards.creditsPanel = card.root();
-    onTap(card.closeButton("closeCredits"), [panel = card.root()] { panel->hide(); });
+    boards.closeCreditsButton = card.closeButton("closeCredits");
     boards.creditsParentTransform = card.height(392).scrollList("creators", "No credits").content();
     boards.creditsTextPrefab = makeCreditLine;
 }
@@ -140,28 +138,31 @@ void buildLeaderboards(Stage& stage) {
     const Ui screens(stage.layer(Layer::Screen));
     const Ui dialogs(stage.layer(Layer::Dialog));
     buildRunBoard(screens, boards);
-    boards.crownLeaderboardPanel =
+    const Screen crowns =
         buildScoreBoard(screens, "crownBoard", "Crowns", "One for each daily speedrun won", boards.crownLists);
+    boards.crownLeaderboardPanel = crowns.root();
+    boards.closeCrownLeaderboardBtn = crowns.back;
     // Among the dialogs, as it opens over the classic menu.
-    boards.classicLeaderboardPanel =
+    const Screen classic =
         buildScoreBoard(dialogs, "classicBoard", "Classic", "The longest runs of all time", boards.classicLists);
+    boards.classicLeaderboardPanel = classic.root();
+    boards.closeClassicLeaderboardBtn = classic.back;
     buildCredits(dialogs, boards);
     addNameCrowns(boards);
 }
 
 void wireLeaderboards(Stage& stage) {
     leaderboardsManager& boards = *leaderboardsManager::instance;
-    const auto openClassic = [&boards] { boards.openClassicLeaderboardPanel(); };
-    onTap(stage.layer(Layer::Dialog)->find("classicLeaderboard")->get<Button>(), openClassic);
+    boards.classicLeaderboardButton = stage.layer(Layer::Dialog)->find("classicLeaderboard")->get<Button>();
     onTap(withSpinner(CurrencyManager::Instance->ranksButton, boards.rankButtonBusy),
           [&boards] { boards.TryOpenRankLeaderboardPanel(); });
 
     const Ui trophies = trophyBoards();
     const auto daily = trophies.accent(theme::mint).secondary("dailySpeedrunBoard", "Daily speedrun", "timer");
-    onTap(withSpinner(daily, boards.dailyButtonsBusy), [&boards] { boards.tryOpeningLeaderboardsPanel(true); });
-    onTap(trophies.accent(theme::gold).secondary("crownsBoard", "Crowns", "crown"),
-          [&boards] { boards.openCrownLeaderboardPanel(); });
-    onTap(trophies.accent(theme::sky).secondary("classicScores", "Classic", "repeat"), openClassic);
+    boards.displayLeaderboardButtonStart = withSpinner(daily, boards.dailyButtonsBusy);
+    boards.crownLeaderboardButton2 = trophies.accent(theme::gold).secondary("crownsBoard", "Crowns", "crown");
+    onTap(trophies.accent(theme::sky).secondary("classicScores", "Classic", "repeat"),
+          [&boards] { boards.openClassicLeaderboardPanel(); }); // The classic menu's is the one it wires.
 }
 
 } // namespace pinvale::content

@@ -29,17 +29,16 @@ void buildPicks(Stage& stage) {
     PickedLevels& picks = *stage.addManager<PickedLevels>("PickedLevels");
     const Screen screen = addBoardScreen(Ui(stage.layer(Layer::Screen)), "pickedLevelsPanel", "Picked levels");
     picks.pickedLevelsPanel = screen.root();
-    onTap(screen.back, [panel = screen.root()] { panel->hide(); });
+    picks.closePickedLevelsPanelBtn = screen.back;
     picks.pickedLevelsHolder = screen.scrollList("pickRows", "Pick levels with the curator tools").content();
     picks.pickedLevelUIPrefab = makePickRow;
 
     const Ui order = screen.spacing(12).row("order");
     const Ui arrow = order.size(theme::buttonHeight, theme::buttonHeight);
-    onTap(arrow.iconButton("moveUp", "chevron-up"), [&picks] { picks.MoveSelectedElementUp(); });
-    onTap(arrow.iconButton("moveDown", "chevron-down"), [&picks] { picks.MoveSelectedElementDown(); });
-    onTap(order.secondary("startPicked", "Trial run", "play"), [&picks] { picks.startPickedSpeedrun(); });
-    onTap(screen.primary("publishDaily", "Publish as daily", "upload"),
-          [&picks] { picks.publishPickedDailySpeedrun(); });
+    picks.moveLevelUpBtn = arrow.iconButton("moveUp", "chevron-up");
+    picks.moveLevelDownBtn = arrow.iconButton("moveDown", "chevron-down");
+    picks.startPickedSpeedrunBtn = order.secondary("startPicked", "Trial run", "play");
+    picks.publishDailySpeedrunButton = screen.primary("publishDaily", "Publish as daily", "upload");
 
     screen.divider();
     const Ui fields = screen.spacing(theme::smallGap).row("fields");
@@ -48,8 +47,7 @@ void buildPicks(Stage& stage) {
     picks.normalSpeedrunIDInputField = fields.width(128).field("speedrunBoard", "Board id");
     picks.normalSpeedrunPositionInputField->content = picks.normalSpeedrunIDInputField->content =
         InputField::Content::Integer;
-    onTap(screen.secondary("publishSpeedrun", "Publish in the list", "upload"),
-          [&picks] { picks.publishPickedNormalSpeedrun(); });
+    picks.publishNormalSpeedrunButton = screen.secondary("publishSpeedrun", "Publish in the list", "upload");
 }
 
 } // namespace pinvale::content

@@ -5,27 +5,11 @@
 #include "content/play/PlayContent.h"
 #include "content/shell/StartScreen.h"
 #include "economy/CurrencyManager.h"
-#include "platform/storage/Preferences.h"
 #include "play/Movement2.h"
 #include "shell/UIManager.h"
 
 namespace pinvale::content {
 namespace {
-
-/// Closes `panel` for a new try of the level, if it is in play.
-Ref<Button> keepsPlaying(Ref<Button> button, Ref<Object> panel) {
-    return onTap(button, [panel] {
-        if (Movement2::instance->onLevelOfTheDay) Movement2::instance->Restart();
-        panel->hide();
-    });
-}
-
-Ref<Button> playsNewOne(Ref<Button> button, Ref<Object> panel) {
-    return onTap(button, [panel] {
-        levelOfTheDayManager::Instance->playNewOne();
-        panel->hide();
-    });
-}
 
 Ref<Object> makeStreakRow() {
     const Ref<Object> row = makeScoreRow();
@@ -55,8 +39,8 @@ void addStreakSection(const Ui& screen, levelOfTheDayManager& daily) {
     top.width(40).tint(theme::coral).icon("fire");
     daily.strikesText = top.grow().title("", "streak");
 
-    const auto freeze = onTap(top.tint(theme::raised).pillButton("freeze"), [&daily] { daily.FreezeStreak(); });
-    const Ui face = Ui::inside(freeze);
+    daily.freezeStreakButton = top.tint(theme::raised).pillButton("freeze");
+    const Ui face = Ui::inside(daily.freezeStreakButton);
     face.image("flake", Picture::art("wallet/freeze"), Vec2(28));
     face.text("Freeze", "label");
     CurrencyManager::Instance->streakFreezeTexts.push_back(face.tint(theme::sky).text("0", "freezes"));
@@ -66,7 +50,7 @@ void addStreakSection(const Ui& screen, levelOfTheDayManager& daily) {
 void buildStreaksPanel(const Ui& layer, levelOfTheDayManager& daily) {
     const Screen screen = addBoardScreen(layer, "strikesPanel", "Streaks");
     daily.strikesPanel = screen.root();
-    keepsPlaying(screen.back, screen.root());
+    daily.closeStrikePanelButton = screen.back;
 
     addStreakSection(screen, daily);
     daily.endsInTimeTextStrikes = screen.caption("", "newLevelIn");
@@ -75,8 +59,8 @@ void buildStreaksPanel(const Ui& layer, levelOfTheDayManager& daily) {
     daily.strikesMenuLoadingAnimation = screen.canvas.at(theme::centerX, 560).width(64).spinner();
 
     const Ui buttons = screen.spacing(12).row("buttons");
-    daily.keepPlayingSolvedBtn = keepsPlaying(buttons.secondary("keepPlaying", "Keep playing"), screen.root());
-    daily.playNewOneSolvedBtn = playsNewOne(buttons.primary("playNewOne", "New level"), screen.root());
+    daily.keepPlayingSolvedBtn = buttons.secondary("keepPlaying", "Keep playing");
+    daily.playNewOneSolvedBtn = buttons.primary("playNewOne", "New level");
     UIManager::instance->discordButtonLOTD =
         buttons.size(theme::buttonHeight, theme::buttonHeight).iconButton("community", "account-multiple");
     daily.discordObject = UIManager::instance->discordButtonLOTD->object();
@@ -88,9 +72,9 @@ void buildNewLevelOffer(const Ui& layer, levelOfTheDayManager& daily) {
     UIManager::instance->blockingPanels.push_back(card.root());
     card.emblem("calendar-today", theme::coral);
     card.caption("Only the newest level of the day counts for your streak");
-    playsNewOne(card.primary("playNewOne", "Play the new one", "play"), card.root());
-    keepsPlaying(card.secondary("keepPlaying", "Keep playing"), card.root());
-    keepsPlaying(card.closeButton(), card.root());
+    daily.playNewOneBtn = card.primary("playNewOne", "Play the new one", "play");
+    daily.keepPlayingBtn = card.secondary("keepPlaying", "Keep playing");
+    daily.closeNewAvailablePanelBtn = card.closeButton();
 }
 
 void buildFreezeOffer(const Ui& layer, levelOfTheDayManager& daily) {
@@ -104,8 +88,8 @@ void buildFreezeOffer(const Ui& layer, levelOfTheDayManager& daily) {
     owned.text("You have");
     CurrencyManager::Instance->streakFreezeTexts.push_back(owned.tint(theme::sky).text("0", "freezes"));
     daily.streakFreezePriceText = card.font(theme::titleFont).coins("price").text;
-    onTap(card.primary("buyFreeze", "Buy one"), [&daily] { daily.buyStreakFreeze(); });
-    onTap(card.closeButton("closeFreeze"), [panel = card.root()] { panel->hide(); });
+    daily.streakFreezePurchaseBtn = card.primary("buyFreeze", "Buy one");
+    daily.closeFreezePanelButton = card.closeButton("closeFreeze");
 }
 
 } // namespace
@@ -120,16 +104,14 @@ void buildStreaks(Stage& stage) {
 
 void wireStreaks() {
     levelOfTheDayManager& daily = *levelOfTheDayManager::Instance;
-    onTap(withSpinner(startButton("dailyLevel"), daily.playButtonBusy), [&daily] {
-        daily.tryToPlayLevelOfTheDay();
-        prefs().setInt("lotd", 1);
-    });
+    daily.levelOfTheDayButton = withSpinner(startButton("dailyLevel"), daily.playButtonBusy);
 
+    // The one beside the level in play is the one it wires.
     const Ui bar(Movement2::instance->levelOfTheDayPanel->find("bar"));
-    for (const Ref<Button>& button : {bar.accent(theme::coral).iconButton("streaks", "fire"),
-                                      trophyBoards().accent(theme::coral).secondary("streaks", "Streaks", "fire")}) {
-        onTap(withSpinner(button, daily.strikesButtonBusy), [&daily] { daily.tryOpeningStrikesPanel(); });
-    }
+    daily.openStrikesPanelButton =
+        withSpinner(bar.accent(theme::coral).iconButton("streaks", "fire"), daily.strikesButtonBusy);
+    const auto boards = trophyBoards().accent(theme::coral).secondary("streaks", "Streaks", "fire");
+    onTap(withSpinner(boards, daily.strikesButtonBusy), [&daily] { daily.tryOpeningStrikesPanel(); });
 }
 
 } // namespace pinvale::content
