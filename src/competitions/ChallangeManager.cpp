@@ -18,6 +18,7 @@ namespace pinvale::BackEnd {
 
 void ChallangeManager::onStart() {
     openChallangesButton->onClick.add([this] { OpenChallanges(); });
+    bindClick(*createRoomButton, [this] { CreateOrDeleteRoom(); });
     bindClick(*privateButton, [this] { OpenPrivate(); });
     bindClick(*backFromPrivateButton, [this] {
         if (isBetweenRooms()) BackFromPrivate();
@@ -70,10 +71,10 @@ void ChallangeManager::CheckTimeDriftWithBackend() {
         {});
 }
 
-void ChallangeManager::GetRoomInfo(OnRoom onRead, Action onFailure) {
+void ChallangeManager::GetRoomInfo(OnRoom onRead, Action onErrorAction) {
     retryOnce([room = currentRoomID, onRead = OnRoom(whileInRoom(onRead))](
                   online::OnError onError) { onlineService().getSharedGroup(room, onRead, onError); },
-              whileInRoom([onFailure](const online::Error&) { callIfSet(onFailure); }));
+              whileInRoom([onErrorAction](const online::Error&) { callIfSet(onErrorAction); }));
 }
 
 void ChallangeManager::logError(const std::string& error, const std::string& context) const {

@@ -66,6 +66,7 @@ public:
     int maxPlayersRestriction = 6;
 
     Ref<Object> createRoomPanel, createLoadingObject, createTextObject;
+    Ref<Button> createRoomButton;
     Ref<Text> amountSettingsText, maxPlayersText, rewardStyleText;
 
     void OpenCreateRoomPanel();
@@ -108,7 +109,7 @@ private:
             if (asked == visit_) callback(answer...);
         };
     }
-    void GetRoomInfo(OnRoom onRead, Action onFailure);
+    void GetRoomInfo(OnRoom onRead, Action onErrorAction);
     void CheckTimeDriftWithBackend();
     void logError(const std::string& error, const std::string& context = "") const;
     static void showError(const std::string& message);
@@ -120,6 +121,8 @@ private:
     void OnGetRoomsPrivate(const online::DataMap& listing, const std::string& hostID, const std::string& hostName);
 
     bool mayCreate(std::optional<int> queueFee);
+    /// The next room index of this host, which it keeps.
+    std::string GetNewRoomID();
     void drawLevel();
     void DeleteRoom();
     void OnGetMembers(const online::SharedGroup& earlier);
@@ -135,10 +138,12 @@ private:
     void countMembers();
     void CountTheMembers(const online::SharedGroup& room);
     void takeSeat(const RoomSettings& read);
+    void OpenRoomPanel();
     void announceEarlyStart();
     void SubstractCurrencies();
     void refundAndLeave();
     void showRoom();
+    void setPrizeText();
     void waitForStart();
     void PlayChallange();
     void giveUpMatch();

@@ -43,10 +43,14 @@ void ChallangeManager::CreateOrDeleteRoom(std::optional<int> queueFee) {
     showCreating(true);
 
     const BackEndManager& player = *BackEndManager::instance;
+    currentRoomID = roomIdOf(queueFee ? player.playerMasterID : player.playerAccountID, GetNewRoomID());
+    drawLevel();
+}
+
+std::string ChallangeManager::GetNewRoomID() {
     const int index = nextRoomIndex(prefs().getInt(roomIndexKey), roomWindow);
     prefs().setInt(roomIndexKey, index);
-    currentRoomID = roomIdOf(queueFee ? player.playerMasterID : player.playerAccountID, std::to_string(index));
-    drawLevel();
+    return std::to_string(index);
 }
 
 bool ChallangeManager::mayCreate(std::optional<int> queueFee) {

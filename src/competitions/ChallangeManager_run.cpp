@@ -56,13 +56,17 @@ void ChallangeManager::takeSeat(const RoomSettings& read) {
     startTime = addSeconds(settings_.written, GetMaxStartTime());
     playersCount < settings_.maxPlayers ? SubstractCurrencies() : announceEarlyStart();
 
-    showCreating(false);
-    createRoomPanel->hide();
-    roomPanel->setActive(privateMatch);
+    OpenRoomPanel();
 
     // Every member counts on the same grid, so all learn of an early start in time.
     const double periods = std::ceil(secondsBetween(settings_.written, deviceClock().now()) / membersCheckRefreshRate);
     membersCheckTime = addSeconds(settings_.written, std::max(periods, 0.0) * membersCheckRefreshRate);
+}
+
+void ChallangeManager::OpenRoomPanel() {
+    showCreating(false);
+    createRoomPanel->hide();
+    roomPanel->setActive(privateMatch);
 }
 
 void ChallangeManager::announceEarlyStart() {
@@ -95,6 +99,10 @@ void ChallangeManager::refundAndLeave() {
 
 void ChallangeManager::showRoom() {
     roomPlayersText->text = fmt::format("{}/{}", playersCount, settings_.maxPlayers);
+    setPrizeText();
+}
+
+void ChallangeManager::setPrizeText() {
     int place = 1;
     for (const Ref<Text>& reward : {firstReward, secondReward, thirdReward}) {
         reward->text = shop::GetCoinsText(settings_.share(place, playersCount));

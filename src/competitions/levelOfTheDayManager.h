@@ -97,6 +97,7 @@ private:
     void RequestMyStrikes(Action onFinishAction);
     void reloadStreakAndBoard();
     void openStrikesPanel(bool fromGame);
+    void clearStrikesUI() const;
     void setStrikesSection() const;
     void RequestStrikesLeaderboard();
     void DisplayStrikesLeaderboard(const std::vector<online::BoardRow>& rows) const;

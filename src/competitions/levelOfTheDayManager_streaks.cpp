@@ -80,9 +80,7 @@ void levelOfTheDayManager::openStrikesPanel(bool fromGame) {
     if (!levelOfTheDayAllowed) return messages::error("Level of the day is temporary disabled");
 
     endsInTimeTextStrikes->setActive(false);
-    strikesContent->destroyChildren();
-    strikesMenuLoadingAnimation->show();
-    strikeSection->hide();
+    clearStrikesUI();
     playNewOneSolvedBtn->setActive(fromGame && onOldLevel);
     keepPlayingSolvedBtn->setActive(fromGame);
     discordObject->setActive(!UIManager::instance->discordLink.empty());
@@ -97,6 +95,12 @@ void levelOfTheDayManager::openStrikesPanel(bool fromGame) {
 
 void levelOfTheDayManager::reloadStreakAndBoard() {
     RequestMyStrikes([this] { RequestStrikesLeaderboard(); });
+}
+
+void levelOfTheDayManager::clearStrikesUI() const {
+    strikesContent->destroyChildren();
+    strikesMenuLoadingAnimation->show();
+    strikeSection->hide();
 }
 
 void levelOfTheDayManager::setStrikesSection() const {
@@ -124,7 +128,7 @@ void levelOfTheDayManager::setEndsInTimeTextStrikes() const {
 // The board
 
 void levelOfTheDayManager::RequestStrikesLeaderboard() {
-    const auto onError = [this](const online::Error& error) {
+    const auto RequestLeaderboardFailureCallback = [this](const online::Error& error) {
         logBoardError(error);
         strikesMenuLoadingAnimation->hide();
     };
@@ -133,9 +137,9 @@ void levelOfTheDayManager::RequestStrikesLeaderboard() {
             DisplayStrikesLeaderboard(mergeStreaks(current.rows, previous.rows));
         };
         onlineService().getLeaderboard(streakStatistic, 0, BoardLists::topCount, current.version - 1, onPrevious,
-                                       onError);
+                                       RequestLeaderboardFailureCallback);
     };
-    readTop(streakStatistic, BoardLists::topCount, onCurrent, onError);
+    readTop(streakStatistic, BoardLists::topCount, onCurrent, RequestLeaderboardFailureCallback);
 }
 
 std::vector<online::BoardRow> levelOfTheDayManager::mergeStreaks(std::vector<online::BoardRow> current,

@@ -26,9 +26,9 @@ void buildCreatePanel(const Ui& layer, ChallangeManager& rooms) {
     rooms.rewardStyleText =
         addChoice(card, "rewards", "The pot goes to", [&rooms](int) { rooms.IncreaseRewardStyle(1); });
 
-    const auto create = onTap(card.primary("createRoom", "Create"), [&rooms] { rooms.CreateOrDeleteRoom(); });
-    rooms.createTextObject = create->label->object();
-    rooms.createLoadingObject = Ui::inside(create).tint(theme::nightBottom).spinner();
+    rooms.createRoomButton = card.primary("createRoom", "Create");
+    rooms.createTextObject = rooms.createRoomButton->label->object();
+    rooms.createLoadingObject = Ui::inside(rooms.createRoomButton).tint(theme::nightBottom).spinner();
     rooms.createLoadingObject->hide();
 }
 
