@@ -22,6 +22,7 @@ public:
     bool onlyCollection = false; ///< One collection is played on its own, outside the chain.
 
     Ref<Object> collectionPanel;
+    Ref<Button> homeButton;
     Ref<Text> collectionText; ///< The level's number among the levels of all collections.
     Ref<Object> updatePopup;
     Ref<Button> hintButton;
@@ -49,6 +50,7 @@ public:
     void lockUnlock(bool withSound, bool manual) override;
 
     // For curators
+    Ref<Button> updateCollectionButton, deleteButton;
     void DeleteLevel();
     void updateCollection();
 

@@ -73,7 +73,10 @@ void SwipePageCollections::onStart() {
 }
 
 void SwipePageCollections::wireButtons() {
+    addClick(*homeButton, [this] { goHome(); });
     lockButton->onClick.add([this] { lockUnlock(true, true); });
+    addClick(*updateCollectionButton, [this] { updateCollection(); });
+    addClick(*deleteButton, [this] { DeleteLevel(); });
     addClick(*skipButton, [this] { requestSkip(); });
     addClick(*WatchToSkipButton, [this] { skipALevel(false); });
     addClick(*closeSkipPanelButton, [this] { skipPopUp->hide(); });

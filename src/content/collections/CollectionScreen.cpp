@@ -32,9 +32,8 @@ void addSkipButton(const Ui& bar, SwipePageCollections& page) {
 
 void addCuratorButtons(const Ui& panel, SwipePageCollections& page) {
     const Ui tools = panel.at(rightRailX, 200).column("curatorButtons");
-    onTap(tools.accent(theme::violet).iconButton("updateCollection", "cloud-upload"),
-          [&page] { page.updateCollection(); });
-    onTap(tools.accent(theme::coral).iconButton("deleteCollectionLevel", "delete"), [&page] { page.DeleteLevel(); });
+    page.updateCollectionButton = tools.accent(theme::violet).iconButton("updateCollection", "cloud-upload");
+    page.deleteButton = tools.accent(theme::coral).iconButton("deleteCollectionLevel", "delete");
     CuratorTools::instance->controls.push_back(tools.root());
 }
 
@@ -43,8 +42,8 @@ void buildControls(const Ui& hud, SwipePageCollections& page) {
     page.collectionPanel = panel.root();
     page.collectionPanel->hide();
     page.sideCoinSpawnPoint = panel.at(rightRailX, 480).group("sideCoinSpawnPoint").root();
-    const auto home = onTap(panel.at(theme::backPlace).iconButton("home", "home"), [&page] { page.goHome(); });
-    CurrencyManager::Instance->homeButtonImage = home->object()->add<Group>();
+    page.homeButton = panel.at(theme::backPlace).iconButton("home", "home");
+    CurrencyManager::Instance->homeButtonImage = page.homeButton->object()->add<Group>();
 
     page.lockButton = addLockButton(panel.at(theme::backPlace.x, theme::bottomBarY), page);
     const Ui bar = panel.at(theme::centerX, theme::bottomBarY).spacing(24).row("bar");
