@@ -68,6 +68,15 @@ TEST_F(Leaderboards, WinnerOfAClosedDayIsCrowned) {
     EXPECT_THAT(rowsOf(boards().crownLists.topScoresContent), ElementsAre("1 Ada 1"));
 }
 
+TEST_F(Leaderboards, ABoardThatListsOnlyThePlayerIsNotCalledEmpty) {
+    tap("trophies");
+    tap("crownsBoard");
+    wait(2);
+    EXPECT_THAT(rowsOf(boards().crownLists.topScoresContent), IsEmpty());
+    EXPECT_THAT(rowsOf(boards().crownLists.aroundScoresContent), testing::SizeIs(1));
+    EXPECT_FALSE(sees("Nobody is on this board yet"));
+}
+
 TEST_F(Leaderboards, ClassicRecordGivesTheBigCrownButNeverToTheNameless) {
     boards().SetCrowns("");
     EXPECT_FALSE(boards().bigCrownObject->isActive());

@@ -26,14 +26,15 @@ Ref<Object> makeCreditLine() {
     return row.root();
 }
 
-/// Shows a text while a board that has loaded has no rows.
+/// Shows a text while a board that has loaded has no rows, not even the player's own.
 class EmptyBoardNote : public Component {
 public:
     BoardLists lists;
     Ref<Text> note;
 
     void onRealFrame() override {
-        note->setActive(!lists.loadingAnimation->isActive() && lists.topScoresContent->childCount() == 0);
+        note->setActive(!lists.loadingAnimation->isActive() && lists.topScoresContent->childCount() == 0 &&
+                        lists.aroundScoresContent->childCount() == 0);
     }
 };
 
