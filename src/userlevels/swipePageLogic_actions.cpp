@@ -74,9 +74,9 @@ void swipePageLogic::deleteLevel() {
     const auto refuse = [] {
         messages::error("You can't delete this level Today because it's featured in daily speedrun");
     };
-    const auto remove = [this, level = deletingLevel] {
+    const auto remove = [this, deletedLevel = deletingLevel] {
         BackEndManager::instance->DeleteItem(
-            level->itemID, [this, level] { onLevelDeleted(level); }, askToTryAgain);
+            deletedLevel->itemID, [this, deletedLevel] { onLevelDeleted(deletedLevel); }, askToTryAgain);
     };
     dailySpeedrunManager::instance->levelInSpeedrun(deletingLevel->itemID, refuse, remove);
 }
