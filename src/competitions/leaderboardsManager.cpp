@@ -267,6 +267,7 @@ void leaderboardsManager::setEndsInTime() {
 void leaderboardsManager::onStart() {
     speedrunViewCreator::addGridTap(*displayLeaderboardButton, [this] { tryOpeningLeaderboardsPanel(); });
     addClick(*displayLeaderboardButtonStart, [this] { tryOpeningLeaderboardsPanel(true); });
+    addClick(*displayRanksLeaderboardButton, [this] { TryOpenRankLeaderboardPanel(); });
     addClick(*creditsButton, [this] { openCredits(); });
     addClick(*closeCreditsButton, [this] { creditsPanel->hide(); });
     for (const Ref<Button>& button : {crownLeaderboardButton1, crownLeaderboardButton2}) {

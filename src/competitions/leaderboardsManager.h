@@ -41,6 +41,7 @@ public:
     Ref<Button> creditsButton, crownLeaderboardButton1;
     /// On the daily card of the speedrun grid, and among the trophies: the second leads back to them.
     Ref<Button> displayLeaderboardButton, displayLeaderboardButtonStart;
+    Ref<Button> displayRanksLeaderboardButton; ///< The wallet's rank badge.
     BusyLook dailyButtonsBusy, rankButtonBusy;
 
     /// Closing a board that is `overMenu` leads back there, not to the speedruns.

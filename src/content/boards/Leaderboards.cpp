@@ -155,8 +155,7 @@ void buildLeaderboards(Stage& stage) {
 void wireLeaderboards(Stage& stage) {
     leaderboardsManager& boards = *leaderboardsManager::instance;
     boards.classicLeaderboardButton = stage.layer(Layer::Dialog)->find("classicLeaderboard")->get<Button>();
-    onTap(withSpinner(CurrencyManager::Instance->ranksButton, boards.rankButtonBusy),
-          [&boards] { boards.TryOpenRankLeaderboardPanel(); });
+    boards.displayRanksLeaderboardButton = withSpinner(CurrencyManager::Instance->ranksButton, boards.rankButtonBusy);
 
     const Ui trophies = trophyBoards();
     const auto daily = trophies.accent(theme::mint).secondary("dailySpeedrunBoard", "Daily speedrun", "timer");
