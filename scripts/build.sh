@@ -13,9 +13,15 @@ while read -r package; do
 done < <(grep -v '^#' scripts/packages.txt | xargs -n1)
 
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
     as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing: ${missing[*]}. Run this once as root, or install sudo." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
