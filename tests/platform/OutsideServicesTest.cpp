@@ -21,10 +21,16 @@ protected:
     RemoteSettings& fetched(const char* file) {
         data->shared().write("remote-config.json", file);
         RemoteSettings& remote = *outside.remoteSettings;
-        remote.setDefaults({{"style", 1}, {"time", 2.5}, {"scroll", true}}, [] {});
-        remote.fetch([] {});
+        int answered = 0;
+        const auto done = [&answered] { ++answered; };
+        remote.checkAvailable([&answered](bool available) { answered += available; });
+        remote.setDefaults({{"style", 1}, {"time", 2.5}, {"scroll", true}}, done);
+        remote.fetch(done);
         EXPECT_EQ(remote.wholeNumber("style"), 1) << "not active yet";
-        remote.activate([] {});
+        remote.activate(done);
+        EXPECT_EQ(answered, 0) << "answered inside the call";
+        answers.deliver();
+        EXPECT_EQ(answered, 4);
         return remote;
     }
 

@@ -132,8 +132,10 @@ TEST_F(SceneTest, SequencesWaitNestAndStop) {
     owner->stopSequence(owner->run(writeAfter(&journal, 0, "stopped")));
     EXPECT_THAT(news(), ElementsAre("at once"));
 
-    runFrames(5);
+    runFrames(1);
     EXPECT_THAT(news(), ElementsAre("next frame"));
+    runFrames(4);
+    EXPECT_THAT(news(), IsEmpty());
     runFrames(1);
     EXPECT_THAT(news(), ElementsAre("nested", "end of frame"));
 
