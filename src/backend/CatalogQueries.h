@@ -7,8 +7,8 @@ namespace pinvale::BackEnd {
 
 /// The title by which a kind of item is searched, and its content type.
 struct ItemKind {
-    const char* title;
-    const char* contentType;
+    const char* title = "";
+    const char* contentType = "";
     bool moderated = false; ///< Levels are; lists of levels are not.
 };
 

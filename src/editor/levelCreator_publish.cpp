@@ -161,7 +161,7 @@ std::string levelCreator::getLevelObjectsText() const {
         const std::string& name = child->get<placableObject>()->objectName;
         if (name.empty()) continue;
         const auto found = std::ranges::find(objectAppearances, name, &Appearances::name);
-        ++(found == objectAppearances.end() ? objectAppearances.emplace_back(name) : *found).count;
+        ++(found == objectAppearances.end() ? objectAppearances.emplace_back(Appearances{name}) : *found).count;
     }
     std::ranges::stable_sort(objectAppearances, std::greater(), &Appearances::count);
 

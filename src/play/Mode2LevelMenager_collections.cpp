@@ -45,7 +45,7 @@ void Mode2LevelMenager::startCollections() {
         for (const auto& level : collection->levels) level->unlocked = false;
     }
     for (const auto& [button, dir] : {std::pair(prevCollectionButton, -1), std::pair(nextCollectionButton, 1)}) {
-        button->onClick.add([this, dir] {
+        button->onClick.add([this, dir = dir] {
             ChangeCollection(dir, true);
             SoundMaker::instance->playClickSound();
         });

@@ -114,7 +114,7 @@ public:
 private:
     struct ScaledSource {
         Ref<SoundSource> source;
-        float volumeFactor;
+        float volumeFactor = 1;
     };
 
     Refs<SoundSource> mutableSources() const;

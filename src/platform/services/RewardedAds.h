@@ -16,7 +16,7 @@ struct AdRevenue {
 struct AdEvent {
     enum class Kind { Initialised, Loaded, LoadFailed, Displayed, DisplayFailed, Rewarded, Hidden, RevenuePaid };
 
-    Kind kind;
+    Kind kind{};
     AdRevenue revenue; ///< With RevenuePaid.
 };
 
