@@ -38,7 +38,7 @@ constexpr Cycle daily{statistics::dailySpeedrun, items::dailySpeedrun, "duration
 constexpr Cycle streak{statistics::streaks, items::levelOfTheDay, "levelOfTheDayDuration"};
 
 struct Period {
-    std::uint32_t version;
+    std::uint32_t version = 0;
     TimePoint starts;
 };
 
