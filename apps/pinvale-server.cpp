@@ -99,7 +99,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Pinvale's online service, shared over HTTP", "pinvale-server");
     service::ServerOptions options{.port = defaultPort};
     app.add_option("--db", options.database, "The database; created when absent");
@@ -122,4 +122,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "pinvale-server: {}\n", failure.what());
         return EXIT_FAILURE;
     }
+} catch (const std::exception& error) { // Setting up the options failed.
+    fmt::print(stderr, "pinvale-server: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -25,7 +25,7 @@ void play(const EngineOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     EngineOptions options{
         .dataFolder = DataFolder::defaultPath(),
         .scenes = content::gameScenes(),
@@ -54,4 +54,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "pinvale: {}\n", error.what());
         return EXIT_FAILURE;
     }
+} catch (const std::exception& error) { // Setting up the options failed.
+    fmt::print(stderr, "pinvale: {}\n", error.what());
+    return EXIT_FAILURE;
 }

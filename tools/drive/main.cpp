@@ -32,7 +32,7 @@ TimePoint startTime(const std::string& text) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     drive::DriverOptions options = drive::gameOptions({});
     std::string now;
     bool verbose = false;
@@ -69,4 +69,7 @@ int main(int argc, char** argv) {
         std::cerr << app.get_name() << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
+} catch (const std::exception& error) { // Setting up the options failed.
+    std::cerr << "pinvale-drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

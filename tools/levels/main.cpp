@@ -2,7 +2,7 @@
 
 #include "Commands.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Tools for Pinvale's levels.", "pinvale-levels");
     app.require_subcommand(1);
     pinvale::levels::addDecodeCommand(app);
@@ -20,4 +20,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+} catch (const std::exception& error) { // Setting up the options failed.
+    std::cerr << "pinvale-levels: " << error.what() << '\n';
+    return 1;
 }
