@@ -56,7 +56,8 @@ void Mode2LevelMenager::ActivateHintLines(LevelsSetting& level, int index) {
     buildHintTracks(level);
     const auto revealed = hintCounts.find(index);
     level.hintCount = revealed == hintCounts.end() ? 0 : revealed->second;
-    for (const auto& track : level.HintTracks | std::views::take(level.hintCount)) track->show();
+    const auto shown = std::min<std::ptrdiff_t>(level.hintCount, std::ssize(level.HintTracks));
+    for (const auto& track : std::span(level.HintTracks).first(shown)) track->show();
     hintTimer = hintTime;
 }
 

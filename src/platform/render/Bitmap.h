@@ -23,6 +23,7 @@ struct Rgba {
     static Rgba premultiplied(Color color) {
         const float alpha = clamp01(color.a);
         const auto byte = [alpha](float value) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative.
             return static_cast<std::uint8_t>(clamp01(value) * alpha * 255 + 0.5f);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
