@@ -50,7 +50,7 @@ void LevelSlots::playCurrent() {
 
 void LevelSlots::rotate(int direction) {
     auto& slots = levelCreator::instance->userLevels;
-    std::ranges::rotate(slots, direction > 0 ? slots.begin() + 1 : slots.end() - 1);
+    std::rotate(slots.begin(), direction > 0 ? slots.begin() + 1 : slots.end() - 1, slots.end());
     for (const int place : {Previous, Current, Next}) placeRoot(place);
 
     if (backgroundParts.size() < 2) return;

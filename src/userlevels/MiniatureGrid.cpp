@@ -60,8 +60,8 @@ float MiniatureGrid::getWidth() {
 Vec2 MiniatureGrid::placeOf(int index) const {
     constexpr float firstRow = 0.95f / 3;
     const float side = index % columns == 0 ? -1 : 1;
-    const auto row = static_cast<float>(index / columns);
-    return centarPos + Vec2(side * getWidth() / 3, getHight() * (firstRow - row * rowPitch));
+    const int row = index / columns;
+    return centarPos + Vec2(side * getWidth() / 3, getHight() * (firstRow - static_cast<float>(row) * rowPitch));
 }
 
 void MiniatureGrid::build(int count, int focus) {

@@ -46,7 +46,7 @@ Result<std::string> gunzip(std::string_view bytes, std::size_t maxBytes) {
     if (inflateInit2(&stream, gzipWindowBits) != Z_OK) throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> release(&stream, inflateEnd);
     std::string output;
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     for (int status = Z_OK; status != Z_STREAM_END;) {
         setOutput(stream, chunk.data(), chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);

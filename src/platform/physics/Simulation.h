@@ -31,8 +31,8 @@ public:
 private:
     /// A kinematic or dynamic body.
     struct Mover {
-        Body* body;
-        Object* object;
+        Body* body = nullptr;
+        Object* object = nullptr;
         b2Body* mirror = nullptr;
         std::uint32_t poseVersion = 0;
         bool massStale = true;
