@@ -26,7 +26,7 @@ std::optional<Number> parse(std::string_view text) {
 
 template <class Number>
 std::string shortest(Number value) {
-    std::array<char, 400> digits; // The longest double in plain notation takes 327.
+    std::array<char, 400> digits{}; // The longest double in plain notation takes 327.
     if (value == 0) return "0";
     return {digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr};
 }

@@ -10,7 +10,9 @@ void Contacts::note(Collider& a, bool aIsBall, Collider& b, bool bIsBall) {
 
 void Contacts::deliver() {
     std::ranges::sort(noted_, {}, &Touch::key);
-    noted_.erase(std::ranges::unique(noted_, {}, &Touch::key).begin(), noted_.end());
+    noted_.erase(
+        std::unique(noted_.begin(), noted_.end(), [](const Touch& a, const Touch& b) { return a.key == b.key; }),
+        noted_.end());
 
     ended_.clear();
     for (const Touch& old : touching_) {
@@ -45,7 +47,8 @@ void Contacts::forget(const Collider& collider) {
     }
 }
 
-void Contacts::send(Touch touch, Phase phase) {
+// By value, as a handler may change the lists that the touch came from.
+void Contacts::send(Touch touch, Phase phase) { // NOLINT(performance-unnecessary-value-param)
     using Callback = void (Component::*)(Ref<Collider>);
     static constexpr Callback callbacks[2][3] = {
         {&Component::onContactBegin, &Component::onContactStay, &Component::onContactEnd},

@@ -15,7 +15,7 @@ constexpr int stepsPerQuarter = 64;
 
 Vec2 circleStep(int step) {
     static const auto directions = [] {
-        std::array<Vec2, 4 * stepsPerQuarter> table;
+        std::array<Vec2, std::size_t{4} * stepsPerQuarter> table{};
         for (std::size_t i = 0; i < table.size(); ++i) table[i] = direction(90.0f * i / stepsPerQuarter);
         return table;
     }();
@@ -141,7 +141,9 @@ void Painter::triangles(std::span<const Vec2> corners, Color color) {
     const auto ends = [](const MeshEdge& edge) { return std::tuple(edge.from.x, edge.from.y, edge.to.x, edge.to.y); };
     std::ranges::sort(edges_, {}, ends);
     for (const MeshEdge& edge : edges_) {
-        if (std::ranges::equal_range(edges_, ends(edge), {}, ends).size() > 1) continue;
+        const auto [first, last] = std::equal_range(edges_.begin(), edges_.end(), edge,
+                                                    [&](const auto& a, const auto& b) { return ends(a) < ends(b); });
+        if (last - first > 1) continue;
         Vec2 out = leftOf(edge.to - edge.from) * (2 * fringe);
         if (glm::dot(out, edge.opposite - edge.from) > 0) out = -out;
         const Color clear = color.withAlpha(0);

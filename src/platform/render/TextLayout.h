@@ -13,13 +13,13 @@ class TextLayout {
 public:
     struct Letter {
         fonts::Glyph glyph;
-        float x; ///< Of the pen, as if the whole text were one line.
-        bool endsLine;
+        float x = 0; ///< Of the pen, as if the whole text were one line.
+        bool endsLine = false;
     };
 
     struct Line {
-        std::size_t begin;
-        std::size_t end;
+        std::size_t begin = 0;
+        std::size_t end = 0;
         bool cutShort = false; ///< An ellipsis follows its last letter.
     };
 

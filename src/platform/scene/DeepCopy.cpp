@@ -21,7 +21,8 @@ DeepCopy::~DeepCopy() {
 
 Handle DeepCopy::claim(const Entity& original, Entity& copy) {
     if (!Handle::copyInProgress_) throw std::logic_error("entities are copied through Object::clone only");
-    const Handle reserved = original.handle();
+    // The copy is what moves the handle to the slot reserved for the copy (see Handle's copy constructor).
+    const Handle reserved = original.handle(); // NOLINT(performance-unnecessary-copy-initialization)
     Handle::table_[reserved.slot_].entity = &copy;
     return reserved;
 }

@@ -69,6 +69,7 @@ Result<std::vector<T>> decodeList(std::string_view bytes) {
 template <class T>
 std::string encodeList(const std::vector<T>& list) {
     std::vector<Row> rows;
+    rows.reserve(list.size());
     for (const auto& element : list) rows.push_back(Element<T>::toRow(element));
     return nrbf::writeList(rows, Element<T>::type);
 }
@@ -88,6 +89,7 @@ void saveList(Folder& folder, std::string_view name, const std::vector<T>& list)
     folder.writeLater(name, [list] { return encodeList(list); });
 }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): T is a type.
 #define PINVALE_LIST_OF(T)                                        \
     template Result<std::vector<T>> decodeList(std::string_view); \
     template std::string encodeList(const std::vector<T>&);       \
