@@ -19,7 +19,7 @@ struct HalfPlane {
 class DrawList {
 public:
     struct Vertex {
-        Vec2 position;
+        Vec2 position{0};
         Color color;
         Vec2 texel = TextureCache::whiteTexel;
     };

@@ -21,17 +21,17 @@ private:
 
     /// What an object inherits from those above it.
     struct Setting {
-        Space space;
-        float z;
-        float alpha;
+        Space space = Space::World;
+        float z = 0;
+        float alpha = 1;
         Rect clip;
     };
 
     struct Item {
-        const Drawable* drawable;
-        const Object* object;
+        const Drawable* drawable = nullptr;
+        const Object* object = nullptr;
         Setting setting;
-        std::size_t treeOrder;
+        std::size_t treeOrder = 0;
     };
 
     void collect(const Object& object, Setting setting);

@@ -34,7 +34,7 @@ Result<std::string> readFile(const fs::path& path) {
     const FileDescriptor file(path, O_RDONLY);
     if (!file) return lastError("read", path);
     std::string content;
-    std::array<char, 65536> chunk;
+    std::array<char, 65536> chunk{};
     while (const ssize_t count = ::read(file.number(), chunk.data(), chunk.size())) {
         if (count < 0 && errno != EINTR) return lastError("read", path);
         if (count > 0) content.append(chunk.data(), count);
