@@ -15,5 +15,9 @@ play second
 [[ $(grep -c '^{"ok":true' "$scratch/first.json") == 7 ]] || fail "not one answer a command"
 cmp "$scratch"/{first,second}.json && cmp "$scratch"/{first,second}.png || fail "a seeded run did not repeat"
 
+# The art is found from the program, whatever the working folder and however the program is reached.
+ln -s "$drive" "$scratch/linked-drive"
+(cd / && printf 'until I agree\n' | "$scratch/linked-drive" >/dev/null) || fail "started from / through a link"
+
 if printf 'tap nothing\nwait 0\n' | "$drive" >"$scratch/failed.json"; then fail "a failed command ended with 0"; fi
 [[ $(grep -c '^{"ok":false' "$scratch/failed.json") == 1 ]] || fail "$(cat "$scratch/failed.json")"

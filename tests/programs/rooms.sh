@@ -5,7 +5,7 @@ source "$(dirname "$0")/checks.sh"
 programs=$1
 unset DISPLAY WAYLAND_DISPLAY
 
-"$programs/pinvale-server" --db "$scratch/db" --port 0 >"$scratch/server.log" 2>&1 &
+(cd / && exec "$programs/pinvale-server" --db "$scratch/db" --port 0) >"$scratch/server.log" 2>&1 &
 eventually grep -q 'http://' "$scratch/server.log"
 url=$(grep -o -m1 'http://[0-9.:]*' "$scratch/server.log")
 "$programs/pinvale-server" admin --db "$scratch/db" set maxStartTime 40
