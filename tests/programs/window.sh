@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starts the real game on the X display, resizes it, agrees to the terms with the mouse and ends it with SIGTERM.
+# Starts the real game on the X display, resizes it and agrees to the terms with the mouse; ends it once with SIGTERM
+# and once by closing its window, each time from another working folder.
 # Usage: xvfb-run window.sh FOLDER_OF_THE_PROGRAMS
 source "$(dirname "$0")/checks.sh"
 game=$1/pinvale
+desktop="python3 $(dirname "$0")/window.py"
 data=$scratch/data
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -20,18 +22,36 @@ button=$(printf 'wait 1\ncontrols\n' | "$1/pinvale-drive" | grep -o '"name":"agr
 x=$((315 + BASH_REMATCH[1] / 2))
 y=$((BASH_REMATCH[2] / 2))
 
-"$game" --data-dir "$data" 2>"$scratch/log" &
-pid=$!
+# start FOLDER: starts the game there, and waits until its window shows more than a plain colour.
+start() {
+    (cd "$1" && exec "$game" --data-dir "$data") 2>"$scratch/log" &
+    pid=$!
+    eventually shown
+}
+shown() {
+    window=$(xdotool search --onlyvisible --name '^Pinvale$' 2>/dev/null) && (($($desktop colours "$window") > 20))
+}
+# end: the game must end by itself, with 0 and no error in its log.
+end() {
+    local status=0
+    eventually ended
+    wait $pid || status=$?
+    ((status == 0)) || fail "the game ended with $status: $(cat "$scratch/log")"
+    ! grep '\[error\]' "$scratch/log" || fail "the game logged errors"
+}
+
+ended() { ! kill -0 $pid 2>/dev/null; }
 
 agreed() {
-    local window
-    window=$(xdotool search --onlyvisible --name '^Pinvale$') || return
     xdotool windowsize "$window" 900 480 mousemove --window "$window" $x $y click 1
     grep -qs termsAndPolicy "$data"/services/embedded/preferences.json
 }
+start /
 eventually agreed
 refuses "another Pinvale" "$game" --data-dir "$data"
-
 kill -TERM $pid
-wait $pid || fail "the game ended with $?"
-! grep '\[error\]' "$scratch/log" || fail "the game logged errors"
+end
+
+start "$scratch"
+$desktop close "$window"
+end
