@@ -129,8 +129,13 @@ TutorialColider& buildRoom(Ref<Object> world) {
     return lesson;
 }
 
+/// Opaque, as the demonstrated ball leaves the room through it.
 Ref<Object> addPage(const Ui& panel, Ui::Words heading, Ui::Words words) {
-    const Ui card = panel.at(theme::centerX, 756).width(theme::contentWidth).spacing(theme::smallGap).card("page");
+    const Ui card = panel.at(theme::centerX, 756)
+                        .width(theme::contentWidth)
+                        .spacing(theme::smallGap)
+                        .tint(theme::panel)
+                        .card("page");
     card.tint(theme::gold).heading(heading);
     card.text(words);
     return card.root();
