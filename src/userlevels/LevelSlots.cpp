@@ -1,5 +1,6 @@
 #include "userlevels/LevelSlots.h"
 
+#include "levelcode/LevelFrame.h"
 #include "levelcode/levelCreator.h"
 #include "play/Movement2.h"
 #include "userlevels/SwipeList.h"
@@ -29,6 +30,8 @@ void LevelSlots::build(int place, std::shared_ptr<BackEnd::UGCLevel> level) {
     slot.userlevel->setPosition(Vec3(0));
     levelCreator& creator = *levelCreator::instance;
     if (!creator.readCode(level->code, place)) creator.readCode(placeholderLevelCode(), place);
+    // Hint lines on the slot were drawn for the level that held it before; a collection draws its own again.
+    for (const Ref<Object>& line : slot.frame->object()->child(levelObjectLayout::Hints)->children()) line->hide();
     slot.level = std::move(level);
     placeRoot(place);
 }

@@ -36,6 +36,29 @@ TEST_F(FeedTest, ALongDragSlidesAndAShortOneSpringsBack) {
     EXPECT_EQ(levelInView(), -1);
 }
 
+TEST_F(FeedTest, AHintTakenInACollectionIsNotDrawnOnTheFeedsLevels) {
+    const auto hintShown = [] {
+        return std::ranges::any_of(std::array{LevelSlots::Current, LevelSlots::Next}, [](int place) {
+            const auto lines = LevelSlots::at(place).frame->object()->child(levelObjectLayout::Hints)->children();
+            return std::ranges::any_of(lines, [](const Ref<Object>& line) { return line->isActive(); });
+        });
+    };
+    publishLevels(3);
+    tapWhenShown("play");
+    tapWhenShown("hint");
+    wait(3);
+    ASSERT_TRUE(hintShown());
+
+    tap("home");
+    wait(1);
+    openFeed();
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_EQ(levelInView(), level);
+        EXPECT_FALSE(hintShown()) << level;
+        swipe();
+    }
+}
+
 TEST_F(FeedTest, LevelsKeepComingInOrderAndTheSceneDoesNotGrow) {
     constexpr int count = 205; // More than two searches deliver.
     publishLevels(count);
