@@ -36,7 +36,10 @@ void SwipePageCollections::openCollectionLevels(std::shared_ptr<LevelCollection>
     const auto& levels = levelCollection->levels;
     levels.front()->unlocked = true;
     const int reached = unlockReachedLevels(*levelCollection, Counting::CollectionPlay);
-    if (levelIndex == resume) levelIndex = reached < std::ssize(levels) ? reached : 0;
+    // A finished collection whose bonus was never settled, as when the game closed at its panel, offers it again
+    // from its last level.
+    const bool bonusDue = reached == std::ssize(levels) && !isBonusSettled(*levelCollection);
+    if (levelIndex == resume) levelIndex = bonusDue ? reached - 1 : reached < std::ssize(levels) ? reached : 0;
 
     list = std::make_shared<SwipeList>();
     list->codes.insert(list->codes.end(), levels.begin(), levels.end());
@@ -46,6 +49,7 @@ void SwipePageCollections::openCollectionLevels(std::shared_ptr<LevelCollection>
     activateSwipePageUI();
     positionSwipeContent();
     CheckForNextCollection();
+    if (bonusDue && chain().GetCurrentCollection() == levelCollection) OpenCollectionCompletePanel();
 }
 
 void SwipePageCollections::activateSwipePageUI() {

@@ -6,6 +6,8 @@
 #include "userlevels/CollectionGame.h"
 #include "userlevels/CollectionUI.h"
 
+#include <ranges>
+
 namespace pinvale::test {
 namespace {
 
@@ -99,6 +101,49 @@ TEST_F(CollectionPlay, TheWheelPaysTheBonusOnceWhateverItLandsOn) {
     EXPECT_TRUE(canTap("home"));
 }
 
+TEST_F(CollectionPlay, ABonusLeftOnScreenWhenTheGameClosesIsOfferedAgainOnce) {
+    const ListedCollection first = loadCollections().front();
+    const int last = std::ssize(first.levels);
+    boot();
+    int bonus = 0;
+    for (const ListedLevel& level : first.levels | std::views::take(last - 1)) {
+        addSolvedRecord(level.id, level.prize, true);
+        bonus += level.prize;
+    }
+    bonus = (bonus + first.levels.back().prize) / 2;
+    tapWhenShown("play");
+    EXPECT_TRUE(sees(fmt::format("Level {}", last)));
+    perform(first.levels.back().solution);
+    const SpinningWheel& wheel = *BackEnd::BackEndManager::instance->collectionsRewardWheel;
+    until([&] { return canTap(wheel.spinButton->objectName()); });
+    const int before = coins();
+
+    // The game closes at the wheel, and Play leads on into the next collection.
+    boot();
+    tapWhenShown("play");
+    EXPECT_TRUE(sees(fmt::format("Level {}", last + 1)));
+    EXPECT_FALSE(recordOf(fmt::format("Collection_{}", first.startIndex)));
+    tap("home");
+    tap("previousCollection");
+    tap("play");
+    reachBonus();
+    EXPECT_EQ(page().GetCurrentLevelIndex(), last);
+    EXPECT_TRUE(sees(fmt::format("+{}", bonus)));
+    tap("claimBonus");
+    awaitLevel(last + 1);
+    wait(3);
+    EXPECT_EQ(coins() - before, bonus);
+
+    boot();
+    tapWhenShown("play");
+    tap("home");
+    tap("previousCollection");
+    tap("play");
+    wait(1);
+    EXPECT_FALSE(page().collectionCompletedPanel->isActive());
+    EXPECT_EQ(page().GetCurrentLevelIndex(), 1);
+}
+
 TEST_F(CollectionPlay, ClaimingABonusAfterEnoughPlayAsksForARating) {
     bootWith({{"A", 1}, {"B", 2}});
     GameSettings::Instance->reviewTime = 0;
@@ -163,12 +208,10 @@ TEST_F(CollectionPlay, WhereACollectionOpensAndWhatIsUnlocked) {
         const char* records; ///< For each level: none, solved in a (f)eed or in (c)ollection play.
         int opensAt;
         const char* unlocked;
+        bool bonusSettled = false;
     };
-    const Case cases[] = {{"New", "----", 1, "1000"},
-                          {"Gap", "-c--", 3, "1110"},
-                          {"Done", "cccc", 1, "1111"},
-                          {"Feed", "f-f-", 1, "1100"},
-                          {"ART", "c---", 2, "1111"}};
+    const Case cases[] = {{"New", "----", 1, "1000"},    {"Gap", "-c--", 3, "1110"},  {"Done", "cccc", 1, "1111", true},
+                          {"Unpaid", "cccc", 4, "1111"}, {"Feed", "f-f-", 1, "1100"}, {"ART", "c---", 2, "1111"}};
     std::vector<Plan> plans;
     for (const Case& each : cases) plans.push_back({each.name, 4});
     bootWith(plans);
@@ -179,6 +222,7 @@ TEST_F(CollectionPlay, WhereACollectionOpensAndWhatIsUnlocked) {
             const char record = each.records[level];
             if (record != '-') addSolvedRecord(collection->levels[level]->itemID, prize, record == 'c');
         }
+        if (each.bonusSettled) addSolvedRecord(collection->completionRecordID(), prize, true);
         page().openCollectionLevels(collection, 0, true, SwipePageCollections::resume);
         std::string unlocked;
         for (const auto& level : collection->levels) unlocked += level->unlocked ? '1' : '0';
