@@ -1,9 +1,11 @@
 #include "editor/PlacableDoor.h"
 
+#include "levelcode/ObjectSizes.h"
+
 namespace pinvale {
 namespace {
 
-constexpr float holderInset = 0.067f;
+constexpr float holderInset = objectSize::doorPostInset;
 constexpr float colliderThickness = 0.16f;
 
 void setX(Object& part, float x) {

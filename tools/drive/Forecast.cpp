@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "levelcode/MovementCurves.h"
+#include "levelcode/ObjectSizes.h"
 
-// The sizes here are those of the object templates in content/objects.
 namespace pinvale::drive {
 namespace {
 
-constexpr Vec2 plank{1, 0.1f};
+// Pieces are measured by their half sizes.
+constexpr Vec2 plank = objectSize::plank / 2.0f;
 
 Vec2 turnedBy(Vec2 v, Vec2 axis) {
     return {v.x * axis.x - v.y * axis.y, v.x * axis.y + v.y * axis.x};
@@ -147,8 +148,11 @@ void Forecast::addObject(const LevelDescription& level, int index) {
     const auto box = [&](Role role, Vec2 halfSize) -> Piece& { return add(role, Shape::Box, halfSize * scale); };
     const auto disc = [&](Role role, float radius) { add(role, Shape::Disc, Vec2(radius * scale.x)); };
     const auto portal = [&](Vec2 place, float angle) {
-        add(Role::Portal, Shape::Box, Vec2(0.6f, 0.1f) * scale, place, angle);
-        add(Role::PortalBack, Shape::Box, Vec2(0.6f, 0.05f) * scale, place - direction(angle + 90) * 0.15f, angle);
+        // A portal's template is stretched to its width, not to its depth.
+        const Vec2 stretch{objectSize::portalHalfWidth, 1};
+        add(Role::Portal, Shape::Box, stretch * objectSize::portalMouth / 2.0f * scale, place, angle);
+        add(Role::PortalBack, Shape::Box, stretch * objectSize::portalBack / 2.0f * scale,
+            place - direction(angle + 90) * objectSize::portalBackDepth, angle);
     };
 
     using enum ObjectKind;
@@ -159,28 +163,31 @@ void Forecast::addObject(const LevelDescription& level, int index) {
         break;
     case Paddle:
     case TurnableWall:
-        box(Role::Solid, {1, 0.12f});
+        box(Role::Solid, objectSize::thickPlank / 2.0f);
         break;
     case SlidingWall:
-        box(Role::Solid, {0.5f, 0.12f});
+        box(Role::Solid, objectSize::slidingWall / 2.0f);
         break;
     case RoundWall:
-        disc(Role::Solid, 0.5f);
+        disc(Role::Solid, objectSize::roundWallRadius);
         break;
     case Peg:
-        disc(Role::Solid, 0.12f);
+        disc(Role::Solid, objectSize::pegRadius);
         break;
     case Ellipse:
-        add(Role::Solid, Shape::Ellipse, Vec2(0.7f, 0.4f) * scale);
+        add(Role::Solid, Shape::Ellipse, objectSize::ellipse / 2.0f * scale);
         break;
-    case Cross:
-        box(Role::Solid, {0.7f, 0.1f});
-        box(Role::Solid, {0.1f, 0.7f});
+    case Cross: {
+        const Vec2 arm = objectSize::crossArm / 2.0f;
+        box(Role::Solid, arm);
+        box(Role::Solid, {arm.y, arm.x});
         break;
+    }
     case Triangle:
         for (const float corner : {90.0f, 210.0f, 330.0f}) {
+            const float radius = objectSize::triangleRadius;
             const WallSpan edge =
-                segmentBetween(direction(corner) * 0.6f * scale, direction(corner + 120) * 0.6f * scale);
+                segmentBetween(direction(corner) * radius * scale, direction(corner + 120) * radius * scale);
             add(Role::Solid, Shape::Box, {edge.halfLength, 0}, edge.center, edge.angle);
         }
         break;
@@ -188,10 +195,10 @@ void Forecast::addObject(const LevelDescription& level, int index) {
         box(Role::Uncounted, plank);
         break;
     case AdditionBlock:
-        box(Role::Uncounted, Vec2(0.25f));
+        box(Role::Uncounted, objectSize::additionBlock / 2.0f);
         break;
     case Laser:
-        box(Role::Deadly, {1, 0.05f});
+        box(Role::Deadly, objectSize::beam / 2.0f);
         break;
     case DisappearingWall:
         box(Role::Vanishing, plank);
@@ -210,30 +217,35 @@ void Forecast::addObject(const LevelDescription& level, int index) {
         box(Role::HeldOpen, plank);
         break;
     case Key:
-        disc(Role::Key, 0.25f);
+        disc(Role::Key, objectSize::keyRadius);
         break;
-    case Door:
-        box(Role::DoorBeam, {0.5f, 0.05f}).startsOn = !handiwork_.doorsOpen;
+    case Door: {
+        using namespace objectSize;
+        box(Role::DoorBeam, Vec2(doorHalfOpening, 1) * beam / 2.0f).startsOn = !handiwork_.doorsOpen;
+        const Vec2 bar = doorBar / 2.0f, post = doorPost / 2.0f;
         for (const float hand : {-1.0f, 1.0f}) {
-            add(Role::Solid, Shape::Box, {0.15f * scale.x, 0.067f}, {hand * 0.65f * scale.x, 0});
-            add(Role::Solid, Shape::Box, {0.08f, 0.2f}, {hand * (0.8f * scale.x - 0.067f), 0});
+            add(Role::Solid, Shape::Box, {bar.x * scale.x, bar.y}, {hand * (doorHalfOpening + bar.x) * scale.x, 0});
+            // The post stands across the bar's end.
+            add(Role::Solid, Shape::Box, {post.y, post.x},
+                {hand * ((doorHalfOpening + doorBar.x) * scale.x - doorPostInset), 0});
         }
         break;
+    }
     case TwinPortal:
-        portal({0, -1.2f}, 180);
+        portal({0, -objectSize::twinPortalLeap}, 180);
         [[fallthrough]];
     case Portal:
     case SecondPortal:
         portal({0, 0}, 0);
         break;
     case Mirror:
-        box(Role::Mirror, {0.6f, 0.3f});
+        box(Role::Mirror, objectSize::mirrorPane / 2.0f);
         break;
     case Minimizer:
-        disc(Role::Minimizer, 0.35f);
+        disc(Role::Minimizer, objectSize::minimizerRadius);
         break;
     case StopSpot:
-        disc(Role::StopSpot, 0.7f);
+        disc(Role::StopSpot, objectSize::stopSpotRadius);
         break;
     case Group:
         break;

@@ -18,7 +18,7 @@ namespace pinvale::content {
 // The kinds that a ball goes through or into, and the lasers that bar its way.
 namespace {
 
-constexpr float portalHalfWidth = 0.6f;
+constexpr float portalHalfWidth = objectSize::portalHalfWidth;
 constexpr float portalHue = 0.76f;
 constexpr float twinPortalHue = 0.5f;
 constexpr float doorHue = 0.12f;
@@ -26,13 +26,13 @@ constexpr float doorHue = 0.12f;
 /// The mouth lies further than one step's travel in front of the back, so that the fastest ball is sent in time.
 Ref<TereportObstacle> addPortal(Object& portal, HuedPlacable& placable, ObjectUse use, std::string_view core) {
     constexpr Vec2 artSize{2, 0.6f};
-    constexpr Vec2 backSize{2, 0.1f};
+    constexpr Vec2 backSize = objectSize::portalBack;
     placable.huedSprites.push_back(addArt(portal, "portal", artSize));
     addArt(portal, core, artSize);
-    addTrigger<BoxCollider>(portal, use, Vec2(2, 0.2f));
+    addTrigger<BoxCollider>(portal, use, objectSize::portalMouth);
 
     const auto exit = portal.addChild("teleportationPoint");
-    const auto back = portal.addChild("back", {0, -0.15f, overParent});
+    const auto back = portal.addChild("back", {0, -objectSize::portalBackDepth, overParent});
     addBar(*back, backSize);
     addSolid<BoxCollider>(*back, use, backSize);
     if (use != ObjectUse::Play) return nullptr;
@@ -45,7 +45,7 @@ Ref<TereportObstacle> addPortal(Object& portal, HuedPlacable& placable, ObjectUs
 
 /// Returns the sprite that takes the beam's colour.
 Ref<Sprite> addBeam(Object& laser, ObjectUse use, Color color) {
-    constexpr Vec2 size{2, 0.1f};
+    constexpr Vec2 size = objectSize::beam;
     const auto beam = addArt(laser, "beam", {size.x, 3 * size.y}, color);
     addArt(laser, "beam-spark", size);
     addSolid<BoxCollider>(laser, use, size);
@@ -72,7 +72,7 @@ void shapePortal(PlacableTeleport& placable, ObjectUse use) {
 
 /// The two stand back to back, so that a ball leaps whatever lies between them.
 void shapeTwinPortal(placableTeleport2& placable, ObjectUse use) {
-    constexpr float leap = 1.2f;
+    constexpr float leap = objectSize::twinPortalLeap;
     Object& root = *placable.object();
     root.setLocalScale(Vec2(portalHalfWidth, 1));
     const auto first = addPortal(root, placable, use, "twin-portal-core");
@@ -97,15 +97,14 @@ void shapeKey(placableKey& placable, ObjectUse use) {
     Object& root = *placable.object();
     placable.huedSprites = {addArt(root, "key", Vec2(0.62f))};
     placable.setHue(doorHue);
-    addTrigger<CircleCollider>(root, use, 0.25f);
+    addTrigger<CircleCollider>(root, use, objectSize::keyRadius);
     if (use == ObjectUse::Play) root.add<key>();
 }
 
 void shapeDoor(PlacableDoor& placable, ObjectUse use) {
-    constexpr Vec2 barSize{0.3f, 0.134f};
-    // A post is thicker than its bar and covers the bar's end: two faces in line would count a bounce twice.
-    constexpr Vec2 postSize{0.4f, 0.16f};
-    constexpr float halfOpening = 0.5f;
+    constexpr Vec2 barSize = objectSize::doorBar;
+    constexpr Vec2 postSize = objectSize::doorPost;
+    constexpr float halfOpening = objectSize::doorHalfOpening;
 
     Object& root = *placable.object();
     placable.leftbar = addDoorPart(root, root, use, barSize);
@@ -135,7 +134,7 @@ void shapeDoor(PlacableDoor& placable, ObjectUse use) {
 
 void shapeMirror(placableObject& placable, ObjectUse use) {
     // The core lies more than a ball's radius inside the pane, so that the ball's centre reaches the pane first.
-    constexpr Vec2 paneSize{1.2f, 0.6f};
+    constexpr Vec2 paneSize = objectSize::mirrorPane;
     constexpr Vec2 coreSize{0.6f, 0.02f};
     Object& root = *placable.object();
     placable.minScaleX = placable.minScaleY = 1;
@@ -148,7 +147,7 @@ void shapeMirror(placableObject& placable, ObjectUse use) {
 }
 
 void shapeMinimizer(placableObject& placable, ObjectUse use) {
-    constexpr float radius = 0.35f;
+    constexpr float radius = objectSize::minimizerRadius;
     Object& root = *placable.object();
     const auto swirl = root.addChild("swirl");
     addArt(*swirl, "minimizer", Vec2(2 * radius));
@@ -159,7 +158,7 @@ void shapeMinimizer(placableObject& placable, ObjectUse use) {
 }
 
 void shapeStopSpot(placableBallStop& placable, ObjectUse use) {
-    constexpr float rangeRadius = 0.7f;
+    constexpr float rangeRadius = objectSize::stopSpotRadius;
     constexpr float markScale = 0.3f / rangeRadius;
     Object& root = *placable.object();
     root.setLocalScale(Vec2(rangeRadius));

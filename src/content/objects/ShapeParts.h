@@ -1,13 +1,14 @@
 #pragma once
 
 #include "content/objects/ObjectShapes.h"
+#include "levelcode/ObjectSizes.h"
 
 namespace pinvale::content {
 
 // The pieces that the kinds of level object are put together from.
 
 /// Of a wall at its template's scale.
-inline constexpr Vec2 plankSize{2, 0.2f};
+inline constexpr Vec2 plankSize = objectSize::plank;
 
 /// A child at this depth draws over its parent, and one at its negative under it.
 inline constexpr float overParent = -0.01f;

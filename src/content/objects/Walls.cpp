@@ -15,7 +15,7 @@
 namespace pinvale::content {
 namespace {
 
-constexpr Vec2 thickPlankSize{2, 0.24f};
+constexpr Vec2 thickPlankSize = objectSize::thickPlank;
 
 void addDisc(Object& root, ObjectUse use, std::string_view art, float radius) {
     addArt(root, art, Vec2(2 * radius));
@@ -23,14 +23,14 @@ void addDisc(Object& root, ObjectUse use, std::string_view art, float radius) {
 }
 
 void addCross(Object& root, ObjectUse use) {
-    constexpr Vec2 arm{1.4f, 0.2f};
+    constexpr Vec2 arm = objectSize::crossArm;
     addArt(root, "cross", Vec2(arm.x));
     addSolid<BoxCollider>(root, use, arm);
     addSolid<BoxCollider>(root, use, Vec2(arm.y, arm.x));
 }
 
 void addTriangle(Object& root, ObjectUse use) {
-    constexpr float radius = 0.6f;
+    constexpr float radius = objectSize::triangleRadius;
     addArt(root, "triangle", Vec2(2 * radius));
     addSolid<PolygonCollider>(root, use,
                               std::vector{direction(90) * radius, direction(210) * radius, direction(330) * radius});
@@ -52,15 +52,15 @@ void shapeWall(placableObject& placable, ObjectUse use) {
 }
 
 void shapeRoundWall(placableObject& placable, ObjectUse use) {
-    addDisc(*placable.object(), use, "round-wall", 0.5f);
+    addDisc(*placable.object(), use, "round-wall", objectSize::roundWallRadius);
 }
 
 void shapePeg(placableObject& placable, ObjectUse use) {
-    addDisc(*placable.object(), use, "peg", 0.12f);
+    addDisc(*placable.object(), use, "peg", objectSize::pegRadius);
 }
 
 void shapeEllipse(placableObject& placable, ObjectUse use) {
-    constexpr Vec2 size{1.4f, 0.8f};
+    constexpr Vec2 size = objectSize::ellipse;
     Object& root = *placable.object();
     root.add<Sprite>(Picture::disc(), size, theme::ink);
     addSolid<EllipseCollider>(root, use, size);
@@ -87,7 +87,7 @@ void shapeSpinner(placableObject& placable, ObjectUse use) {
 }
 
 void shapeSlidingWall(placableObject& placable, ObjectUse use) {
-    addBlock(*placable.object(), use, "sliding-wall", {1, thickPlankSize.y});
+    addBlock(*placable.object(), use, "sliding-wall", objectSize::slidingWall);
     if (use != ObjectUse::Play) return;
     MovingObstacle& slider = *placable.object()->add<MovingObstacle>();
     slider.MovementSpeed = {0.03f, 0};
@@ -117,7 +117,7 @@ void shapeSwitchingWall(placableObject& placable, ObjectUse use) {
 
 void shapeAdditionBlock(placableObject& placable, ObjectUse use) {
     Object& root = *placable.object();
-    addBlock(root, use, "addition-block", Vec2(0.5f));
+    addBlock(root, use, "addition-block", objectSize::additionBlock);
     addGlow(root, Vec2(1.3f), theme::mint);
     if (use == ObjectUse::Play) root.add<additionBlock>();
 }
