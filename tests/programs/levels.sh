@@ -13,11 +13,33 @@ code=$(grep -o '"code":"[^"]*' "$(dirname "$0")/../../assets/levels/built-in.jso
 "$levels" sheet halloween "$scratch/sheet.png" --count 2
 [[ -s $scratch/sheet.png ]] || fail "no sheet was drawn"
 
-# A damaged catalog is a fault to report, not a crash: the program is copied beside a copy of the assets.
+# The program is copied beside a copy of the assets, which it finds, and may overwrite.
 mkdir -p "$scratch/copy/bin"
 cp "$levels" "$scratch/copy/bin/"
 cp -r "$(dirname "$0")/../../assets" "$scratch/copy/"
-echo '{"items": [' >"$scratch/copy/assets/service/catalog.json"
+copy=$scratch/copy/bin/pinvale-levels
+assets=$scratch/copy/assets
+
+# A seed remakes the same levels, and another seed others.
+remake() {
+    "$copy" generate collections --seed "$1" >/dev/null 2>&1 || fail "generate --seed $1 failed"
+    cp "$assets/levels/collections.json" "$scratch/$2.json"
+}
+remake 3 first
+remake 3 again
+remake 4 other
+cmp -s "$scratch/first.json" "$scratch/again.json" || fail "one seed made two sets of levels"
+! cmp -s "$scratch/first.json" "$scratch/other.json" || fail "two seeds made the same levels"
+
+# A level that is shipped twice, told apart only by its hint, is reported as a near-copy.
+list=$assets/levels/halloween.json
+first=$(sed -n 2p "$list")
+sed -i "2a ${first/\"hint\":\"/\"hint\":\"a}" "$list"
+said=$("$copy" verify halloween 2>/dev/null) && fail "verify passed a near-copy"
+[[ $said == *"halloween 2: it is a near-copy of halloween 1"* ]] || fail "verify said: $said"
+
+# A damaged catalog is a fault to report, not a crash.
+echo '{"items": [' >"$assets/service/catalog.json"
 status=0
-said=$("$scratch/copy/bin/pinvale-levels" verify online 2>&1) || status=$?
+said=$("$copy" verify online 2>&1) || status=$?
 [[ $status == 1 && $said == *"pinvale-levels: "*"parse error"* ]] || fail "a damaged catalog ended with $status: $said"

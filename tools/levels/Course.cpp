@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "levelcode/LevelCode.h"
 #include "platform/core/Strings.h"
 
 namespace pinvale::levels {
@@ -13,8 +14,9 @@ constexpr int courseLength = 300;
 constexpr int pageLength = 16;
 
 struct Page {
-    MotifList lessons;    ///< Each shows something new, and opens the page alone.
-    MotifList variations; ///< Further uses of what is known by now.
+    MotifList lessons;      ///< Each shows something new, and opens the page alone.
+    MotifList variations;   ///< Further uses of what is known by now.
+    MotifList sequels = ""; ///< Taken in turn in place of the lessons after they have opened the page.
 };
 
 constexpr Page pages[] = {
@@ -32,11 +34,15 @@ constexpr Page pages[] = {
     {"drawbridge conjured-wall", "airlock cut-corners"},
     {"patrol sluice", "searchlight pinball"},
     {"winch turnstile carousel", "gears teeth"},
-    {"snowball swing lever", "ice"},
-    {"drop gravity", "ice relay lever"},
+    {"snowball swing lever", "ice swing-tower snowball-skylight swing-gable",
+     "snowball-tower swing-hatch lever snowball-gable swing-skylight lever snowball-hatch swing"},
+    {"drop gravity", "ice relay lever drop-tower gravity-skylight snowball-tower swing-hatch",
+     "drop-tower gravity-gable drop-hatch gravity-tower drop gravity-skylight"},
     {"", "wormhole lock-and-key leap looking-glass side-portals waystation seesaw needle fir-tree"},
     {"", "timed-gate pinwheel patrol carousel searchlight gears pistons shuttle"},
-    {"", "rudder drawbridge sluice conjured-wall turnstile swing gravity relay snowball winch"},
+    {"",
+     "rudder drawbridge sluice conjured-wall turnstile swing-skylight gravity-tower relay snowball-gable winch "
+     "drop-hatch gravity-gable snowball-hatch"},
 };
 
 Motifs motifsIn(MotifList names) {
@@ -100,7 +106,11 @@ void addPage(Designer& designer, const Page& page, Motifs& known, Designs& cours
     Motifs themes = motifsIn(page.variations);
     const Motifs unseen = themes;
     const int lessonRounds = number == 0 ? 1 : 4;
-    for (int round = 0; round < lessonRounds; ++round) themes.insert(themes.end(), lessons.begin(), lessons.end());
+    const Motifs sequels = page.sequels.empty() ? lessons : motifsIn(page.sequels);
+    for (int round = 0; round < lessonRounds; ++round) {
+        for (std::size_t i = 0; i < lessons.size(); ++i)
+            themes.push_back(sequels[(round * lessons.size() + i) % sequels.size()]);
+    }
 
     const std::size_t firstFree = course.size();
     brief.comfort = number == 0 ? 9 : blend(5.5f, 3.0f, progress);
@@ -122,6 +132,49 @@ void addPage(Designer& designer, const Page& page, Motifs& known, Designs& cours
     }
 }
 
+/// What the pages up to this one have shown.
+Motifs knownBy(std::size_t number) {
+    Motifs known;
+    for (std::size_t page = 0; page <= number; ++page) {
+        for (const MotifList names : {pages[page].variations, pages[page].lessons, pages[page].sequels}) {
+            for (const Motif* motif : motifsIn(names)) {
+                if (std::ranges::count(known, motif) == 0) known.push_back(motif);
+            }
+        }
+    }
+    return known;
+}
+
+/// A level for the place of `old`, from what its page shows, with as many bounces if it can.
+Design redesign(Designer& designer, std::size_t index, const Design& old) {
+    constexpr std::size_t firstSteps = 3;
+    const std::size_t number = index / pageLength, slot = index % pageLength;
+    const Page& page = pages[number];
+    const Motifs lessons = motifsIn(page.lessons);
+    Brief brief{.fewestBounces = old.level.bounces,
+                .mostBounces = old.level.bounces,
+                .window = fairWindow(static_cast<int>(index)),
+                .allowsLuck = number == 0,
+                .forwards = true,
+                .upright = number < 2};
+    const std::size_t firstLesson = number == 0 ? firstSteps : 0;
+    if (slot >= firstLesson && slot < firstLesson + lessons.size()) {
+        brief.comfort = number == 0 ? 12 : 7;
+        return designLesson(designer, *lessons[slot - firstLesson], brief);
+    }
+
+    brief.comfort = number == 0 ? 9 : blend(5.5f, 3.0f, static_cast<float>(number) / std::size(pages));
+    Motifs themes = motifsIn(page.variations);
+    for (const MotifList names : {page.lessons, page.sequels})
+        std::ranges::copy(motifsIn(names), std::back_inserter(themes));
+    designer.random().shuffle(themes);
+    const Motifs known = knownBy(number);
+    for (const Motif* theme : themes) {
+        if (auto design = designAround(designer, *theme, known, brief)) return std::move(*design);
+    }
+    throw std::runtime_error(fmt::format("nothing on its page can take the place of level {}", index + 1));
+}
+
 } // namespace
 
 Designs designFirstSteps(Designer& designer) {
@@ -139,10 +192,40 @@ Designs designFirstSteps(Designer& designer) {
     return steps;
 }
 
-Designs designCourse(Designer& designer) {
-    Designs course = designFirstSteps(designer);
+Designs designCourse(Designer& designer, const std::vector<ListedLevel>& kept) {
+    if (kept.size() % pageLength != 0 || kept.size() >= courseLength)
+        throw std::runtime_error(fmt::format("only whole pages of {} levels can be kept", pageLength));
+    Designs course;
+    std::vector<std::size_t> repeats;
+    for (const ListedLevel& level : kept) {
+        const auto description = levelcode::parse(level.code);
+        if (!description) throw std::runtime_error("a kept level cannot be read: " + description.failure().message);
+        if (designer.repeatsAvoided(*description)) {
+            repeats.push_back(course.size());
+        } else {
+            designer.avoid(*description);
+        }
+        course.push_back({level, *description});
+    }
+    for (const std::size_t index : repeats) {
+        fmt::print(stderr, "level {} repeats an earlier one\n", index + 1);
+        course[index] = redesign(designer, index, course[index]);
+    }
+    if (course.empty()) course = designFirstSteps(designer);
+
     Motifs known;
-    for (const Page& page : pages) addPage(designer, page, known, course);
+    const std::size_t keptPages = kept.size() / pageLength;
+    for (std::size_t number = 0; number < std::size(pages); ++number) {
+        if (number >= keptPages) {
+            addPage(designer, pages[number], known, course);
+            continue;
+        }
+        for (const MotifList names : {pages[number].variations, pages[number].lessons}) {
+            for (const Motif* motif : motifsIn(names)) {
+                if (std::ranges::count(known, motif) == 0) known.push_back(motif);
+            }
+        }
+    }
     return course;
 }
 

@@ -10,8 +10,9 @@ using Designs = std::vector<Design>;
 /// Motif names, separated by blanks.
 using MotifList = std::string_view;
 
-/// The built-in levels.
-Designs designCourse(Designer& designer);
+/// The built-in levels. The levels in `kept`, whole pages from the first, stay as they are, and the course goes on
+/// after them.
+Designs designCourse(Designer& designer, const std::vector<ListedLevel>& kept = {});
 
 /// A run of levels from easier to harder. They take the `themes` in turn, most with one of the `companions`.
 Designs designSet(Designer& designer, int count, MotifList themes, MotifList companions, float comfort = 3.5f);
@@ -29,6 +30,7 @@ inline constexpr MotifList oneShotMotifs =
     "free-bounce lens cross bumper-pair bricks";
 inline constexpr MotifList movingMotifs = "timed-gate pinwheel shuttle gears searchlight patrol carousel pistons";
 inline constexpr MotifList handsOnMotifs =
-    "rudder drawbridge sluice waystation conjured-wall winch snowball turnstile swing gravity";
+    "rudder drawbridge sluice waystation conjured-wall winch snowball-tower turnstile swing-gable gravity-skylight "
+    "swing-hatch";
 
 } // namespace pinvale::levels

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Likeness.h"
 #include "Sketch.h"
 #include "levelcode/LevelCode.h"
 
@@ -35,7 +36,8 @@ bool isBand(const Motif& motif) {
 Sketch layOut(const Brief& brief, Random& random) {
     std::vector<const Motif*> motifs = brief.motifs;
     const bool anyHandsOn = std::ranges::any_of(motifs, &Motif::handsOn);
-    Sketch sketch(random, !brief.upright && !anyHandsOn);
+    const bool anyUpright = std::ranges::any_of(motifs, &Motif::upright);
+    Sketch sketch(random, !brief.upright && !anyHandsOn && !anyUpright);
 
     random.shuffle(motifs);
     const bool isAlone = motifs.size() == 1 || motifs[0]->room == Room::Frame || motifs[1]->room == Room::Frame;
@@ -286,6 +288,15 @@ bool canShareALevel(const Motif& first, const Motif& second) {
 
 void Designer::avoid(const LevelDescription& level) {
     taken_.insert(fingerprint(level));
+    avoided_.push_back(level);
+}
+
+bool Designer::repeatsAvoided(const LevelDescription& level) const {
+    return std::ranges::any_of(avoided_, [&](const LevelDescription& other) { return areNearCopies(level, other); });
+}
+
+bool Designer::isNew(const LevelDescription& level) const {
+    return !taken_.contains(fingerprint(level)) && !repeatsAvoided(level);
 }
 
 std::optional<Design> Designer::design(const Brief& brief) {
@@ -300,7 +311,7 @@ std::optional<Design> Designer::design(const Brief& brief) {
         std::vector<Draft> drafts = Search(sketch, brief, window, random_).run();
         std::ranges::stable_sort(drafts, std::greater(), &Draft::appeal);
         const auto best = std::ranges::find_if(drafts, [&](const Draft& draft) {
-            return !taken_.contains(fingerprint(draft.level)) && (brief.allowsLuck || !yieldsToLuck(draft, random_));
+            return isNew(draft.level) && (brief.allowsLuck || !yieldsToLuck(draft, random_));
         });
         if (best == drafts.end()) continue;
 

@@ -41,15 +41,23 @@ public:
     /// Nothing if the search runs out of patience. No two levels of one designer are near-copies.
     std::optional<Design> design(const Brief& brief);
 
-    /// Keeps later levels from being near-copies of this one.
+    /// Keeps later levels from being near-copies of this one, or too like it in what they hold and ask.
     void avoid(const LevelDescription& level);
+    /// Keeps later levels from being near-copies of a level of another list.
+    void keepClearOf(const LevelDescription& level) { avoided_.push_back(level); }
+
+    /// Whether a level is a near-copy of one that is avoided.
+    bool repeatsAvoided(const LevelDescription& level) const;
 
     Random& random() { return random_; }
 
 private:
+    bool isNew(const LevelDescription& level) const;
+
     Bench& bench_;
     Random random_;
     std::set<std::string> taken_;
+    std::vector<LevelDescription> avoided_;
 };
 
 } // namespace pinvale::levels

@@ -63,16 +63,64 @@ void saveBestOf(std::string_view name, Designs& pool, const std::function<float(
     saveList(name, listed(best));
 }
 
-void generateBuiltIn(Designer& designer) {
-    Designs course = designCourse(designer);
-    saveList("built-in", listed(course));
-    saveBestOf("best-of-hardest", course, &Design::difficulty);
-    saveBestOf("best-of-satisfying", course, satisfaction);
-    saveBestOf("best-of-attractive", course, looks);
-    saveBestOf("best-of", course, variety);
+struct Options {
+    std::vector<std::string> only;
+    std::uint64_t seed = 1;
+    std::size_t kept = 0;
+};
+
+using Score = std::function<float(const Design&)>;
+
+const std::pair<const char*, Score> bestOfLists[] = {
+    {"best-of-hardest", &Design::difficulty},
+    {"best-of-satisfying", satisfaction},
+    {"best-of-attractive", looks},
+    {"best-of", variety},
+};
+
+/// After a partial remake: gives each place in a best-of list whose level the course has lost the best of the levels
+/// just designed. The other places keep their levels.
+void mendBestOf(const Designs& course) {
+    const auto inCourse = [&](const ListedLevel& level) {
+        return std::ranges::count(course, level.code, [](const Design& design) { return design.listed.code; }) > 0;
+    };
+    Designs pool;
+    std::vector<std::vector<ListedLevel>> lists;
+    for (const auto& [name, score] : bestOfLists) lists.push_back(loadLevelList(name));
+    // Only what was designed now has a forecast window to be scored by.
+    std::ranges::copy_if(course, std::back_inserter(pool), [&](const Design& design) {
+        return design.window > 0 && std::ranges::none_of(lists, [&](const std::vector<ListedLevel>& list) {
+                   return std::ranges::count(list, design.listed) > 0;
+               });
+    });
+    for (std::size_t i = 0; i < std::size(bestOfLists); ++i) {
+        const auto& [name, score] = bestOfLists[i];
+        bool changed = false;
+        for (ListedLevel& level : lists[i]) {
+            if (inCourse(level) || pool.empty()) continue;
+            const auto best = std::ranges::max_element(pool, {}, score);
+            level = best->listed;
+            pool.erase(best);
+            changed = true;
+        }
+        if (changed) saveList(name, lists[i]);
+    }
 }
 
-void generateCollections(Designer& designer) {
+void generateBuiltIn(Designer& designer, const Options& options) {
+    std::vector<ListedLevel> kept;
+    if (options.kept > 0) {
+        kept = loadLevelList("built-in");
+        if (kept.size() < options.kept) throw std::runtime_error("fewer levels are shipped than are to be kept");
+        kept.resize(options.kept);
+    }
+    Designs course = designCourse(designer, kept);
+    saveList("built-in", listed(course));
+    if (!kept.empty()) return mendBestOf(course);
+    for (const auto& [name, score] : bestOfLists) saveBestOf(name, course, score);
+}
+
+void generateCollections(Designer& designer, const Options& /*options*/) {
     std::vector<ListedCollection> collections;
     int number = 1;
     const auto add = [&](const char* name, std::string_view id, int icon, const Designs& designs) {
@@ -94,16 +142,20 @@ void generateCollections(Designer& designer) {
     save("levels/collections.json", writeCollections(collections));
 }
 
-void generateSeasons(Designer& designer) {
+void generateSeasons(Designer& designer, const Options& /*options*/) {
     constexpr int length = 20;
-    saveList("halloween", listed(designSet(designer, length, "swing waystation swing waystation relay",
+    saveList("halloween", listed(designSet(designer, length,
+                                           "swing swing-tower waystation swing-skylight swing-gable relay swing-hatch",
                                            "coffin crown laser-star laser-gate prism cross bumper-pair glass-chevron "
                                            "lock-and-key searchlight peg-row")));
-    saveList("christmas", listed(designSet(designer, length, "snowball ice swing fir-tree gravity ice drop",
+    saveList("christmas", listed(designSet(designer, length,
+                                           "snowball ice snowball-tower fir-tree gravity-skylight snowball-gable "
+                                           "drop-tower snowball-skylight gravity-tower swing-gable snowball-hatch "
+                                           "gravity-gable drop-hatch",
                                            "bumper prism lens diamond glass-chevron peg-row bonus-blocks pinwheel")));
 }
 
-void generateCatalog(Designer& designer) {
+void generateCatalog(Designer& designer, const Options& /*options*/) {
     const Catalog catalog = designCatalog(designer);
     saveList("online", catalog.levels);
     save("service/catalog.json", catalog.json);
@@ -111,20 +163,15 @@ void generateCatalog(Designer& designer) {
 
 struct Batch {
     std::string name;
-    void (*generate)(Designer&);
+    void (*generate)(Designer&, const Options&);
     std::vector<std::string> keepsClearOf; ///< Lists of the batches before it.
 };
 
 const Batch batches[] = {
     {"built-in", generateBuiltIn, {}},
-    {"collections", generateCollections, {}},
+    {"collections", generateCollections, {"built-in"}},
     {"seasons", generateSeasons, {"built-in"}},
     {"catalog", generateCatalog, {"built-in", "collections", "halloween", "christmas"}},
-};
-
-struct Options {
-    std::vector<std::string> only;
-    std::uint64_t seed = 1;
 };
 
 void generate(const Options& options) {
@@ -137,9 +184,9 @@ void generate(const Options& options) {
         Designer designer(bench, seed);
         for (const auto& [name, levels] : drive::shippedLists()) {
             if (std::ranges::count(batch.keepsClearOf, name) == 0) continue;
-            for (const ListedLevel& level : levels) designer.avoid(*levelcode::parse(level.code));
+            for (const ListedLevel& level : levels) designer.keepClearOf(*levelcode::parse(level.code));
         }
-        batch.generate(designer);
+        batch.generate(designer, options);
     }
 }
 
@@ -153,6 +200,9 @@ void addGenerateCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand("generate", "Remake the shipped levels in assets/");
     command->add_option("BATCH", options->only, "Only these")->check(CLI::IsMember(names));
     command->add_option("--seed", options->seed, "The same seed gives the same levels")->capture_default_str();
+    command->add_option(
+        "--keep", options->kept,
+        "Keep this many built-in levels, whole pages, but for near-copies of earlier ones, and remake the rest");
     command->callback([options] { generate(*options); });
 }
 

@@ -421,31 +421,136 @@ void turnstile(Sketch& s, float y) {
     s.leaveAt(wing, {0, y}, 90);
 }
 
-constexpr float closetX = 1.35f;
+// Balls of the level that fetch a key or break a pane for the player's own. Each waits where it is drawn, and a
+// gesture before the shot sets it off: one that swings from a hook, or a snowball, is thrown straight up; a loose ball
+// falls upwards when gravity turns, or down when the piece that it lies on goes.
 
-/// A key that only another ball can fetch, shut in a closet beside its door.
-void addCloset(Sketch& s, float keyY) {
-    constexpr float partitionX = 0.7f, floorY = 1.1f;
-    const int hue = brightHue(s);
-    s.bar(Wall, {partitionX, floorY - 0.1f}, Vec2(partitionX, fieldHalfSize.y));
-    s.bar(Wall, {partitionX, floorY + 0.05f}, Vec2(side, floorY + 0.05f));
-    s.add({.kind = Key, .position = {closetX, keyY}, .detail = hue});
-    addDoor(s, s.pick({1.4f, 1.9f}), -side + 0.1f, partitionX - 0.1f, hue);
+enum class Throw { Swing, Snowball, Rise, Drop };
+
+/// The throw goes upwards, the drop downwards, from `from`.
+void addThrower(Sketch& s, Throw how, Vec2 from) {
+    switch (how) {
+    case Throw::Swing: {
+        const Vec2 hook = from + Vec2(0, 0.6f);
+        s.add({.kind = SwingingBall, .position = hook, .detail = anyOrnament(s)});
+        s.prepare(from, from - Vec2(0, 1), 0.2f, 0.8f);
+        break;
+    }
+    case Throw::Snowball:
+        s.add({Snowball, from});
+        s.prepare(from, from - Vec2(0, 1), 0.2f, 0.8f);
+        break;
+    case Throw::Rise:
+        addButton(s, GravityButton, rightButton);
+        s.add({.kind = LooseBall, .position = from, .detail = anyOrnament(s)});
+        s.prepare(rightButton, rightButton, 0.1f, 1.2f);
+        break;
+    case Throw::Drop:
+        addButton(s, DeactivationButton, rightButton);
+        s.bar(DeactivationPiece, from - Vec2(0, 0.4f), 0.52f);
+        s.add({.kind = LooseBall, .position = from, .detail = anyOrnament(s)});
+        s.prepare(rightButton, rightButton, 0.9f, 0.5f);
+        break;
+    }
+}
+
+/// A room at the top of the field, from `left` to `right` and down to `floor`, that shuts a key in with the ball that
+/// is to fetch it. The walls that the frame does not give are drawn.
+void addCell(Sketch& s, float left, float right, float floor, Vec2 key, int hue) {
+    for (const float x : {left, right}) {
+        if (std::abs(x) < side - 0.05f) s.bar(Wall, {x, floor - 0.1f}, Vec2(x, fieldHalfSize.y));
+    }
+    s.bar(Wall, {left, floor + 0.05f}, Vec2(right, floor + 0.05f));
+    s.add({.kind = Key, .position = key, .detail = hue});
     s.handiwork.doorsOpen = true;
 }
 
-void swingForTheKey(Sketch& s, float /*y*/) {
-    const Vec2 hook{closetX, 2.75f};
-    addCloset(s, 3.45f);
-    s.add({.kind = SwingingBall, .position = hook, .detail = anyOrnament(s)});
-    s.prepare(hook - Vec2(0, 0.6f), hook - Vec2(0, 1.6f), 0.2f, 0.8f);
+/// The key's height in a cell whose floor is at `floor`.
+float keyHeight(Throw how, float floor) {
+    return how == Throw::Drop ? floor + 0.55f : fieldHalfSize.y - 0.55f;
 }
 
-void snowballForTheKey(Sketch& s, float /*y*/) {
-    const Vec2 place{closetX, 2.3f};
-    addCloset(s, 3.4f);
-    s.add({Snowball, place});
-    s.prepare(place, place - Vec2(0, 1), 0.2f, 0.8f);
+/// Where a ball waits in a cell whose floor is at `floor`.
+float throwerHeight(Throw how, float floor) {
+    switch (how) {
+    case Throw::Swing:
+        return floor + 1.05f;
+    case Throw::Snowball:
+        return floor + 1.2f;
+    case Throw::Rise:
+        return floor + 0.45f;
+    case Throw::Drop:
+        return fieldHalfSize.y - 0.9f;
+    }
+    return floor;
+}
+
+/// A cell in a top corner, and a door across the rest of the field.
+template <Throw how>
+void closet(Sketch& s, float /*y*/) {
+    const float partitionX = s.pick({0.6f, 0.7f, 0.9f}), floor = s.pick({0.8f, 1.1f, 1.4f});
+    const float x = (partitionX + side) / 2;
+    const int hue = brightHue(s);
+    addCell(s, partitionX, side, floor, {x, keyHeight(how, floor)}, hue);
+    addThrower(s, how, {x, throwerHeight(how, floor)});
+    // Lower than the floor, the door would leave a way round its end.
+    addDoor(s, floor + s.pick({0.3f, 0.8f}), -side + 0.1f, partitionX - 0.1f, hue);
+}
+
+/// A cell in the middle, with a door on one hand of it and a wall or a laser on the other.
+template <Throw how>
+void tower(Sketch& s, float /*y*/) {
+    constexpr float halfWidth = 0.55f;
+    const float floor = s.pick({1.0f, 1.4f}), doorY = floor + s.pick({0.3f, 0.8f});
+    const int hue = brightHue(s);
+    addCell(s, -halfWidth, halfWidth, floor, {0, keyHeight(how, floor)}, hue);
+    addThrower(s, how, {0, throwerHeight(how, floor)});
+    s.bar(s.pick({Wall, Wall, Laser}), {-side, doorY}, Vec2(-halfWidth - 0.05f, doorY));
+    addDoor(s, doorY, halfWidth + 0.1f, side - 0.1f, hue);
+}
+
+/// A loft right across the top, whose floor has a door in it: the ball inside fetches the key for the one below.
+template <Throw how>
+void hatch(Sketch& s, float /*y*/) {
+    constexpr float floor = 2.1f, x = 1.3f;
+    const float hatchX = s.pick({0.0f, -0.7f}), halfWidth = 0.65f;
+    const int hue = brightHue(s);
+    s.add({.kind = Key, .position = {x, how == Throw::Drop ? floor + 0.45f : fieldHalfSize.y - 0.35f}, .detail = hue});
+    s.handiwork.doorsOpen = true;
+    const float from = how == Throw::Drop ? fieldHalfSize.y - 0.3f : floor + (how == Throw::Rise ? 0.35f : 0.55f);
+    addThrower(s, how, {x, from});
+    s.bar(Wall, {-side, floor}, Vec2(hatchX - halfWidth - 0.05f, floor));
+    s.bar(Wall, {hatchX + halfWidth + 0.05f, floor}, Vec2(side, floor));
+    addDoor(s, floor, hatchX - halfWidth, hatchX + halfWidth, hue);
+}
+
+/// A wall across with a pane of glass in it, and the ball below the pane that breaks it.
+template <Throw how>
+void skylight(Sketch& s, float /*y*/) {
+    constexpr float halfWidth = 0.55f;
+    const float y = s.pick({1.6f, 2.1f}), x = s.pick({1.25f, 1.25f, 0.0f});
+    s.handiwork.removed = drive::objectBit(s.bar(DisappearingWall, {x, y}, halfWidth));
+    for (const float hand : hands) {
+        const Vec2 edge{x + hand * (halfWidth + 0.05f), y};
+        if (std::abs(edge.x) < side - 0.3f) s.bar(Wall, edge, Vec2(hand * side, y));
+    }
+    if (how == Throw::Rise) s.bar(Wall, {x, y - 1.4f}, 0.35f);
+    addThrower(s, how, {x, y - (how == Throw::Rise ? 1.1f : how == Throw::Swing ? 1.15f : 0.95f)});
+    s.needExitBeyond(y + 0.5f);
+}
+
+/// A roof of two panes, meeting in the middle; the ball below one of them breaks it.
+template <Throw how>
+void gable(Sketch& s, float /*y*/) {
+    const float eaves = s.pick({1.3f, 1.7f}), rise = s.pick({0.6f, 0.9f}), x = 1.05f;
+    const Vec2 ridge{0, eaves + rise};
+    const int right = s.bar(DisappearingWall, ridge, {side, eaves});
+    s.bar(DisappearingWall, {-side, eaves}, ridge);
+    s.handiwork.removed = drive::objectBit(right);
+    const float under = eaves + rise * (1 - x / side);
+    if (how == Throw::Rise) s.bar(Wall, {x, under - 1.45f}, 0.35f);
+    addThrower(s, how, {x, under - (how == Throw::Rise ? 1.15f : how == Throw::Swing ? 1.15f : 0.95f)});
+    s.needExitBeyond(ridge.y + 0.5f);
 }
 
 void breakTheIce(Sketch& s, float y) {
@@ -454,21 +559,6 @@ void breakTheIce(Sketch& s, float y) {
     s.add({Snowball, place});
     s.prepare(place, place - Vec2(0, 1), 0.2f, 1.5f);
     s.needExitBeyond(y + 1.2f);
-}
-
-void dropOnTheKey(Sketch& s, float /*y*/) {
-    addCloset(s, 1.7f);
-    addButton(s, DeactivationButton, rightButton);
-    s.bar(DeactivationPiece, {closetX, 2.7f}, 0.52f);
-    s.add({.kind = LooseBall, .position = {closetX, 3.1f}, .detail = anyOrnament(s)});
-    s.prepare(rightButton, rightButton, 0.9f, 0.5f);
-}
-
-void fallUpwards(Sketch& s, float /*y*/) {
-    addCloset(s, 3.4f);
-    addButton(s, GravityButton, rightButton);
-    s.add({.kind = LooseBall, .position = {closetX, 1.6f}, .detail = anyOrnament(s)});
-    s.prepare(rightButton, rightButton, 0.1f, 1.2f);
 }
 
 // Frames
@@ -584,19 +674,33 @@ constexpr Motif motifs[] = {
     {"sluice", Barrier, sluice<PressButton>, true},
     {"winch", Barrier, sluice<ForwardButton>, true},
     {"turnstile", Barrier, turnstile, true},
-    {"swing", Attic, swingForTheKey, true},
-    {"snowball", Attic, snowballForTheKey, true},
+    {"swing", Attic, closet<Throw::Swing>, true},
+    {"snowball", Attic, closet<Throw::Snowball>, true},
     {"ice", Barrier, breakTheIce, true},
-    {"drop", Attic, dropOnTheKey, true},
-    {"gravity", Attic, fallUpwards, true},
+    {"drop", Attic, closet<Throw::Drop>, true},
+    {"gravity", Attic, closet<Throw::Rise>, true},
+    {"swing-tower", Attic, tower<Throw::Swing>, true},
+    {"snowball-tower", Attic, tower<Throw::Snowball>, true},
+    {"drop-tower", Attic, tower<Throw::Drop>, true},
+    {"gravity-tower", Attic, tower<Throw::Rise>, true},
+    {"swing-hatch", Attic, hatch<Throw::Swing>, true},
+    {"snowball-hatch", Attic, hatch<Throw::Snowball>, true},
+    {"drop-hatch", Attic, hatch<Throw::Drop>, true},
+    {"gravity-hatch", Attic, hatch<Throw::Rise>, true},
+    {"swing-skylight", Attic, skylight<Throw::Swing>, true},
+    {"snowball-skylight", Attic, skylight<Throw::Snowball>, true},
+    {"gravity-skylight", Attic, skylight<Throw::Rise>, true},
+    {"swing-gable", Attic, gable<Throw::Swing>, true},
+    {"snowball-gable", Attic, gable<Throw::Snowball>, true},
+    {"gravity-gable", Attic, gable<Throw::Rise>, true},
     {"octagon", Frame, octagon},
-    {"house", Frame, house},
+    {"house", Frame, house, false, true},
     {"coffin", Frame, coffin},
     {"hourglass", Frame, hourglass},
     {"vase", Frame, vase},
     {"crown", Frame, crown},
     {"slant", Frame, slant},
-    {"fir-tree", Frame, firTree},
+    {"fir-tree", Frame, firTree, false, true},
 };
 
 } // namespace

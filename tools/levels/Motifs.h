@@ -23,6 +23,8 @@ struct Motif {
     void (*draw)(Sketch& sketch, float y);
     /// The player has more to do than shoot. A level has one such motif at most.
     bool handsOn = false;
+    /// It draws a thing with a top, which is never turned over.
+    bool upright = false;
 };
 
 /// Throws for a name that no motif has.

@@ -6,6 +6,7 @@
 #include "Bench.h"
 #include "Catalog.h"
 #include "Commands.h"
+#include "Likeness.h"
 #include "levelcode/LevelCode.h"
 #include "platform/core/Paths.h"
 #include "platform/storage/Files.h"
@@ -29,7 +30,7 @@ public:
             if (std::ranges::count(checked_, levels[index]) > 0) continue;
             checked_.push_back(levels[index]);
             const float window = fairWindow(name == "built-in" ? std::optional(index) : std::nullopt);
-            const std::string label = fmt::format("{} {}", name, index + 1);
+            const std::string& label = labels_.emplace_back(fmt::format("{} {}", name, index + 1));
             if (const auto fault = faultOf(levels[index], window)) report(label, *fault);
             if (options_.luckShots > 0) measureLuck(label, levels[index]);
         }
@@ -41,6 +42,21 @@ public:
         if (!json) return report("catalog", json.failure().message);
         for (const std::string& code : levelCodesIn(*json)) {
             if (std::ranges::count(solved, code, &ListedLevel::code) == 0) report("catalog", "no solution for " + code);
+        }
+    }
+
+    /// Compares each level with every other, in every list.
+    void checkLikeness() {
+        std::vector<std::optional<LevelDescription>> levels;
+        for (const ListedLevel& level : checked_) {
+            auto description = levelcode::parse(level.code);
+            levels.push_back(description ? std::optional(std::move(*description)) : std::nullopt);
+        }
+        for (std::size_t first = 0; first < levels.size(); ++first) {
+            for (std::size_t second = first + 1; second < levels.size(); ++second) {
+                if (levels[first] && levels[second] && areNearCopies(*levels[first], *levels[second]))
+                    report(labels_[second], "it is a near-copy of " + labels_[first]);
+            }
         }
     }
 
@@ -80,6 +96,7 @@ private:
     Bench bench_;
     Random random_{1};
     std::vector<ListedLevel> checked_;
+    std::vector<std::string> labels_;
     int solved_ = 0;
     int faults_ = 0;
     float narrowest_ = 30;
@@ -95,6 +112,7 @@ void verify(const Options& options) {
         verifier.checkList(name, levels);
         if (name == "online") verifier.checkCatalog(levels);
     }
+    verifier.checkLikeness();
     verifier.finish();
 }
 
