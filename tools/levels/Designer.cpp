@@ -269,6 +269,13 @@ std::optional<Design> confirm(Bench& bench, const Sketch& sketch, const Draft& d
     return Design{listed, draft.level, draft.window, draft.flight.obstacleBounces};
 }
 
+/// As its code gives it back, rounded: a level is compared with others as it is shipped.
+LevelDescription asShipped(const LevelDescription& level) {
+    const auto code = levelcode::encode(level);
+    if (!code) throw std::runtime_error("a motif cannot be written: " + code.failure().message);
+    return *levelcode::parse(*code);
+}
+
 } // namespace
 
 float Design::difficulty() const {
@@ -288,7 +295,7 @@ bool canShareALevel(const Motif& first, const Motif& second) {
 
 void Designer::avoid(const LevelDescription& level) {
     taken_.insert(fingerprint(level));
-    avoided_.push_back(level);
+    avoided_.push_back(asShipped(level));
 }
 
 bool Designer::repeatsAvoided(const LevelDescription& level) const {
@@ -296,7 +303,7 @@ bool Designer::repeatsAvoided(const LevelDescription& level) const {
 }
 
 bool Designer::isNew(const LevelDescription& level) const {
-    return !taken_.contains(fingerprint(level)) && !repeatsAvoided(level);
+    return !taken_.contains(fingerprint(level)) && !repeatsAvoided(asShipped(level));
 }
 
 std::optional<Design> Designer::design(const Brief& brief) {

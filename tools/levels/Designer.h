@@ -43,7 +43,7 @@ public:
 
     /// Keeps later levels from being near-copies of this one, or too like it in what they hold and ask.
     void avoid(const LevelDescription& level);
-    /// Keeps later levels from being near-copies of a level of another list.
+    /// Keeps later levels from being near-copies of a level of another list, as its code gives it.
     void keepClearOf(const LevelDescription& level) { avoided_.push_back(level); }
 
     /// Whether a level is a near-copy of one that is avoided.

@@ -73,9 +73,8 @@ bool framesMatch(const std::vector<Vec2>& first, const std::vector<Vec2>& second
     return covers(second, first, factors) && covers(first, second, factors);
 }
 
-} // namespace
-
-float likeness(const LevelDescription& first, const LevelDescription& second) {
+/// Matches each mark of the first level with the first free one of the second that is alike.
+float oneWayLikeness(const LevelDescription& first, const LevelDescription& second) {
     const std::vector<Mark> marks = marksOf(first), others = marksOf(second);
     float best = 0;
     for (const Vec2 factors : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
@@ -93,6 +92,13 @@ float likeness(const LevelDescription& first, const LevelDescription& second) {
         best = std::max(best, static_cast<float>(matched) / static_cast<float>(std::max(marks.size(), others.size())));
     }
     return best;
+}
+
+} // namespace
+
+float likeness(const LevelDescription& first, const LevelDescription& second) {
+    // A first match is not always the best, so the order of the levels could matter.
+    return std::max(oneWayLikeness(first, second), oneWayLikeness(second, first));
 }
 
 bool areNearCopies(const LevelDescription& first, const LevelDescription& second) {
