@@ -549,7 +549,7 @@ void gable(Sketch& s, float /*y*/) {
     s.handiwork.removed = drive::objectBit(right);
     const float under = eaves + rise * (1 - x / side);
     if (how == Throw::Rise) s.bar(Wall, {x, under - 1.45f}, 0.35f);
-    addThrower(s, how, {x, under - (how == Throw::Rise ? 1.15f : how == Throw::Swing ? 1.15f : 0.95f)});
+    addThrower(s, how, {x, under - (how == Throw::Snowball ? 0.95f : 1.15f)});
     s.needExitBeyond(ridge.y + 0.5f);
 }
 
