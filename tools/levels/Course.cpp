@@ -14,9 +14,9 @@ constexpr int courseLength = 300;
 constexpr int pageLength = 16;
 
 struct Page {
-    MotifList lessons;      ///< Each shows something new, and opens the page alone.
-    MotifList variations;   ///< Further uses of what is known by now.
-    MotifList sequels = ""; ///< Taken in turn in place of the lessons after they have opened the page.
+    MotifList lessons;    ///< Each shows something new, and opens the page alone.
+    MotifList variations; ///< Further uses of what is known by now.
+    MotifList sequels;    ///< Taken in turn in place of the lessons after they have opened the page.
 };
 
 constexpr Page pages[] = {
