@@ -93,7 +93,9 @@ public:
     bool ReadyOpen = false; ///< The barrier is opening.
     bool ReadyClose = false;
 
-    /// Invisible walls at the exit's ends, which turn solid for good when touched before it opens.
+    /// Invisible walls at the exit's ends, which turn solid for good when touched before it opens. Our frames have
+    /// none, and these stay empty: the barrier fills its own gap in the frame, and the two pieces of wall beside it
+    /// are ordinary walls, so a touch there is a plain bounce.
     Refs<Object> proctectorWalls;
     Refs<Object> realProctectorWalls;
     Refs<Object> levelModeProctectorWalls;

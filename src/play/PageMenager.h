@@ -65,6 +65,7 @@ public:
     std::vector<Picture> presentSprites;
 
     Refs<Object> lockObjects;
+    /// Empty: a run over the built-in levels needs no ticket, so the pages show none and nothing asks them to pulse.
     Refs<Object> ticketObjects;
     float maxLockScale = 1;
     float maxTicketScale = 1;
