@@ -35,7 +35,7 @@ public:
     // Seasons
 
     Refs<Object> halloweenObjects;
-    Refs<Object> nonhalloweenObjects;
+    Refs<Object> nonhalloweenObjects; ///< Empty: nothing of ours makes way for the Halloween decorations.
     Refs<Object> christmasObjects;
     Ref<Object> spiderX;
     Ref<Object> bloodWallX;

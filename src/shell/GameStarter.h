@@ -40,8 +40,9 @@ public:
     float bPanelRes = 0.4f;
     float aPanelSize = 1;
     float bPanelSize = 0.9f;
-    Refs<Object> leaderboardTransforms; ///< Shrunk on tall screens.
-    float loadingTimer = 0;             ///< Seconds left of the bar; 0 while it does not run.
+    /// Shrunk on tall screens. Empty: the stage keeps 9:16 on any window, which is never tall enough for it.
+    Refs<Object> leaderboardTransforms;
+    float loadingTimer = 0; ///< Seconds left of the bar; 0 while it does not run.
 
     void OpenLoadingScreen();
     void OpenStartScreen();
