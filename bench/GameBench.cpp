@@ -47,7 +47,24 @@ BENCHMARK_CAPTURE(drawScreen, start, nullptr)
     ->Name("Draw/Start")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+// The other screens that draw the most, so that the busiest of them is the one compared with Draw/SDL.
 BENCHMARK_CAPTURE(drawScreen, shop, "shop")->Name("Draw/Shop")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawScreen, levels, "levels")
+    ->Name("Draw/Levels")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawScreen, level, "play")
+    ->Name("Draw/Level")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawScreen, feed, "userLevels")
+    ->Name("Draw/Feed")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawScreen, trophies, "trophies")
+    ->Name("Draw/Trophies")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void drawBareSprites(benchmark::State& state) {
     constexpr int width = 540, height = 960, side = 64, sprites = 300;

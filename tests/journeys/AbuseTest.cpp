@@ -1,7 +1,12 @@
 #include <fstream>
 #include <regex>
 
+#include "competitions/PickedLevels.h"
+#include "editor/SaveSystem.h"
+#include "levelcode/LevelCode.h"
 #include "platform/core/Random.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/ListFile.h"
 #include "support/GameTest.h"
 
 namespace pinvale::test {
@@ -9,10 +14,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// PINVALE_MONKEY_SEEDS=20 makes this a long run.
-int seedCount() {
+/// The seeds that the monkey plays: 1 and 2, unless PINVALE_MONKEY_SEEDS asks for more (`20`, or a range `11-20`).
+std::pair<int, int> seeds() {
     const char* asked = std::getenv("PINVALE_MONKEY_SEEDS");
-    return asked ? std::atoi(asked) : 2;
+    if (!asked) return {1, 2};
+    const std::string range = asked;
+    const auto dash = range.find('-');
+    if (dash == std::string::npos) return {1, std::atoi(asked)};
+    return {std::atoi(range.substr(0, dash).c_str()), std::atoi(range.substr(dash + 1).c_str())};
+}
+
+/// The share of calls to the service that fail: PINVALE_MONKEY_FAIL, or one in five on even seeds and none on odd.
+float failingShare(int seed) {
+    const char* asked = std::getenv("PINVALE_MONKEY_FAIL");
+    if (asked) return std::strtof(asked, nullptr);
+    return seed % 2 == 0 ? 0.2f : 0;
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Whether the damaged content still stands where it was, or in a copy set aside beside it.
+bool keeps(const fs::path& path, const std::string& damaged) {
+    if (fs::exists(path) && contentOf(path) == damaged) return true;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(path.filename().string() + ".damaged") && contentOf(entry.path()) == damaged) return true;
+    }
+    return false;
 }
 
 class AbuseTest : public GameTest {
@@ -39,7 +70,7 @@ protected:
         options.engine.dataFolder = own.path();
         options.engine.seed = seed;
         curator ? bootAsCurator() : boot();
-        failServiceCalls(seed % 2 == 0 ? 0.2 : 0);
+        failServiceCalls(failingShare(seed));
         for (int round = 0; round < rounds; ++round) {
             monkey(500);
             if (findsTheStartScreen()) continue;
@@ -51,15 +82,24 @@ protected:
 };
 
 TEST_F(AbuseTest, APlayerWhoPressesAnythingCanAlwaysGetHome) {
-    for (int seed = 1; seed <= seedCount(); ++seed) runMonkey(seed, false);
+    for (auto [seed, last] = seeds(); seed <= last; ++seed) runMonkey(seed, false);
 }
 
 TEST_F(AbuseTest, SoCanACurator) {
-    for (int seed = 1; seed <= seedCount(); ++seed) runMonkey(seed, true);
+    for (auto [seed, last] = seeds(); seed <= last; ++seed) runMonkey(seed, true);
 }
 
 TEST_F(AbuseTest, TheGameStartsWhicheverOfItsFilesIsDamaged) {
-    boot();
+    // A random player makes most of the files; these are the ones it seldom reaches.
+    const std::string code = *levelcode::encode({.objects = {{ObjectKind::Peg, {-1.4f, 0}}}});
+    boot([&] {
+        SaveSystem::SaveCodes({{code, "Played", true}});
+        SaveSystem::SaveCodesCreative({{code, "Made", true, true}});
+        saveList(dataFolder().account(), "searchHistory.fun", std::vector<std::string>{"Someone"});
+    });
+    PickedLevels::instance->addSpeedrunLevel(code, "Picked", "1");
+    tapWhenShown("play");
+    solve();
     monkey(1500);
     quit();
     const TempFolder sound;
@@ -78,9 +118,11 @@ TEST_F(AbuseTest, TheGameStartsWhicheverOfItsFilesIsDamaged) {
                 std::ofstream file(folder.path() / name, std::ios::binary);
                 for (int i = 0; i < 4096; ++i) file.put(static_cast<char>(random.range(0, 256)));
             }
+            const std::string damaged = contentOf(folder.path() / name);
             EXPECT_NO_THROW(boot());
             EXPECT_TRUE(findsTheStartScreen());
             quit();
+            EXPECT_TRUE(keeps(folder.path() / name, damaged)) << "the damaged file was overwritten";
         }
     }
 }
