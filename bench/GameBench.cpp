@@ -61,6 +61,14 @@ BENCHMARK_CAPTURE(drawScreen, feed, "userLevels")
     ->Name("Draw/Feed")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawScreen, collections, "collections")
+    ->Name("Draw/Collections")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawScreen, specials, "specials")
+    ->Name("Draw/Specials")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawScreen, trophies, "trophies")
     ->Name("Draw/Trophies")
     ->MeasureProcessCPUTime()

@@ -13,8 +13,8 @@ now() { date +%s.%N; }
 
 # Whether the middle of the screen shows white: the game's name on its dark backdrop.
 showsItsName() {
-    import -window root -crop 600x300+340+350 -depth 8 rgb:- 2>/dev/null |
-        od -An -v -tu1 -w3 | awk '$1 > 230 && $2 > 230 && $3 > 230 { found = 1; exit } END { exit !found }'
+    import -window root -crop 300x80+490+450 -depth 8 rgb:- 2>/dev/null |
+        od -An -v -tu1 -w3 | awk '$1 > 230 && $2 > 230 && $3 > 230 { found = 1 } END { exit !found }'
 }
 
 # Where the agree button's centre is on this screen: the 540 x 960 window is centred on 1280 x 1100.
@@ -26,7 +26,11 @@ start=$(now)
 "$build/pinvale" --data-dir "$scratch/first" 2>/dev/null &
 game=$!
 until showsItsName; do sleep 0.02; done
-echo "first picture: $(awk "BEGIN { printf \"%.2f\", $(now) - $start }") s"
+shown=$(now)
+# On a busy machine the clock says more than the game's own work: its processor time by then, on all its threads.
+cpu=$(awk -v tick="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / tick }' /proc/$game/stat)
+echo "first picture: $(awk "BEGIN { printf \"%.2f\", $shown - $start }") s, after $cpu s of processor time" \
+    "(each look at the screen takes about 0.25 s)"
 kill -TERM $game
 wait $game
 
