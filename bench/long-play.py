@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Plays the game through pinvale-drive for a stretch of game time and prints its memory as it goes.
 
-Usage: bench/long-play.py build/pinvale-drive [MINUTES] [-v] [--only=levels,classic,feed,editor,shop]
--v names the commands that failed; --only plays only those parts of each round.
+Usage: bench/long-play.py build/pinvale-drive [MINUTES] [-v] [--draw] [--realtime] [--only=levels,classic,...]
+-v names the commands that failed; --draw draws the screen after each part, as a window would; --realtime plays at the
+pace of a person rather than as fast as the driver can; --only plays only those parts of each round (levels, classic,
+feed, editor, shop). At the end it prints the peak resident memory.
 
 Each round plays a level of the list, a classic room, the feed, a new level in the editor (deleted again), then the
 shop and the collections, and ends on the start screen. After each round it prints the minutes of game time played and the driver's resident memory
@@ -12,11 +14,14 @@ import json
 import random
 import subprocess
 import sys
+import tempfile
 
 drive, minutes = sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2][0] != "-" else 30
-game = subprocess.Popen([drive, "--seed", "5", "--now", "2026-03-04T12:00:00Z"], stdin=subprocess.PIPE,
+pace = ["--realtime"] if "--realtime" in sys.argv else []
+game = subprocess.Popen([drive, *pace, "--seed", "5", "--now", "2026-03-04T12:00:00Z"], stdin=subprocess.PIPE,
                         stdout=subprocess.PIPE, text=True, bufsize=1)
 played = 0.0
+pictures = tempfile.TemporaryDirectory()
 rng = random.Random(5)
 
 
@@ -39,10 +44,10 @@ def run(*lines):
         send(line)
 
 
-def resident_mb():
+def resident_mb(field="VmRSS"):
     with open(f"/proc/{game.pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1]) / 1024
 
 
@@ -114,7 +119,10 @@ while played < minutes * 60:
     round_ += 1
     for part in parts:
         part(round_)
+        if "--draw" in sys.argv:
+            send(f"shot {pictures.name}/{part.__name__}.png")
     print(round_, round(played / 60, 1), round(resident_mb(), 1), flush=True)
 
+print("peak resident MB", round(resident_mb("VmHWM"), 1), flush=True)
 game.stdin.close()
 game.wait()
