@@ -13,8 +13,8 @@ namespace pinvale {
 enum class Ease { Linear, Smooth, Out, Overshoot, Jump };
 
 struct Keyframe {
-    float time; ///< Seconds.
-    float value;
+    float time = 0; ///< Seconds.
+    float value = 0;
     Ease ease = Ease::Smooth;
 };
 

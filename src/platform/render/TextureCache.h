@@ -24,8 +24,8 @@ public:
     struct Region {
         Page* page = nullptr; ///< Null when there is nothing to draw.
         Rect area;            ///< As Raster::area.
-        Vec2 bottomLeft;      ///< The texture coordinates of `area.min`.
-        Vec2 topRight;
+        Vec2 bottomLeft{0};   ///< The texture coordinates of `area.min`.
+        Vec2 topRight{0};
 
         Vec2 texelAt(Vec2 point) const { return glm::mix(bottomLeft, topRight, (point - area.min) / area.size()); }
     };
@@ -35,7 +35,7 @@ public:
         int width;
         int height;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): it sees the 0 of `<=>`.
     };
 
     static constexpr int sharedPageSize = 1024;

@@ -37,7 +37,7 @@ std::string serviceFolderName(std::string_view serverUrl) {
     std::string readable = toLower(serverUrl.substr(serverUrl.find_last_of("/@") + 1).substr(0, readableLength));
     std::ranges::replace_if(
         readable, [](char c) { return (c < 'a' || c > 'z') && (c < '0' || c > '9'); }, '-');
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> hash;
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> hash{};
     SHA256(reinterpret_cast<const unsigned char*>(serverUrl.data()), serverUrl.size(), hash.data());
     return readable + "-" + toHex(std::span(hash).first(hashBytes));
 }
@@ -98,7 +98,7 @@ std::optional<Failure> DataFolder::loadDeviceId() {
         if (isDeviceId(deviceId_)) return std::nullopt;
         account_.setAside(deviceIdFile, "not a device id");
     }
-    std::array<unsigned char, deviceIdBytes> bytes;
+    std::array<unsigned char, deviceIdBytes> bytes{};
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) return Failure{"the system has no random numbers for a device id"};
     deviceId_ = toHex(bytes);
     // Written before it is used: an account whose id never reached the disk would be lost.
