@@ -35,6 +35,7 @@ constexpr Theme collections[] = {
 
 std::string lines(const std::vector<Json>& entries) {
     std::vector<std::string> texts;
+    texts.reserve(entries.size());
     for (const Json& entry : entries) texts.push_back("    " + entry.dump());
     return fmt::format("{}", fmt::join(texts, ",\n"));
 }

@@ -50,7 +50,7 @@ void drawSheet(const Options& options) {
         const Bitmap small = picture.part(fieldCorner, fieldSize).reduced(reduction);
         const Pixels corner = cell * Pixels(index % columns, index / columns);
         for (int y = 0; y < cell.y; ++y)
-            std::copy_n(small.data() + y * cell.x, cell.x, &sheet.at(corner.x, corner.y + y));
+            std::copy_n(small.data() + static_cast<std::size_t>(y) * cell.x, cell.x, &sheet.at(corner.x, corner.y + y));
     }
     sheet.savePng(options.file);
 }

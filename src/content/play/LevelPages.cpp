@@ -13,7 +13,8 @@ constexpr int levelsOnPage = 16;
 constexpr int pageDots = 6;
 constexpr float gridWidth = 444;
 constexpr float tileHeight = 102;
-constexpr float gridHeight = levelsOnPage / columns * (tileHeight + theme::gap) - theme::gap;
+constexpr int rows = levelsOnPage / columns;
+constexpr float gridHeight = rows * (tileHeight + theme::gap) - theme::gap;
 
 // Heights on the screen
 constexpr float progressCaptionY = 816;

@@ -28,9 +28,9 @@ void DrawOrder::paint(const Object& root, const Letterbox& letterbox, Painter& p
     collect(root, {Space::World, 0, 1, letterbox.area});
     std::ranges::sort(items_, {}, [](const Item& item) { return std::pair(-item.setting.z, item.treeOrder); });
 
-    for (const auto& [drawable, object, setting, treeOrder] : items_) {
-        painter.place(viewOf(setting.space), object->transform(), setting.alpha, setting.clip);
-        guarded(drawable->typeName(), [&] { drawable->draw(painter); });
+    for (const Item& item : items_) {
+        painter.place(viewOf(item.setting.space), item.object->transform(), item.setting.alpha, item.setting.clip);
+        guarded(item.drawable->typeName(), [&] { item.drawable->draw(painter); });
     }
 }
 
