@@ -27,6 +27,6 @@ echo "clang-tidy over $(wc -l <"$work/files") sources" >&2
 xargs -P "${JOBS:-3}" -I{} clang-tidy -p "$work" --quiet --extra-arg=-Wno-unknown-warning-option {} <"$work/files" \
     2>/dev/null >"$work/findings" || true
 # A header's findings come once for each source that includes it.
-grep -E ': (warning|error):' "$work/findings" | sort -u -t: -k1,1 -k2,2n -k3,3n >"$work/unique" || true
+grep -E ': (warning|error):' "$work/findings" | sort -u >"$work/unique" || true
 cat "$work/unique"
 [ ! -s "$work/unique" ] || { echo "$(wc -l <"$work/unique") findings" >&2; exit 1; }
