@@ -54,7 +54,7 @@ public:
     void confirm(const std::string& name);
     void closeAction();
 
-    void setNickname(std::optional<std::string> name);
+    void setNickname(const std::optional<std::string>& name);
     bool UpdateDisplayNameAllowed() const;
 
     void onFrame() override;

@@ -111,7 +111,7 @@ void loginManager::onNameRefused(const online::Error& error) {
     }
 }
 
-void loginManager::setNickname(std::optional<std::string> name) {
+void loginManager::setNickname(const std::optional<std::string>& name) {
     userProfileData.displayName = BackEndManager::instance->playerTitleDisplayName = name;
     swipePageLogic::instance->setNicknameTexts();
     usernameTextHomePage->text = name.value_or("Username");

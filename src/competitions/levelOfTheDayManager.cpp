@@ -97,7 +97,7 @@ void levelOfTheDayManager::playNewOne() {
     begin(levelOfTheDay, {});
 }
 
-void levelOfTheDayManager::begin(Level level, Action then) {
+void levelOfTheDayManager::begin(const Level& level, Action then) {
     alreadyPublished = false; // A new period may have begun, even with the same level.
     onOldLevel = false;
     levelOfTheDayID = level->itemID;

@@ -83,7 +83,7 @@ private:
     void keepPlaying(const Ref<Object>& panel) const;
     static void fetchLevel(online::OnSuccess<Level> onFound, Action onNotFound = {});
     void playLevelOfTheDay();
-    void begin(Level level, Action then);
+    void begin(const Level& level, Action then);
     bool isPlayable(const BackEnd::UGCLevel& level) const;
     void checkForNewLevel();
     bool offerNewLevel();

@@ -25,7 +25,7 @@ Ref<Object> addFinishLine(Ref<Object> parent) {
     constexpr float square = 0.3f;
     constexpr std::uint32_t filled = 0xFFFFFFFF;
     std::vector<std::uint32_t> squares;
-    squares.reserve(columns * rows);
+    squares.reserve(std::size_t{columns} * rows);
     for (int i = 0; i < columns * rows; ++i) squares.push_back((i / columns + i % columns) % 2 == 0 ? filled : 0);
 
     const auto line = parent->addChild("finishLine");

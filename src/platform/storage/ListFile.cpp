@@ -89,12 +89,13 @@ void saveList(Folder& folder, std::string_view name, const std::vector<T>& list)
     folder.writeLater(name, [list] { return encodeList(list); });
 }
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): T is a type.
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type.
 #define PINVALE_LIST_OF(T)                                        \
     template Result<std::vector<T>> decodeList(std::string_view); \
     template std::string encodeList(const std::vector<T>&);       \
     template std::vector<T> loadList(Folder&, std::string_view);  \
     template void saveList(Folder&, std::string_view, const std::vector<T>&)
+// NOLINTEND(bugprone-macro-parentheses)
 
 PINVALE_LIST_OF(std::string);
 PINVALE_LIST_OF(bool);
