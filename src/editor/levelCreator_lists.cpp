@@ -34,7 +34,7 @@ Ref<Object> addTopRow(const Template& source, Ref<Object> list) {
 Result<std::string> expandEditCode(std::string_view text) {
     const Failure nothingEntered{"You didn't enter the code"};
     if (text.empty()) return nothingEntered;
-    const auto code = levelcode::DecompressText(text);
+    auto code = levelcode::DecompressText(text);
     if (!code) return Failure{"The level you entered is not for editing"};
     if (code->empty()) return nothingEntered;
     if (!levelcode::isValid(*code) || !levelcode::parse(*code)) return Failure{"The code you entered is not valid"};

@@ -39,7 +39,7 @@ void searchManager::searchWithInput() {
     quickSearch(typed);
 }
 
-void searchManager::quickSearch(std::string searchText) {
+void searchManager::quickSearch(const std::string& searchText) {
     errorText->setActive(false);
     searchInput->setText(searchText);
     swipePageLogic::instance->setAccountPageUser(
@@ -67,7 +67,7 @@ void searchManager::OnSearchSuccess(const std::string& nickname) {
     SaveSearchHistoryInFile();
 }
 
-void searchManager::forget(std::string nickname) {
+void searchManager::forget(const std::string& nickname) {
     removeRow(nickname);
     std::erase(quickSearches, nickname);
     SaveSearchHistoryInFile();

@@ -24,10 +24,10 @@ public:
     void openSearchPanel();
     void closeSearchPanel() { searchPanel->hide(); }
     void searchWithInput();
-    void quickSearch(std::string searchText);
+    void quickSearch(const std::string& searchText);
 
     /// Takes a name out of the history.
-    void forget(std::string nickname);
+    void forget(const std::string& nickname);
     void clearAll();
 
     void onStart() override;

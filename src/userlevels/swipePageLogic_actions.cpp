@@ -34,7 +34,8 @@ void askToTryAgain(const online::Error&) {
 
 } // namespace
 
-void swipePageLogic::like(Level level) {
+// By value, so that the level outlives a refill of the slot it came from.
+void swipePageLogic::like(Level level) { // NOLINT(performance-unnecessary-value-param)
     if (likeBlocked || level->isLiked || !likesUnderWay_.insert(level->itemID).second) return;
 
     const BackEnd::LikesFileData record{.likeDate = formatDate(deviceClock().now(), DateForm::Dotted),

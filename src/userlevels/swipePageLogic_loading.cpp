@@ -96,7 +96,8 @@ bool swipePageLogic::isKept(const List& feed) const {
     return listOf(feed->kind) == feed;
 }
 
-void swipePageLogic::show(List feed) {
+// By value, as `feed` may be one of the fields that this replaces.
+void swipePageLogic::show(List feed) { // NOLINT(performance-unnecessary-value-param)
     list = shown_ = listOf(feed->kind) = feed;
     emptyLoad = feed->kind == SearchTypes::Liked || feed->kind == SearchTypes::LastPlayed;
     showNoLevelsMessage = false;
