@@ -187,7 +187,7 @@ GridScreen buildGrid(Stage& stage, MiniatureGrid& grid, Ui::Name name, Ui::Words
 }
 
 GridScreen buildProgressGrid(Stage& stage, MiniatureGrid& grid, Ui::Name name, Ui::Words title) {
-    const GridScreen screen = buildGrid(stage, grid, name, title, 148);
+    GridScreen screen = buildGrid(stage, grid, name, title, 148);
     const Ui progress = screen.panel.at(theme::centerX, 842).width(473).row("progress");
     grid.progressObject = progress.root();
     grid.progressFill = progress.grow().progressBar("progressBar");
