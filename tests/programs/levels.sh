@@ -31,6 +31,16 @@ remake 4 other
 cmp -s "$scratch/first.json" "$scratch/again.json" || fail "one seed made two sets of levels"
 ! cmp -s "$scratch/first.json" "$scratch/other.json" || fail "two seeds made the same levels"
 
+# A level remade in its place leaves every other level as it was, and takes its place in the best-of lists.
+builtIn=$assets/levels/built-in.json
+cp "$builtIn" "$scratch/built-in.json"
+codeOf() { sed -n "$2p" "$1" | grep -o '"code":"[^"]*'; }
+"$copy" generate built-in --redo 40 >/dev/null 2>&1 || fail "generate --redo failed"
+[[ $(diff "$scratch/built-in.json" "$builtIn" | grep -c '^[<>]') == 2 ]] || fail "remaking level 40 changed others"
+[[ $(codeOf "$builtIn" 41) != "$(codeOf "$scratch/built-in.json" 41)" ]] || fail "level 40 was not remade"
+grep -qF "$(codeOf "$builtIn" 41)" "$assets/levels/best-of-attractive.json" || fail "the best-of place was not refilled"
+"$copy" generate built-in --redo 301 >/dev/null 2>&1 && fail "a level beyond the list was remade"
+
 # A level that is shipped twice, told apart only by its hint, is reported as a near-copy.
 list=$assets/levels/halloween.json
 first=$(sed -n 2p "$list")

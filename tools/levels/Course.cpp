@@ -145,14 +145,15 @@ Motifs knownBy(std::size_t number) {
     return known;
 }
 
-/// A level for the place of `old`, from what its page shows, with as many bounces if it can.
-Design redesign(Designer& designer, std::size_t index, const Design& old) {
+} // namespace
+
+Design redesign(Designer& designer, std::size_t index, int fewestBounces, int mostBounces) {
     constexpr std::size_t firstSteps = 3;
     const std::size_t number = index / pageLength, slot = index % pageLength;
     const Page& page = pages[number];
     const Motifs lessons = motifsIn(page.lessons);
-    Brief brief{.fewestBounces = old.level.bounces,
-                .mostBounces = old.level.bounces,
+    Brief brief{.fewestBounces = fewestBounces,
+                .mostBounces = mostBounces,
                 .window = fairWindow(static_cast<int>(index)),
                 .allowsLuck = number == 0,
                 .forwards = true,
@@ -174,8 +175,6 @@ Design redesign(Designer& designer, std::size_t index, const Design& old) {
     }
     throw std::runtime_error(fmt::format("nothing on its page can take the place of level {}", index + 1));
 }
-
-} // namespace
 
 Designs designFirstSteps(Designer& designer) {
     Designs steps;
@@ -209,7 +208,7 @@ Designs designCourse(Designer& designer, const std::vector<ListedLevel>& kept) {
     }
     for (const std::size_t index : repeats) {
         fmt::print(stderr, "level {} repeats an earlier one\n", index + 1);
-        course[index] = redesign(designer, index, course[index]);
+        course[index] = redesign(designer, index, course[index].level.bounces, course[index].level.bounces);
     }
     if (course.empty()) course = designFirstSteps(designer);
 

@@ -14,6 +14,10 @@ using MotifList = std::string_view;
 /// after them.
 Designs designCourse(Designer& designer, const std::vector<ListedLevel>& kept = {});
 
+/// A level for built-in place `index` from what its page shows and has shown, which is confirmed to solve, with
+/// from `fewestBounces` to `mostBounces` bounces.
+Design redesign(Designer& designer, std::size_t index, int fewestBounces, int mostBounces);
+
 /// A run of levels from easier to harder. They take the `themes` in turn, most with one of the `companions`.
 Designs designSet(Designer& designer, int count, MotifList themes, MotifList companions, float comfort = 3.5f);
 

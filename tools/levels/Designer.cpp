@@ -278,9 +278,13 @@ LevelDescription asShipped(const LevelDescription& level) {
 
 } // namespace
 
+float difficultyOf(const LevelDescription& level, const std::vector<Gesture>& solution, float window) {
+    const bool isTimed = solution.front().time > 0;
+    return 12 / window + 0.5f * level.bounces + 0.5f * solution.size() + (isTimed ? 1 : 0);
+}
+
 float Design::difficulty() const {
-    const bool isTimed = listed.solution.front().time > 0;
-    return 12 / window + 0.5f * level.bounces + 0.5f * listed.solution.size() + (isTimed ? 1 : 0);
+    return difficultyOf(level, listed.solution, window);
 }
 
 bool canShareALevel(const Motif& first, const Motif& second) {

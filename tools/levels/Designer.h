@@ -31,6 +31,9 @@ struct Design {
     float difficulty() const;
 };
 
+/// Only for comparing levels: more is harder. `window` is the narrowest aim window, in degrees.
+float difficultyOf(const LevelDescription& level, const std::vector<Gesture>& solution, float window);
+
 bool canShareALevel(const Motif& first, const Motif& second);
 
 /// Lays motifs out, follows random shots through the closed frame, and cuts the exit where a good one arrives.

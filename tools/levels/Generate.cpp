@@ -67,6 +67,7 @@ struct Options {
     std::vector<std::string> only;
     std::uint64_t seed = 1;
     std::size_t kept = 0;
+    std::vector<std::size_t> redone; ///< Built-in levels by number, from 1.
 };
 
 using Score = std::function<float(const Design&)>;
@@ -107,7 +108,32 @@ void mendBestOf(const Designs& course) {
     }
 }
 
+/// Remakes only the levels of these places, with bounces between those of the levels beside each where it can, so that
+/// its page still goes from easier to harder.
+void redoBuiltIn(Designer& designer, const std::vector<std::size_t>& numbers) {
+    const std::vector<ListedLevel> shipped = loadLevelList("built-in");
+    Designs course;
+    for (const ListedLevel& level : shipped) course.push_back({level, *levelcode::parse(level.code)});
+    for (const std::size_t number : numbers) {
+        if (number < 1 || number > shipped.size())
+            throw std::runtime_error(fmt::format("there is no level {}", number));
+    }
+    for (std::size_t index = 0; index < course.size(); ++index) {
+        if (std::ranges::count(numbers, index + 1) == 0) designer.avoid(course[index].level);
+    }
+    for (const std::size_t number : numbers) {
+        const std::size_t index = number - 1;
+        const int before = course[index > 0 ? index - 1 : index].level.bounces;
+        const int after = course[index + 1 < course.size() ? index + 1 : index].level.bounces;
+        course[index] = redesign(designer, index, std::min(before, after), std::max(before, after));
+        fmt::print(stderr, "level {}: {} bounces\n", number, course[index].level.bounces);
+    }
+    saveList("built-in", listed(course));
+    mendBestOf(course);
+}
+
 void generateBuiltIn(Designer& designer, const Options& options) {
+    if (!options.redone.empty()) return redoBuiltIn(designer, options.redone);
     std::vector<ListedLevel> kept;
     if (options.kept > 0) {
         kept = loadLevelList("built-in");
@@ -183,7 +209,8 @@ void generate(const Options& options) {
         Bench bench;
         Designer designer(bench, seed);
         for (const auto& [name, levels] : drive::shippedLists()) {
-            if (std::ranges::count(batch.keepsClearOf, name) == 0) continue;
+            const bool isRedone = !options.redone.empty() && batch.name == "built-in";
+            if (std::ranges::count(batch.keepsClearOf, name) == 0 && (!isRedone || name == "built-in")) continue;
             for (const ListedLevel& level : levels) designer.keepClearOf(*levelcode::parse(level.code));
         }
         batch.generate(designer, options);
@@ -200,9 +227,13 @@ void addGenerateCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand("generate", "Remake the shipped levels in assets/");
     command->add_option("BATCH", options->only, "Only these")->check(CLI::IsMember(names));
     command->add_option("--seed", options->seed, "The same seed gives the same levels")->capture_default_str();
-    command->add_option(
+    CLI::Option* keep = command->add_option(
         "--keep", options->kept,
         "Keep this many built-in levels, whole pages, but for near-copies of earlier ones, and remake the rest");
+    command
+        ->add_option("--redo", options->redone,
+                     "Remake only these built-in levels, by number, in their places; keep every other level")
+        ->excludes(keep);
     command->callback([options] { generate(*options); });
 }
 

@@ -6,6 +6,7 @@
 #include "Bench.h"
 #include "Catalog.h"
 #include "Commands.h"
+#include "Designer.h"
 #include "Likeness.h"
 #include "levelcode/LevelCode.h"
 #include "platform/core/Paths.h"
@@ -17,6 +18,7 @@ namespace {
 struct Options {
     std::vector<std::string> only;
     int luckShots = 0;
+    bool difficulty = false;
 };
 
 class Verifier {
@@ -32,7 +34,10 @@ public:
             const float window = fairWindow(name == "built-in" ? std::optional(index) : std::nullopt);
             const std::string& label = labels_.emplace_back(fmt::format("{} {}", name, index + 1));
             if (const auto fault = faultOf(levels[index], window)) report(label, *fault);
-            if (options_.luckShots > 0) measureLuck(label, levels[index]);
+            // Only the first page of the course may be solved by luck.
+            const bool mayBeLucky = name != "built-in" || index < 16;
+            if (options_.luckShots > 0) measureLuck(label, levels[index], mayBeLucky);
+            if (options_.difficulty) measureDifficulty(label, levels[index]);
         }
     }
 
@@ -87,9 +92,20 @@ private:
         return std::nullopt;
     }
 
-    void measureLuck(std::string_view label, const ListedLevel& level) {
+    void measureLuck(std::string_view label, const ListedLevel& level, bool mayBeLucky) {
         const int lucky = bench_.luckyShots(level.code, options_.luckShots, random_);
         fmt::print("{}: solved by {} of {} random shots\n", label, lucky, options_.luckShots);
+        if (!mayBeLucky && lucky * 10 > options_.luckShots) report(label, "more than one random shot in ten solves it");
+    }
+
+    /// As the designer sorts a page by, but with the aim window that the game measures.
+    void measureDifficulty(std::string_view label, const ListedLevel& level) {
+        constexpr float widest = 28;
+        const auto description = levelcode::parse(level.code);
+        if (!description) return;
+        const float window = bench_.aimWindow(level.code, level.solution, widest);
+        fmt::print("{}: difficulty {:.2f}, {} bounces, window {:.2f}°\n", label,
+                   difficultyOf(*description, level.solution, window), description->bounces, window);
     }
 
     const Options& options_;
@@ -138,7 +154,10 @@ void addVerifyCommand(CLI::App& app) {
     const auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand("verify", "Play every shipped solution in the game");
     command->add_option("LIST", options->only, "Only these lists");
-    command->add_option("--luck", options->luckShots, "Also count the solves among this many random shots");
+    command->add_option("--luck", options->luckShots,
+                        "Also count the solves among this many random shots; from the course's second page on, more "
+                        "than one in ten is a fault");
+    command->add_flag("--difficulty", options->difficulty, "Also print each level's difficulty, as pages are sorted");
     command->callback([options] { verify(*options); });
 }
 
