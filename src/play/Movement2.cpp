@@ -136,6 +136,8 @@ void Movement2::adoptPaths(const LevelsSetting& level) {
 }
 
 void Movement2::beginAttempt() {
+    // A solution's times count in frames from here, and must meet the same physics steps in every attempt.
+    scene().restartStepCadence();
     BounceCount = 0;
     IsOut = false;
     timer = solveDelay();

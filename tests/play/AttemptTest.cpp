@@ -185,5 +185,22 @@ TEST_F(AttemptTest, WhatThePlayerSeesIsWhatIsJudged) {
     EXPECT_GT(solved, 20);
 }
 
+TEST_F(AttemptTest, FliesBitForBitAlikeHoweverManyFramesRanBefore) {
+    const LevelDescription level{.bounces = 2,
+                                 .objects = {{ObjectKind::RoundWall, {0.8f, 1}}, {ObjectKind::Wall, {-1, 0.5f}, 30}}};
+    const auto flight = [&](int framesBefore) {
+        frames(framesBefore);
+        playLevel(level);
+        shoot(70);
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 120; ++frame, frames()) path.push_back(ballPosition());
+        return path;
+    };
+    const std::vector<Vec2> first = flight(0);
+    EXPECT_NE(first.front(), first.back());
+    // Physics runs 3 or 4 steps a frame, in a cadence of 3 frames.
+    for (const int framesBefore : {1, 2, 3, 61}) EXPECT_EQ(flight(framesBefore), first) << framesBefore;
+}
+
 } // namespace
 } // namespace pinvale::test

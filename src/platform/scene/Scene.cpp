@@ -28,8 +28,8 @@ void Scene::clear() {
 
 int Scene::advance() {
     const auto stepsBy = [](std::int64_t frame) { return frame * stepsPerSecond / framesPerSecond; };
-    ++frameCount_;
-    return static_cast<int>(stepsBy(frameCount_) - stepsBy(frameCount_ - 1));
+    const std::int64_t frame = ++frameCount_ - cadenceStart_;
+    return static_cast<int>(stepsBy(frame) - stepsBy(frame - 1));
 }
 
 void Scene::runStarts() {

@@ -44,8 +44,12 @@ public:
 
     // The phases of a frame, for the engine to call.
 
-    /// Moves game time on by a frame and tells how many physics steps fall in it: 3 or 4.
+    /// Moves game time on by a frame and tells how many physics steps fall in it: 3 or 4, in a cadence that repeats
+    /// every 3 frames.
     int advance();
+    /// Starts that cadence afresh with the next frame, so that what happens from here on does not depend on how many
+    /// frames ran before.
+    void restartStepCadence() { cadenceStart_ = frameCount_; }
     /// Starts the components that have begun to run since the last call.
     void runStarts();
     /// Runs pending starts, then calls `hook` (Step, Frame, Animate, RealFrame or Foreground) of all who have it.
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<Sequencer> sequencer_;
     Ref<Object> root_;
     std::int64_t frameCount_ = 0;
+    std::int64_t cadenceStart_ = 0;
     std::uint64_t reparentings_ = 0;
 };
 
