@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "BenchGame.h"
 #include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
@@ -48,31 +50,17 @@ BENCHMARK_CAPTURE(drawScreen, start, nullptr)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 // The other screens that draw the most, so that the busiest of them is the one compared with Draw/SDL.
-BENCHMARK_CAPTURE(drawScreen, shop, "shop")->Name("Draw/Shop")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawScreen, levels, "levels")
-    ->Name("Draw/Levels")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawScreen, level, "play")
-    ->Name("Draw/Level")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawScreen, feed, "userLevels")
-    ->Name("Draw/Feed")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawScreen, collections, "collections")
-    ->Name("Draw/Collections")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawScreen, specials, "specials")
-    ->Name("Draw/Specials")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawScreen, trophies, "trophies")
-    ->Name("Draw/Trophies")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+const bool otherScreens = [] {
+    constexpr std::pair<const char*, const char*> screens[] = {
+        {"Draw/Shop", "shop"},         {"Draw/Levels", "levels"},           {"Draw/Level", "play"},
+        {"Draw/Feed", "userLevels"},   {"Draw/Collections", "collections"}, {"Draw/Specials", "specials"},
+        {"Draw/Trophies", "trophies"},
+    };
+    for (const auto& [name, button] : screens) {
+        benchmark::RegisterBenchmark(name, drawScreen, button)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 void drawBareSprites(benchmark::State& state) {
     constexpr int width = 540, height = 960, side = 64, sprites = 300;
