@@ -76,7 +76,11 @@ void readIdAndPartner(Reader& in, ObjectDescription& object) {
     if (const int stored = in.number(); stored > 0) object.partner = stored - 1;
 }
 
-void readPointPath(Reader& in, ObjectDescription& object) {
+// Each section of the layout has its reader here and its writer in LevelCode_write.cpp, under the same name.
+
+namespace movementBlockV1 {
+
+void read(Reader& in, ObjectDescription& object) {
     PointPath& path = object.pointPath.emplace();
     const int count = in.digit();
     if (count < 2) return;
@@ -86,6 +90,10 @@ void readPointPath(Reader& in, ObjectDescription& object) {
     path.speed = in.fraction();
     path.points = in.points(count, Span::FieldX, Span::FieldY, object.stepsRead);
 }
+
+} // namespace movementBlockV1
+
+namespace movementBlockV2 {
 
 float readTotalRotation(Reader& in, StepMemory& memory) {
     const int turnsDigit = in.digit();
@@ -115,7 +123,7 @@ int speedRatioOf(int stored) {
     return stored > largestSpeedRatio ? largestSpeedRatio - stored : std::max(stored, 1);
 }
 
-void readMotion(Reader& in, int version, ObjectDescription& object) {
+void read(Reader& in, int version, ObjectDescription& object) {
     Motion& motion = object.motion.emplace();
     const int count = in.digit();
     motion.spin = in.fraction();
@@ -137,8 +145,12 @@ void readMotion(Reader& in, int version, ObjectDescription& object) {
     }
 }
 
+} // namespace movementBlockV2
+
+namespace connectionList {
+
 /// Unlike every other number, these IDs put their low digit first.
-void readLinks(Reader& in, int version, ObjectDescription& object) {
+void read(Reader& in, int version, ObjectDescription& object) {
     const bool oneDigit = isActionButton(object.kind) && version <= 2;
     for (int left = in.digit(); left > 0; --left) {
         const int low = in.digit();
@@ -146,18 +158,22 @@ void readLinks(Reader& in, int version, ObjectDescription& object) {
     }
 }
 
+} // namespace connectionList
+
 void readMovement(Reader& in, int version, ObjectDescription& object) {
     if (version < 0) return;
     if (version == 0 || in.nextIs(pointPathMarker)) {
         if (version > 0) in.skip(1);
-        readPointPath(in, object);
+        movementBlockV1::read(in, object);
         return;
     }
-    readMotion(in, version, object);
-    if (hasLinks(object.kind)) readLinks(in, version, object);
+    movementBlockV2::read(in, version, object);
+    if (hasLinks(object.kind)) connectionList::read(in, version, object);
 }
 
-void readRecord(Reader& in, ObjectDescription& object) {
+namespace objectRecord {
+
+void read(Reader& in, ObjectDescription& object) {
     const int length = in.strictDigit().value_or(-1);
     if (length < recordLength) return in.fail("an object record has a bad length");
     const auto kind = kindOfDigit(in.strictDigit().value_or(-1));
@@ -172,6 +188,8 @@ void readRecord(Reader& in, ObjectDescription& object) {
         in.skip(length - recordLength - 1);
     }
 }
+
+} // namespace objectRecord
 
 /// Leaves the reader at the body, and tells whether that opens with a frame section.
 bool readOpening(Reader& in, std::u32string_view code, LevelDescription& level) {
@@ -191,14 +209,20 @@ bool readOpening(Reader& in, std::u32string_view code, LevelDescription& level) 
     return headerLength > 0 || in.nextIs(oldFrameMarker);
 }
 
-void readFrame(Reader& in, LevelDescription& level) {
+namespace frameSection {
+
+void read(Reader& in, LevelDescription& level) {
     in.skip(1);
     level.exit.segment = in.digit() * radix;
     const int count = in.number();
     level.frame = in.points(count, Span::FrameX, Span::FrameY, level.stepsRead);
 }
 
-void readSettings(Reader& in, LevelDescription& level) {
+} // namespace frameSection
+
+namespace settingsBlock {
+
+void read(Reader& in, LevelDescription& level) {
     level.bounces = in.number();
     if (level.hasCustomFrame()) {
         level.exit.segment += in.digit();
@@ -212,11 +236,13 @@ void readSettings(Reader& in, LevelDescription& level) {
     level.ballHolder.scale = in.real(Span::Size, level.stepsRead);
 }
 
+} // namespace settingsBlock
+
 void readObjects(Reader& in, LevelDescription& level) {
     while (!in.atEnd() && !in.failure()) {
         if (level.objects.size() == stepCount) return in.fail("there are more objects than IDs");
         ObjectDescription& object = level.objects.emplace_back();
-        readRecord(in, object);
+        objectRecord::read(in, object);
         readMovement(in, level.version, object);
     }
 }
@@ -230,8 +256,8 @@ Result<LevelDescription> parse(std::string_view code) {
 
     Reader in(std::u32string_view(*characters).substr(0, characters->size() - checksumLength));
     LevelDescription level;
-    if (readOpening(in, *characters, level)) readFrame(in, level);
-    readSettings(in, level);
+    if (readOpening(in, *characters, level)) frameSection::read(in, level);
+    settingsBlock::read(in, level);
     readObjects(in, level);
     if (in.failure()) return *in.failure();
     return level;
@@ -241,7 +267,7 @@ Result<ObjectDescription> parseMotion(std::string_view block) {
     const std::u32string characters = toUtf32(block);
     Reader in(characters);
     ObjectDescription object;
-    readMotion(in, levelCodeVersion, object);
+    movementBlockV2::read(in, levelCodeVersion, object);
     if (in.failure()) return *in.failure();
     return object;
 }
@@ -252,7 +278,7 @@ int readSide(std::string_view code) {
 
     Reader in(*characters);
     LevelDescription level;
-    if (readOpening(in, *characters, level)) readFrame(in, level);
+    if (readOpening(in, *characters, level)) frameSection::read(in, level);
     in.skip(2); // the bounces
     const int classicSide = in.digit();
     if (in.failure()) return -1;

@@ -53,7 +53,9 @@ void writeIdAndPartner(Writer& out, const ObjectDescription& object, int id) {
     out.number(object.partner.value_or(-1) + 1, "a partner's ID");
 }
 
-void writePointPath(Writer& out, const ObjectDescription& object, int id) {
+namespace movementBlockV1 {
+
+void write(Writer& out, const ObjectDescription& object, int id) {
     const PointPath& path = *object.pointPath;
     out.character(pointPathMarker);
     out.digit(static_cast<int>(path.points.size()), "the number of path points");
@@ -64,6 +66,10 @@ void writePointPath(Writer& out, const ObjectDescription& object, int id) {
     out.fraction(path.speed, "a path's speed");
     for (const Vec2 point : path.points) out.pair(Span::FieldX, Span::FieldY, point, object.stepsRead, "a path point");
 }
+
+} // namespace movementBlockV1
+
+namespace movementBlockV2 {
 
 void writeTotalRotation(Writer& out, float rotation, const StepMemory& memory) {
     constexpr float mostTurns = negativeTurns - 1;
@@ -83,7 +89,7 @@ void writeKeyframe(Writer& out, const PathKeyframe& keyframe, const StepMemory& 
     out.pair(Span::ScaleX, Span::ScaleY, keyframe.scale, memory, "a keyframe's scale");
 }
 
-void writeMotion(Writer& out, const ObjectDescription& object, int id) {
+void write(Writer& out, const ObjectDescription& object, int id) {
     static const Motion still;
     const Motion& motion = object.motion ? *object.motion : still;
     out.digit(static_cast<int>(motion.keyframes.size()), "the number of keyframes");
@@ -102,8 +108,12 @@ void writeMotion(Writer& out, const ObjectDescription& object, int id) {
     out.digit(motion.spinDirection + 1, "a rotation direction");
 }
 
+} // namespace movementBlockV2
+
+namespace connectionList {
+
 /// Unlike every other number, these IDs put their low digit first.
-void writeLinks(Writer& out, const std::vector<int>& links) {
+void write(Writer& out, const std::vector<int>& links) {
     out.digit(static_cast<int>(links.size()), "the number of linked objects");
     for (const int id : links) {
         out.digit(id % radix, "a linked object's ID");
@@ -111,17 +121,26 @@ void writeLinks(Writer& out, const std::vector<int>& links) {
     }
 }
 
-void writeObject(Writer& out, const ObjectDescription& object, int id) {
+} // namespace connectionList
+
+namespace objectRecord {
+
+void write(Writer& out, const ObjectDescription& object) {
     out.digit(recordLength + object.detail.has_value(), "a record's length");
     out.digit(typeDigit(object.kind), "an object's kind");
     out.pair(Span::FieldX, Span::FieldY, object.position, object.stepsRead, "an object's position");
     out.real(Span::Angle, wrapDegrees(object.rotation), object.stepsRead, "an object's rotation");
     out.pair(Span::ScaleX, Span::ScaleY, object.scale, object.stepsRead, "an object's scale");
     if (object.detail) out.digit(*object.detail, "an object's setting");
+}
 
-    if (object.pointPath) return writePointPath(out, object, id);
-    writeMotion(out, object, id);
-    if (hasLinks(object.kind)) writeLinks(out, object.links);
+} // namespace objectRecord
+
+void writeObject(Writer& out, const ObjectDescription& object, int id) {
+    objectRecord::write(out, object);
+    if (object.pointPath) return movementBlockV1::write(out, object, id);
+    movementBlockV2::write(out, object, id);
+    if (hasLinks(object.kind)) connectionList::write(out, object.links);
 }
 
 void writeHeader(Writer& out, const LevelDescription& level) {
@@ -132,13 +151,19 @@ void writeHeader(Writer& out, const LevelDescription& level) {
     out.digit(levelCodeVersion, "the version");
 }
 
-void writeFrame(Writer& out, const LevelDescription& level) {
+namespace frameSection {
+
+void write(Writer& out, const LevelDescription& level) {
     out.digit(level.exit.segment / radix, "the exit's wall");
     out.number(static_cast<int>(level.frame.size()), "the number of frame points");
     for (const Vec2 point : level.frame) out.pair(Span::FrameX, Span::FrameY, point, level.stepsRead, "a frame point");
 }
 
-void writeSettings(Writer& out, const LevelDescription& level) {
+} // namespace frameSection
+
+namespace settingsBlock {
+
+void write(Writer& out, const LevelDescription& level) {
     const ExitDescription& exit = level.exit;
     out.number(level.bounces, "the number of bounces");
     out.digit(level.hasCustomFrame() ? exit.segment % radix : static_cast<int>(exit.side), "the exit's wall");
@@ -148,13 +173,15 @@ void writeSettings(Writer& out, const LevelDescription& level) {
     out.real(Span::Size, level.ballHolder.scale, level.stepsRead, "the ball holder's size");
 }
 
+} // namespace settingsBlock
+
 } // namespace
 
 Result<std::string> write(const LevelDescription& level) {
     Writer out;
     writeHeader(out, level);
-    writeFrame(out, level);
-    writeSettings(out, level);
+    frameSection::write(out, level);
+    settingsBlock::write(out, level);
     for (int index = 0; index < std::ssize(level.objects); ++index) {
         writeObject(out, level.objects[index], level.objects[index].id.value_or(index));
     }
@@ -169,7 +196,7 @@ Result<std::string> encode(const LevelDescription& level) {
 
 Result<std::string> writeMotion(const ObjectDescription& object) {
     Writer out;
-    writeMotion(out, object, object.id.value_or(0));
+    movementBlockV2::write(out, object, object.id.value_or(0));
     return out.finish();
 }
 
