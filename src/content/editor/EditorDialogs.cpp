@@ -6,15 +6,23 @@
 namespace pinvale::content {
 namespace {
 
-/// Asks what a change to an object with a path is meant for. `verb` begins the names of its buttons.
-Ref<Object> addPathOptions(const Ui& layer, levelCreator& editor, const std::string& verb, Ui::Words title,
+/// The names of one of the dialogs that ask what a change to an object with a path is meant for.
+struct PathOptionNames {
+    const char* panel;
+    const char* whole;
+    const char* start;
+    const char* undo;
+};
+
+/// Asks what a change to an object with a path is meant for.
+Ref<Object> addPathOptions(const Ui& layer, levelCreator& editor, const PathOptionNames& names, Ui::Words title,
                            void (levelCreator::*applyToPath)()) {
-    const Dialog card = layer.dialog(verb + "OptionsPanel", title);
+    const Dialog card = layer.dialog(names.panel, title);
     card.caption("This object follows a path");
-    closesDialog(card.primary(verb + "WholeButton", "The whole path"), card,
+    closesDialog(card.primary(names.whole, "The whole path"), card,
                  [&editor, applyToPath] { (editor.*applyToPath)(); });
-    closesDialog(card.secondary(verb + "StartButton", "Only its start"), card);
-    closesDialog(card.secondary(verb + "UndoButton", "Undo", "undo"), card, [&editor] { editor.Undo(); });
+    closesDialog(card.secondary(names.start, "Only its start"), card);
+    closesDialog(card.secondary(names.undo, "Undo", "undo"), card, [&editor] { editor.Undo(); });
     return card.root();
 }
 
@@ -86,9 +94,15 @@ void addMovementUndoneNote(const Ui& layer, levelCreator& editor) {
 
 void buildEditorDialogs(Stage& stage, levelCreator& editor) {
     const Ui layer(stage.layer(Layer::Dialog));
-    editor.moveOptionsPanel = addPathOptions(layer, editor, "move", "Move what?", &levelCreator::moveWholePath);
-    editor.rotateOptionsPanel = addPathOptions(layer, editor, "rotate", "Turn what?", &levelCreator::rotateWholePath);
-    editor.scaleOptionsPanel = addPathOptions(layer, editor, "scale", "Resize what?", &levelCreator::scaleWholePath);
+    editor.moveOptionsPanel =
+        addPathOptions(layer, editor, {"moveOptionsPanel", "moveWholeButton", "moveStartButton", "moveUndoButton"},
+                       "Move what?", &levelCreator::moveWholePath);
+    editor.rotateOptionsPanel = addPathOptions(
+        layer, editor, {"rotateOptionsPanel", "rotateWholeButton", "rotateStartButton", "rotateUndoButton"},
+        "Turn what?", &levelCreator::rotateWholePath);
+    editor.scaleOptionsPanel =
+        addPathOptions(layer, editor, {"scaleOptionsPanel", "scaleWholeButton", "scaleStartButton", "scaleUndoButton"},
+                       "Resize what?", &levelCreator::scaleWholePath);
     buildHasMovementMessage(layer, editor);
     buildDeleteGroupQuestion(layer, editor);
     buildBouncePopUp(layer, editor);
