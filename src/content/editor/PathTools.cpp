@@ -236,12 +236,12 @@ void buildSyncPanel(const Ui& parent, levelCreator& editor) {
     onTap(wide.width(140).secondary("unsyncButton", "Unsync", "sync-off"), call(&levelCreator::UnsyncObjects));
 }
 
-Ref<Object> addQuestion(const Ui& layer, Ui::Name name, Ui::Words title, Ui::Words explanation, Ui::Name yesName,
-                        Ui::Words yes, Operation onYes) {
+Ref<Object> addQuestion(const Ui& layer, Ui::Name name, Ui::Words title, Ui::Words explanation, Ui::Name noName,
+                        Ui::Name yesName, Ui::Words yes, Operation onYes) {
     const Dialog card = layer.dialog(name, title);
     card.caption(explanation);
     const Ui buttons = card.row();
-    closesDialog(buttons.secondary("notNow", "Not now"), card);
+    closesDialog(buttons.secondary(noName, "Not now"), card);
     closesDialog(buttons.primary(yesName, yes), card, call(onYes));
     return card.root();
 }
@@ -293,13 +293,13 @@ void buildPathTools(Stage& stage, levelCreator& editor) {
     const Ui layer(stage.layer(Layer::Dialog));
     editor.loopPopUp =
         addQuestion(layer, "loopPopUp", "Make a loop?", "The object will go round and round, not to and fro",
-                    "loopPanelButton", "Loop", &levelCreator::MakeALoop);
-    editor.movementButtonPanel = addQuestion(layer, "movementButtonPanel", "Add a button?",
-                                             "This level has none yet. Afterwards, link it to the object.",
-                                             "movementButtonPanelAddButton", "Add", &levelCreator::AddActionButton);
+                    "loopPanelCloseButton", "loopPanelButton", "Loop", &levelCreator::MakeALoop);
+    editor.movementButtonPanel = addQuestion(
+        layer, "movementButtonPanel", "Add a button?", "This level has none yet. Afterwards, link it to the object.",
+        "movementButtonPanelCloseButton", "movementButtonPanelAddButton", "Add", &levelCreator::AddActionButton);
     editor.synchronizePanel =
         addQuestion(layer, "synchronizePanel", "Keep time with it?", "This path will take its pace from that one",
-                    "synchronizeButton", "Sync", &levelCreator::synchronizeMovement);
+                    "synchronizeCloseButton", "synchronizeButton", "Sync", &levelCreator::synchronizeMovement);
     buildFreezeOptions(layer, editor);
     buildRatioPopUp(layer, editor);
     editor.pausingPanels.insert(editor.pausingPanels.end(),
