@@ -76,10 +76,10 @@ TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {
         tap(placeOf(target));
         tap(done);
     };
-    tap("animate");
+    tap("activateAnimatePanelBtn");
     tap("backFromAnimateButtonV2");
     link(PressButton, "connectButton", Peg, "backFromConnectButton");
-    link(Group, "members", Ellipse, "backFromConnectToParentButton");
+    link(Group, "connectToParentButton", Ellipse, "backFromConnectToParentButton");
     deselect();
     tap("frameEditorBtn");
     for (const Vec2 corner : {Vec2(-2, -4), Vec2(2, -4), Vec2(2, 4), Vec2(-2, -4)}) tap(at(corner));

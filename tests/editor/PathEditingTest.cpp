@@ -33,7 +33,7 @@ protected:
 TEST_F(PathEditing, AKeyframeDroppedOnTheFirstMakesALoopThatOneUndoRemoves) {
     open({.objects = {{Peg, {-1, 0}}}});
     const std::string code = row().codeText;
-    useTool({-1, 0}, "animate");
+    useTool({-1, 0}, "activateAnimatePanelBtn");
     dragInLevel(placeOf(0), {1, 0});
     tap("addAnimationPointButtonV2");
     dragInLevel(placeOf(0), {0, 2});
@@ -60,7 +60,7 @@ TEST_F(PathEditing, LookingAtAPathChangesNothing) {
     wall.motion->keyframes[1].rotation = 400;
     open({.objects = {wall}});
     const std::string code = row().codeText;
-    useTool({0, 0}, "animate");
+    useTool({0, 0}, "activateAnimatePanelBtn");
     for (const char* control : {"switchToReturnButton", "backToNormalPathButton", "animationOptionsButton",
                                 "closeAnimateOptionsButton", "backFromAnimateButtonV2"}) {
         tapWhenShown(control);
@@ -71,7 +71,7 @@ TEST_F(PathEditing, LookingAtAPathChangesNothing) {
 
 TEST_F(PathEditing, TheWayBackFollowsTheWayOutUntilItIsSetApart) {
     open({.objects = {moving({0, 0}, {1, 2})}});
-    useTool({0, 0}, "animate");
+    useTool({0, 0}, "activateAnimatePanelBtn");
     const std::vector<MovementPointV2>& keyframes = editor().placables[0]->movementPointsV2;
     editor().onTimeSliderChanged(0.5f);
     EXPECT_EQ(keyframes[0].rtime, keyframes[1].time);
@@ -90,7 +90,7 @@ TEST_F(PathEditing, TheWayBackFollowsTheWayOutUntilItIsSetApart) {
 
 TEST_F(PathEditing, TheTimeSliderSetsTheLegAtThePressAndAtEachStepOfADrag) {
     open({.objects = {moving({0, 0}, {1, 2})}});
-    useTool({0, 0}, "animate");
+    useTool({0, 0}, "activateAnimatePanelBtn");
     const std::vector<MovementPointV2>& keyframes = editor().placables[0]->movementPointsV2;
     const std::vector<drive::ControlInfo> shown = controls();
     const Vec2 middle = std::ranges::find(shown, "timeSlider", &drive::ControlInfo::name)->position;
@@ -108,7 +108,7 @@ TEST_F(PathEditing, TheTimeSliderSetsTheLegAtThePressAndAtEachStepOfADrag) {
 
 TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
     open({.objects = {moving({-1, 2}, {1, 2})}});
-    useTool({-1, 2}, "animate");
+    useTool({-1, 2}, "activateAnimatePanelBtn");
     tap("startModeButton");
     tap("startModeButton");
     tapWhenShown("movementButtonPanelAddButton");
@@ -117,7 +117,7 @@ TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
     tap("backFromConnectButton");
     expectNear(editor().creativeLevel->getBelow<connectionLine>()->yLine->position(), {-1, 1});
     EXPECT_TRUE(sees("Across"));
-    tap("lineStyle");
+    tap("connectionStyleButton");
     EXPECT_EQ(saved().objects[1].detail, 1);
     EXPECT_TRUE(sees("Upright"));
 
@@ -132,11 +132,11 @@ TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
 TEST_F(PathEditing, AGroupsMembersOrbitIt) {
     open({.objects = {{Peg, {1, 0}}, {Peg, {0, 1.5f}}}});
     add(Group);
-    tap("members");
+    tap("connectToParentButton");
     for (const Vec2 point : {Vec2(1, 0), Vec2(0, 1.5f), Vec2(0, -3), Vec2(0, 0)}) tap(at(point));
     tap("backFromConnectToParentButton");
     EXPECT_EQ(saved().objects[2].links, (std::vector{0, 1}));
-    tap("spin");
+    tap("activateRotatePanelBtn");
     editor().OnRotationSliderChanged(spinFraction(90));
     tap("closeRotatePanelBtn");
 
@@ -148,12 +148,12 @@ TEST_F(PathEditing, AGroupsMembersOrbitIt) {
 
 TEST_F(PathEditing, APathKeepsItsPlaceThroughATurnedGroupInAZoomedLevel) {
     open({.objects = {moving({1, 0}, {1, 1}), {Group, {0, 0.5f}, 90}}, .zoomIndex = 27});
-    useTool({0, 0.5f}, "members");
+    useTool({0, 0.5f}, "connectToParentButton");
     tap(at({1, 0}));
     tap("backFromConnectToParentButton");
     expectNear(savedPath(0)[1].position, {0.5f, -1});
 
-    tap("moveCenter");
+    tap("moveCenterButton");
     dragInLevel({0, 0.5f}, {-0.5f, 0});
     tap("backFromCenterButton");
     expectNear(saved().objects[1].position, {-0.5f, 0});
@@ -167,7 +167,7 @@ TEST_F(PathEditing, AMoveUndoneAfterTheCentreHasLeftStaysWithinWhatACodeHolds) {
     open({.objects = {{Peg, {-1.8f, 2}}, {.kind = Group, .position = {0, 0}, .links = {0}}}});
     dragInLevel({-1.8f, 2}, {0, 2});
     deselect();
-    useTool({0, 0}, "moveCenter");
+    useTool({0, 0}, "moveCenterButton");
     dragInLevel({0, 0}, {1.5f, 0});
     tap("backFromCenterButton");
     undo();
@@ -178,7 +178,7 @@ TEST_F(PathEditing, AMoveUndoneAfterTheCentreHasLeftStaysWithinWhatACodeHolds) {
 
 TEST_F(PathEditing, AGroupCannotTakeInTheGroupThatCarriesIt) {
     open({.objects = {{.kind = Group, .motion = Motion{}, .links = {1}}, {Group, {1, 1}}}});
-    useTool({1, 1}, "members");
+    useTool({1, 1}, "connectToParentButton");
     tap(at({0, 0}));
     tap("backFromConnectToParentButton");
     EXPECT_TRUE(saved().objects[1].links.empty());
@@ -204,7 +204,7 @@ TEST_F(PathEditing, AWholePathMovesAsFarAsTheFieldAllowsAndBackAgain) {
 TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
     const Vec2 a{-1, 0}, b{1, 0}, c{0, 2};
     open({.objects = {moving(a, a - Vec2(0, 1)), moving(b, b - Vec2(0, 1)), moving(c, c + Vec2(0, 1))}});
-    useTool(a, "animate");
+    useTool(a, "activateAnimatePanelBtn");
     tap("openSyncPanelButton");
     for (const Vec2 dot : {a, b, b, c, c, a}) tap(at(dot));
     EXPECT_TRUE(sees("You can't create loops"));

@@ -87,15 +87,19 @@ void buildObjectTools(const Ui& parent, levelCreator& editor) {
         return addTool(tools, name, caption, icon, [&editor, action] { (editor.*action)(); })->object();
     };
     editor.copyButton = add("copyButton", "Copy", "content-duplicate", &levelCreator::copyPlacable);
-    editor.activateAnimatePanelBtn = add("animate", "Path", "vector-polyline", &levelCreator::activateAnimatePanel);
-    editor.activateRotatePanelBtn = add("spin", "Spin", "rotate-right", &levelCreator::activateRotatePanel);
+    editor.activateAnimatePanelBtn =
+        add("activateAnimatePanelBtn", "Path", "vector-polyline", &levelCreator::activateAnimatePanel);
+    editor.activateRotatePanelBtn =
+        add("activateRotatePanelBtn", "Spin", "rotate-right", &levelCreator::activateRotatePanel);
     editor.editPointsButton = add("editPoints", "Points", "vector-polyline", &levelCreator::setAnimatePanel);
     editor.connectButton = add("connectButton", "Link", "link-variant", &levelCreator::OpenConnectPanel);
-    editor.connectionStyleButton = add("lineStyle", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
+    editor.connectionStyleButton =
+        add("connectionStyleButton", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
     editor.connectionStyleText = editor.connectionStyleButton->get<Button>()->label;
     editor.connectionStyleNames = {"Across", "Upright"};
-    editor.connectToParentButton = add("members", "Members", "group", &levelCreator::OpenConnectToParentPanel);
-    editor.moveCenterButton = add("moveCenter", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
+    editor.connectToParentButton =
+        add("connectToParentButton", "Members", "group", &levelCreator::OpenConnectToParentPanel);
+    editor.moveCenterButton = add("moveCenterButton", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
     add("undoButton2", "Undo", "undo", &levelCreator::Undo);
 }
 
