@@ -19,7 +19,7 @@ void showBanNotice(const online::Error& error) {
 
 std::string timeLeft(std::chrono::milliseconds left) {
     using namespace std::chrono;
-    return fmt::format("{} days, {} hours, {} minutes", duration_cast<days>(left).count(),
+    return fmt::format("{0} days, {1} hours, {2} minutes", duration_cast<days>(left).count(),
                        duration_cast<hours>(left).count() % 24, duration_cast<minutes>(left).count() % 60);
 }
 
