@@ -59,7 +59,7 @@ void MatchmakingManager::setSearching(bool on) {
 void MatchmakingManager::fileTicket() {
     constexpr int everyonesRank = 1200;
     const BackEndManager& player = *BackEndManager::instance;
-    const online::MatchAttributes attributes{
+    const online::PlayerAttributes attributes{
         nextRoomIndex(prefs().getInt(roomIndexKey), ChallangeManager::Instance->roomWindow),
         player.playerTitleDisplayName.value_or(""), shop::Instance->selectedSkin->itemID, everyonesRank};
     const auto onFiled = [this](const std::string& id) {
@@ -125,7 +125,7 @@ void MatchmakingManager::onMatch(const online::Match& match) {
     if (match.members.size() != 2) return EndSearch();
     const online::MatchMember& host = match.members.front();
     const bool hosting = host.entityId == BackEndManager::instance->playerMasterID;
-    const online::MatchAttributes& opponent = match.members[hosting ? 1 : 0].attributes;
+    const online::PlayerAttributes& opponent = match.members[hosting ? 1 : 0].attributes;
     rightNicknameText->text = opponent.nickname;
     playerAnimationRight->OnFound(opponent.skin);
 

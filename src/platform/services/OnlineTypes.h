@@ -186,7 +186,8 @@ struct SharedGroup {
     std::vector<std::string> members; ///< Player ids in the order of joining.
 };
 
-struct MatchAttributes {
+/// What a player files with a ticket, and what the others read back from the match.
+struct PlayerAttributes {
     int roomIndex = 0;
     std::string nickname;
     std::string skin;
@@ -195,7 +196,7 @@ struct MatchAttributes {
 
 struct TicketRequest {
     EntityKey creator;
-    MatchAttributes attributes;
+    PlayerAttributes attributes;
     std::string queue;
     int giveUpAfterSeconds = 60;
 };
@@ -207,7 +208,7 @@ struct Ticket {
 
 struct MatchMember {
     std::string entityId;
-    MatchAttributes attributes;
+    PlayerAttributes attributes;
 };
 
 struct Match {

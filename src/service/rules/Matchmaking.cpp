@@ -79,7 +79,7 @@ online::Match getMatch(Context& context, const std::string& matchId, const std::
         "SELECT entity, attributes FROM tickets JOIN players ON players.id = player WHERE match_id = ? AND queue = ?"
         " ORDER BY serial",
         {matchId, queue});
-    for (; row; row.next()) match.members.push_back({row.text(0), wire::decode<online::MatchAttributes>(row.text(1))});
+    for (; row; row.next()) match.members.push_back({row.text(0), wire::decode<online::PlayerAttributes>(row.text(1))});
     require(match.members.size() == 2, ErrorCode::NotFound, "There is no such match");
     require(std::ranges::count(match.members, context.caller.entityId, &online::MatchMember::entityId) > 0,
             ErrorCode::Forbidden, "You are not in this match");

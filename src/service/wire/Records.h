@@ -31,7 +31,7 @@ PINVALE_WIRE_RECORD(online::SearchPage, items, continuationToken);
 PINVALE_WIRE_RECORD(online::BoardRow, playerId, displayName, position, value);
 PINVALE_WIRE_RECORD(online::Board, rows, version);
 PINVALE_WIRE_RECORD(online::SharedGroup, data, members);
-PINVALE_WIRE_RECORD(online::MatchAttributes, roomIndex, nickname, skin, rank);
+PINVALE_WIRE_RECORD(online::PlayerAttributes, roomIndex, nickname, skin, rank);
 PINVALE_WIRE_RECORD(online::TicketRequest, creator, attributes, queue, giveUpAfterSeconds);
 PINVALE_WIRE_RECORD(online::Ticket, status, matchId);
 PINVALE_WIRE_RECORD(online::MatchMember, entityId, attributes);
