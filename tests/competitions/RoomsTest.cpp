@@ -118,7 +118,7 @@ TEST_F(RoomsTest, AClockCheckThatFailsAfterTheRaceDoesNotHoldUpTheResults) {
 
 TEST_F(RoomsTest, RunningOutOfTimeWarnsAndLosesToARealTime) {
     startRaceWithRival();
-    until("Time is running out", timeLimit);
+    until("time is running out", timeLimit);
     EXPECT_NEAR(realTime() - play().challangeStartTime, timeLimit - 20, 0.1f);
     rivalPosts(2500);
     closeResults();

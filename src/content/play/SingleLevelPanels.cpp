@@ -62,7 +62,7 @@ void buildRace(Stage& stage, Movement2& play) {
 
     const Ui warning = panel.at(theme::centerX, 728).tint(theme::raised).pill("timeWarning");
     warning.tint(theme::coral).width(24).icon("timer");
-    warning.text("Time is running out");
+    warning.text("time is running out");
     play.challangeEndPopup = warning.root();
     play.challangeEndPopup->hide();
 
