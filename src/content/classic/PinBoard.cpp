@@ -7,8 +7,9 @@
 namespace pinvale::content {
 namespace {
 
-constexpr float lowestPin = -3.2f;
-constexpr float pinPitch = 1.3f;
+// At rest, the counter at the top right clears the highest ring in view, and the next label is out of sight.
+constexpr float lowestPin = -3.87f;
+constexpr float pinPitch = 1.35f;
 constexpr float tubeHalfWidth = 1.1f;
 
 /// A glass tube, open at the bottom, that the pins run through.
