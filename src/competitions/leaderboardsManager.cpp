@@ -89,7 +89,8 @@ void leaderboardsManager::showView(View view, bool fromGame) {
 
     leaderboardTop10Text->setActive(!rank);
     leaderboardRankTitle->setActive(rank);
-    yesterdaysWinnerText->setActive(daily);
+    // The previous winner's heading comes with the row, so a first day shows no heading over nothing.
+    yesterdaysWinnerText->setActive(false);
     prevWinnerContent->setActive(daily);
     endsInTimeText->setActive(false);
     runResult->setActive(daily && fromGame);
@@ -166,6 +167,7 @@ void leaderboardsManager::RequestPreviousWinner(std::uint32_t version, bool disp
     const auto DisplayWinner = [=, this](const online::Board& board) {
         if (!shows(View::Daily)) return;
         prevWinnerContent->destroyChildren();
+        yesterdaysWinnerText->setActive(!board.rows.empty());
         if (!board.rows.empty()) addTimeRow(prevWinnerContent, board.rows.front(), false);
         if (displayAroundLeaderboard) RequestLeaderboardAroundPlayer();
     };

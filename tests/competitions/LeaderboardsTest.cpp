@@ -32,6 +32,7 @@ TEST_F(Leaderboards, DailyBoardShowsPrizesNeighboursAndTheChangeOfPlace) {
     EXPECT_EQ(top.front(), "1 Rival1 00m10s00ms 1K");
     EXPECT_EQ(top.back(), "10 Rival10 01m40s00ms 100");
     EXPECT_THAT(rowsOf(boards().runLists.aroundScoresContent), IsEmpty());
+    EXPECT_FALSE(boards().yesterdaysWinnerText->isActive()) << "a heading over no previous winner";
 
     boards().SubmitScore(-13500, {}, {}, true);
     wait(2);
@@ -63,6 +64,7 @@ TEST_F(Leaderboards, WinnerOfAClosedDayIsCrowned) {
     openDailyBoard();
     EXPECT_THAT(rowsOf(boards().runLists.topScoresContent), IsEmpty());
     EXPECT_THAT(rowsOf(boards().prevWinnerContent), ElementsAre("1 Ada 01m23s45ms"));
+    EXPECT_TRUE(boards().yesterdaysWinnerText->isActive());
     tap("crowns");
     wait(2);
     EXPECT_THAT(rowsOf(boards().crownLists.topScoresContent), ElementsAre("1 Ada 1"));
