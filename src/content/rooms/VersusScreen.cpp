@@ -91,7 +91,7 @@ void buildPrivateFace(const Ui& screen, ChallangeManager& rooms) {
     rooms.privatePanel->hide();
     face.caption("Type a friend's name to find their room");
     rooms.hostNameInputField = face.field("hostName", "Host's name");
-    rooms.roomContent = face.scrollList("rooms", "No open room by that name").content();
+    rooms.roomContent = face.scrollList("rooms", "Open rooms show here").content();
     rooms.roomUIPrefab = makeRoomEntry;
     onTap(face.primary("newRoom", "Create a room", "plus"), [&rooms] { rooms.OpenCreateRoomPanel(); });
     rooms.backFromPrivateButton = face.secondary("matchmaking", "Play a stranger", "sword");
