@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Plays the real game's window with the mouse, as a person would, under an X display (xdotool and ImageMagick).
 
 Usage: hand.py COMMAND ... (each on the window named Pinvale; points are the game's logical pixels, 540 x 960)
