@@ -2,6 +2,7 @@
 
 #include "backend/JsonForms.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Folder.h"
 #include "platform/storage/ListFile.h"
 
 namespace pinvale::BackEnd {
@@ -169,6 +170,8 @@ void RecordLedger<Record>::releaseUploads(bool uploadFull, Action then) {
 template <class Record>
 void RecordLedger<Record>::saveLocal() {
     localTemp_.clear();
+    // The whole list goes first: were the game killed in between, no addition may be lost.
+    const auto together = folder_.together();
     saveList(folder_, scheme_.localFile, valuesOf(local_));
     saveList(folder_, scheme_.localAdditionsFile, Values());
 }

@@ -43,6 +43,7 @@ StoredLevels load(const ListFiles& files) {
 
 void save(const ListFiles& files, const StoredLevels& levels) {
     // The codes go last: were the game killed in between, a changed level must not keep its old marks.
+    const auto together = dataFolder().shared().together();
     saveColumn(files.names, levels, &StoredLevel::name);
     saveColumn(files.solved, levels, &StoredLevel::solved);
     saveColumn(files.published, levels, &StoredLevel::published);

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace pinvale {
 namespace {
@@ -43,21 +44,61 @@ TEST_F(Storage, AKillAtAnyMomentLeavesTheOldOrTheNewFile) {
     }
 }
 
-TEST_F(Storage, WritesWaitForNobodyAreSeenAtOnceAndKeepTheirOrder) {
+TEST_F(Storage, WritesWaitForNobodyAreSeenAtOnceAndOnlyTheNewestCopyOfAFileWaits) {
     FileWriter writer;
     Folder folder(temp.path(), writer);
     std::promise<void> gate;
     folder.writeLater("slow", [opened = gate.get_future().share()] { return opened.wait(), "done"; });
-    folder.write("/list", "first");
-    folder.writeLater("witness", [&] { return *readFile(temp / "list"); });
-    folder.write("/list", "second");
+    const auto copies = std::make_shared<int>();
+    for (int i = 0; i < 1000; ++i) {
+        folder.writeLater("preferences", [copies, i] { return std::to_string(i); });
+        folder.write("/list", "list " + std::to_string(i));
+    }
 
-    EXPECT_EQ(folder.read("list"), "second");
+    EXPECT_EQ(folder.read("list"), "list 999");
+    EXPECT_EQ(folder.read("preferences"), "999");
+    EXPECT_EQ(copies.use_count(), 2) << "only the newest preferences may wait";
     EXPECT_FALSE(std::filesystem::exists(temp / "list"));
     gate.set_value();
     writer.drain();
-    EXPECT_EQ(*readFile(temp / "witness"), "first");
-    EXPECT_EQ(*readFile(temp / "list"), "second");
+    EXPECT_EQ(*readFile(temp / "list"), "list 999");
+    EXPECT_EQ(*readFile(temp / "preferences"), "999");
+}
+
+TEST_F(Storage, FilesWrittenTogetherReachTheDiskInTheirOrderEvenWhenTheFirstIsBeingWritten) {
+    FileWriter writer;
+    Folder folder(temp.path(), writer);
+    std::promise<void> started;
+    std::promise<void> gate;
+    const auto opened = gate.get_future().share();
+    std::vector<std::pair<std::string, std::string>> found; // Each codes file written, and the marks it found.
+    for (const std::string round : {"1", "2", "3"}) {
+        {
+            const auto together = folder.together();
+            folder.writeLater("marks", [&, round] {
+                if (round == "1") {
+                    started.set_value();
+                    opened.wait();
+                }
+                return "marks " + round;
+            });
+            folder.writeLater("codes", [&, round] {
+                found.emplace_back("codes " + round, *readFile(temp / "marks"));
+                return "codes " + round;
+            });
+        }
+        if (round == "1") started.get_future().wait();
+    }
+    gate.set_value();
+    writer.drain();
+    EXPECT_THAT(found, testing::ElementsAre(std::pair{"codes 3", "marks 3"}));
+
+    const auto together = folder.together();
+    folder.write("held", "x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(std::filesystem::exists(temp / "held")) << "a group is written only once it is whole";
+    writer.drain();
+    EXPECT_EQ(*readFile(temp / "held"), "x");
 }
 
 TEST_F(Storage, PreferencesKeepTheirValuesAndKindsOverARestart) {

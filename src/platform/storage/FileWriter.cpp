@@ -24,49 +24,66 @@ FileWriter::~FileWriter() {
     thread_.join();
 }
 
+FileWriter::Together::Together(FileWriter& writer) : writer_(writer) {
+    const std::scoped_lock lock(writer_.mutex_);
+    ++writer_.togethers_;
+}
+
+FileWriter::Together::~Together() {
+    {
+        const std::scoped_lock lock(writer_.mutex_);
+        --writer_.togethers_;
+    }
+    writer_.changed_.notify_all();
+}
+
 void FileWriter::write(std::filesystem::path path, Content content) {
-    const std::scoped_lock lock(mutex_);
-    // Only the last job may be overtaken: dropping an earlier one would let other files pass it.
-    const bool lastWaits = jobs_.size() > (writing_ ? 1 : 0);
-    if (lastWaits && jobs_.back().path == path) jobs_.pop_back();
-    jobs_.push_back({std::move(path), std::move(content)});
-    if (jobs_.size() == 1 && !lastWaits) changed_.notify_all();
+    {
+        const std::scoped_lock lock(mutex_);
+        // The older copy gives way, so the file goes after everything asked for in between.
+        const auto waiting = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
+        if (waiting != jobs_.end()) jobs_.erase(waiting);
+        jobs_.push_back({std::move(path), std::move(content)});
+    }
+    changed_.notify_all();
 }
 
 std::optional<std::string> FileWriter::pending(const std::filesystem::path& path) const {
     const std::scoped_lock lock(mutex_);
-    const auto last = std::find_if(jobs_.rbegin(), jobs_.rend(), [&](const Job& job) { return job.path == path; });
-    if (last == jobs_.rend()) return std::nullopt;
-    return last->content();
+    const auto waiting = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
+    if (waiting != jobs_.end()) return waiting->content();
+    if (writing_ && writing_->path == path) return writing_->content();
+    return std::nullopt;
 }
 
 void FileWriter::drain() {
     std::unique_lock lock(mutex_);
     hurry_ = true;
     changed_.notify_all();
-    changed_.wait(lock, [this] { return jobs_.empty(); });
+    changed_.wait(lock, [this] { return jobs_.empty() && !writing_; });
     hurry_ = false;
 }
 
 void FileWriter::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        changed_.wait(lock, [this] { return mayStart() || (stopping_ && jobs_.empty()); });
         if (jobs_.empty()) return;
-        for (std::size_t batch = jobs_.size(); batch > 0; --batch) writeFirst(lock);
+        // A round writes as many files as wait now; a file asked for meanwhile may still join it.
+        for (std::size_t round = jobs_.size(); round > 0 && mayStart(); --round) writeFirst(lock);
         changed_.notify_all();
         changed_.wait_for(lock, restBetweenBatches, [this] { return stopping_ || (hurry_ && !jobs_.empty()); });
     }
 }
 
 void FileWriter::writeFirst(std::unique_lock<std::mutex>& lock) {
-    const Job& job = jobs_.front(); // Appending to a deque moves nothing.
-    writing_ = true;
+    writing_ = std::move(jobs_.front());
+    jobs_.pop_front();
+    const Job& job = *writing_;
     lock.unlock();
     if (const auto failure = replaceFile(job.path, job.content())) logging::error("{}", failure->message);
     lock.lock();
-    writing_ = false;
-    jobs_.pop_front();
+    writing_.reset();
 }
 
 } // namespace pinvale

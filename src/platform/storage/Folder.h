@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/FileWriter.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -7,8 +9,6 @@
 #include <string_view>
 
 namespace pinvale {
-
-class FileWriter;
 
 /// A folder of the game's own files. Writing returns at once and is atomic; reading sees every earlier write.
 /// A name is a plain file name; a leading slash is ignored.
@@ -28,6 +28,9 @@ public:
 
     /// Leaves the making of the bytes to the writing thread; `content` must own what it reads.
     void writeLater(std::string_view name, std::function<std::string()> content);
+
+    /// Files written while it lives reach the disk in the order they were written, however often they are written.
+    FileWriter::Together together() { return FileWriter::Together(writer_); }
 
     /// Logs `reason` and keeps the file as NAME.damaged, so that the next write does not destroy it.
     void setAside(std::string_view name, std::string_view reason);
