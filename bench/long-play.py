@@ -7,8 +7,9 @@ pace of a person rather than as fast as the driver can; --only plays only those 
 feed, editor, shop). At the end it prints the peak resident memory.
 
 Each round plays a level of the list, a classic room, the feed, a new level in the editor (deleted again), then the
-shop and the collections, and ends on the start screen. After each round it prints the minutes of game time played and the driver's resident memory
-in MB. A round that grows the memory for good shows as a rising last column.
+shop and the collections, and ends on the start screen. After each round it prints the minutes of game time played, the
+driver's resident memory in MB, and the part of it that no file backs (the heap, mostly). A round that grows the memory
+for good shows as rising last columns.
 """
 import json
 import random
@@ -69,8 +70,8 @@ def go_home():
 
 
 run("until I agree", "wait 1", "tap agree", 'until "Daily spin"', "tap closeWheel", "wait 1")
-print("round minutes resident_MB", flush=True)
-print(0, 0.0, round(resident_mb(), 1), flush=True)
+print("round minutes resident_MB anonymous_MB", flush=True)
+print(0, 0.0, round(resident_mb(), 1), round(resident_mb("RssAnon"), 2), flush=True)
 def levels(round_):
     run("tap levels", "wait 1", f"tap level{round_ % 16 + 1}", "wait 1", "solve", "wait 3")
     shots(3)
@@ -121,7 +122,7 @@ while played < minutes * 60:
         part(round_)
         if "--draw" in sys.argv:
             send(f"shot {pictures.name}/{part.__name__}.png")
-    print(round_, round(played / 60, 1), round(resident_mb(), 1), flush=True)
+    print(round_, round(played / 60, 1), round(resident_mb(), 1), round(resident_mb("RssAnon"), 2), flush=True)
 
 print("peak resident MB", round(resident_mb("VmHWM"), 1), flush=True)
 game.stdin.close()
