@@ -136,6 +136,8 @@ public:
     /// Puts the first collection that is not complete on the card.
     void setCurrentCollection();
     void ChangeCollection(int dir, bool save);
+    /// Moves the card past the collection it shows. No control calls it: finishing a collection already moves the
+    /// card on to the first unfinished one (setCurrentCollection).
     void NextCollectionPrefs();
 
     std::shared_ptr<LevelCollection> GetCurrentCollection() const;

@@ -58,7 +58,8 @@ public:
     Color greenMarkColor;
     std::vector<Picture> stripes; ///< Marks, of which each button draws one.
 
-    /// Button pictures by level index; each list may be short or empty.
+    /// Button pictures by level index; each list may be short or empty. The content leaves all four empty: a tile
+    /// shows its number alone, and a Christmas level shows its present on the level itself.
     std::vector<Picture> levelSprites;
     std::vector<Picture> halloweenSprites;
     std::vector<Picture> christmasSprites;
