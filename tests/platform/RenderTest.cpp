@@ -234,6 +234,61 @@ TEST_F(RenderTest, TheCacheKeepsToItsBudgetAndRemakesWhatItDropped) {
     EXPECT_LE(display().statistics().textureBytes, options.display.textureBudget);
 }
 
+TEST_F(RenderTest, WhatACoverOfTheWholeScreenHidesIsNotDrawn) {
+    struct Case {
+        const char* name;
+        bool hides;
+        Picture picture;
+        Vec2 size = screenSize;
+        void (*adjust)(Image& cover) = [](Image&) {};
+    };
+    const Picture night = Picture::art("backgrounds/night");
+    const Case cases[] = {
+        {"plain", true, {}},
+        {"an opaque gradient", true, Picture::gradient(green, blue)},
+        {"opaque art that reaches past the edges", true, night, screenSize + 4.0f},
+        {"opaque art whose smoothed edges are on the screen", false, night},
+        {"a gradient that fades", false, Picture::gradient(green, blue.withAlpha(0.5f))},
+        {"art with holes", false, Picture::art("shell/star"), screenSize * 2.0f},
+        {"translucent", false, {}, screenSize, [](Image& cover) { cover.setAlpha(0.99f); }},
+        {"in a faded group", false, {}, screenSize, [](Image& cover) { cover.object()->add<Group>()->alpha = 0.99f; }},
+        {"a pixel short", false, {}, screenSize - Vec2(0, 2)},
+        {"rounded", false, {}, screenSize, [](Image& cover) { cover.cornerRadius = 2; }},
+        {"turned", false, {}, screenSize, [](Image& cover) { cover.object()->setLocalAngle(1); }},
+        {"half filled",
+         false,
+         {},
+         screenSize,
+         [](Image& cover) {
+             cover.fill = Fill::FromLeft;
+             cover.fillAmount = 0.5f;
+         }},
+        {"clipped",
+         false,
+         {},
+         screenSize,
+         [](Image& cover) {
+             const auto clip = cover.object()->parent()->addChild("clip", middle);
+             clip->add<Clip>(screenSize - 10.0f);
+             cover.object()->setParent(clip);
+         }},
+    };
+    for (const Case& cover : cases) {
+        const auto image = show<Image>(cover.picture, cover.size);
+        cover.adjust(*image);
+        const Bitmap alone = picture();
+        const auto made = display().statistics().rastersMade;
+
+        // A picture of its own is rasterised whenever it is drawn.
+        const auto behind = root()->addChild("behind")->add<Sprite>(Picture::pixels(1, 1, {0xFF0000FF}), Vec2(20));
+        const Bitmap drawn = picture();
+        EXPECT_EQ(display().statistics().rastersMade == made, cover.hides) << cover.name;
+        EXPECT_EQ(drawn == alone, cover.hides) << cover.name;
+        behind->object()->destroy();
+        canvas->destroyChildren();
+    }
+}
+
 TEST_F(RenderTest, AMissingPictureIsReportedWithoutDrawing) {
     Picture::art("no/such");
     Picture::icon("no-such");

@@ -18,6 +18,32 @@ Bitmap Bitmap::fromSurface(SDL_Surface& surface) {
     return bitmap;
 }
 
+Rect Bitmap::opaquePart() const {
+    constexpr int mostLeftOut = 2;
+    const auto isOpaque = [&](Pixels from, Pixels to) {
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                if (at(x, y).a != 255) return false;
+            }
+        }
+        return true;
+    };
+    Pixels min(0);
+    Pixels max = size_;
+    for (int leftOut = 0; min.x < max.x && min.y < max.y; ++leftOut) {
+        const bool left = isOpaque(min, {min.x + 1, max.y});
+        const bool right = isOpaque({max.x - 1, min.y}, max);
+        const bool top = isOpaque(min, {max.x, min.y + 1});
+        const bool bottom = isOpaque({min.x, max.y - 1}, max);
+        if (left && right && top && bottom) break;
+        if (leftOut == mostLeftOut) return {};
+        min += Pixels(!left, !top);
+        max -= Pixels(!right, !bottom);
+    }
+    if (min.x >= max.x || min.y >= max.y || !isOpaque(min, max)) return {};
+    return {min, max};
+}
+
 Bitmap Bitmap::part(Pixels corner, Pixels size) const {
     Bitmap result(size);
     const Pixels from = glm::max(corner, 0);

@@ -50,6 +50,9 @@ public:
     Bitmap part(Pixels corner, Pixels size) const;
     /// Each block of `factor` pixels averaged into one.
     Bitmap reduced(Pixels factor) const;
+    /// The block, from the top left in pixels, through none of which anything shows. Up to two rows or columns at
+    /// each edge may be left out, and it is empty when that does not make a block.
+    Rect opaquePart() const;
 
     /// For opaque bitmaps. Throws when the file cannot be written.
     void savePng(const std::filesystem::path& path) const;

@@ -28,8 +28,24 @@ void DrawOrder::paint(const Object& root, const Letterbox& letterbox, Painter& p
     collect(root, {Space::World, 0, 1, letterbox.area});
     std::ranges::sort(items_, {}, [](const Item& item) { return std::pair(-item.setting.z, item.treeOrder); });
 
-    for (const Item& item : items_) {
+    const auto place = [&](const Item& item) {
         painter.place(viewOf(item.setting.space), item.object->transform(), item.setting.alpha, item.setting.clip);
+    };
+    // Nothing shows from under the last thing that covers the whole screen.
+    auto seen = std::span(items_);
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        if (item.setting.clip.min != letterbox.area.min || item.setting.clip.max != letterbox.area.max) continue;
+        place(item);
+        bool hides = false;
+        guarded(item.drawable->typeName(), [&] { hides = item.drawable->hidesItsClip(painter); });
+        if (!hides) continue;
+        seen = seen.subspan(i);
+        break;
+    }
+
+    for (const Item& item : seen) {
+        place(item);
         guarded(item.drawable->typeName(), [&] { item.drawable->draw(painter); });
     }
 }

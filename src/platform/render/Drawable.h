@@ -17,6 +17,8 @@ public:
 
     /// Draws in the object's own coordinates; the painter holds its transform, group alpha and clip.
     virtual void draw(Painter& painter) const = 0;
+    /// Whether, as the painter is placed, it paints every pixel of the painter's clip opaquely. False when unsure.
+    virtual bool hidesItsClip(Painter& /*painter*/) const { return false; }
 };
 
 } // namespace pinvale

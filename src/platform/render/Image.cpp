@@ -34,7 +34,7 @@ void drawSector(Painter& painter, const Image& image, float turn) {
 } // namespace
 
 void Image::draw(Painter& painter) const {
-    if (fill == Fill::Whole || fillAmount >= 1) return painter.sprite(*this, border);
+    if (isWhole()) return painter.sprite(*this, border);
     if (!(fillAmount > 0)) return;
     switch (fill) {
     case Fill::FromLeft:
@@ -48,6 +48,10 @@ void Image::draw(Painter& painter) const {
     default:
         return drawSector(painter, *this, fill == Fill::Clockwise ? -1 : 1);
     }
+}
+
+bool Image::hidesItsClip(Painter& painter) const {
+    return isWhole() && border <= 0 && painter.hides(*this);
 }
 
 } // namespace pinvale

@@ -22,6 +22,10 @@ public:
     bool blocksPointer = false;
 
     void draw(Painter& painter) const override;
+    bool hidesItsClip(Painter& painter) const override;
+
+private:
+    bool isWhole() const { return fill == Fill::Whole || fillAmount >= 1; }
 };
 
 } // namespace pinvale

@@ -52,14 +52,24 @@ void Painter::sprite(const Sprite& sprite, float border) {
     this->sprite(sprite, sprite.offset, sprite.size, border);
 }
 
+Painter::Box Painter::boxOf(const Sprite& sprite, Vec2 center, Vec2 extent) const {
+    const Vec2 scale = axisLengths(toWindow_);
+    const Vec2 facing = glm::sign(extent) * Vec2(sprite.flipX ? -1 : 1, sprite.flipY ? -1 : 1) / scale;
+    return {{toWindow_.xAxis * facing.x, toWindow_.yAxis * facing.y, toWindow_.point(center)},
+            glm::abs(extent) * scale / 2.0f};
+}
+
+const TextureCache::Region& Painter::raster(const PictureSource& source, const Box& box, float border) {
+    const Pixels size = source.rasterSize(border > 0 ? 3 * border * axisLengths(toWindow_) : 2.0f * box.half);
+    return textures_.find({source.id, size.x, size.y}, [&] { return source.rasterise(size); });
+}
+
 void Painter::sprite(const Sprite& sprite, Vec2 center, Vec2 extent, float border) {
     const Color color = faded(sprite.color);
     if (extent.x == 0 || extent.y == 0 || !isVisible(Rect::around(center, extent))) return;
 
     const Vec2 scale = axisLengths(toWindow_);
-    const Vec2 facing = glm::sign(extent) * Vec2(sprite.flipX ? -1 : 1, sprite.flipY ? -1 : 1) / scale;
-    const Box box{{toWindow_.xAxis * facing.x, toWindow_.yAxis * facing.y, toWindow_.point(center)},
-                  glm::abs(extent) * scale / 2.0f};
+    const Box box = boxOf(sprite, center, extent);
     const float radius = sprite.cornerRadius * std::min(scale.x, scale.y);
 
     const PictureSource* const source = sprite.picture.source().get();
@@ -72,12 +82,44 @@ void Painter::sprite(const Sprite& sprite, Vec2 center, Vec2 extent, float borde
     } else if (const auto* icon = std::get_if<fonts::Glyph>(&source->content)) {
         placeGlyph(*icon, box.unitSquare() * Affine{.origin = {-0.5f, fonts::iconDescent - 0.5f}}, color);
     } else {
-        const Pixels size = source->rasterSize(border > 0 ? 3 * border * scale : 2.0f * box.half);
-        const auto& region = textures_.find({source->id, size.x, size.y}, [&] { return source->rasterise(size); });
+        const auto& region = raster(*source, box, border);
         if (!region.page) return;
         if (border > 0) return nineSlice(box, border * scale, region, color);
         quad(box.unitSquare(), region.area, region, region.area, color);
     }
+}
+
+bool Painter::hides(const Sprite& sprite) {
+    if (faded(sprite.color).a < 1 || sprite.cornerRadius > 0 || sprite.size.x == 0 || sprite.size.y == 0) return false;
+    const Box box = boxOf(sprite, sprite.offset, sprite.size);
+    const Affine& frame = box.frame;
+    if ((frame.xAxis.y != 0 || frame.yAxis.x != 0) && (frame.xAxis.x != 0 || frame.yAxis.y != 0)) return false;
+
+    // As the draw list rounds it.
+    const Rect clip{glm::round(clip_.min), glm::round(clip_.max)};
+    const auto coversClip = [&](const Rect& area) {
+        return glm::all(glm::lessThanEqual(area.min, clip.min)) && glm::all(glm::greaterThanEqual(area.max, clip.max));
+    };
+    if (!coversClip(boundsOf(box.unitSquare(), Rect::around(Vec2(0), Vec2(1))))) return false;
+
+    Rect covered;
+    const PictureSource* const source = sprite.picture.source().get();
+    const auto* const gradient = source ? std::get_if<PictureSource::Gradient>(&source->content) : nullptr;
+    if (!source || gradient) {
+        if (gradient && std::min(gradient->top.a, gradient->bottom.a) < 1) return false;
+        if (!snaps(box, 0)) return false;
+        const Vec2 one = onPixelGrid(frame.point(-box.half));
+        const Vec2 other = onPixelGrid(frame.point(box.half));
+        covered = {glm::min(one, other), glm::max(one, other)};
+    } else if (std::holds_alternative<PictureSource::Art>(source->content) ||
+               std::holds_alternative<Bitmap>(source->content)) {
+        const Rect& opaque = raster(*source, box, 0).opaqueArea;
+        if (opaque.size().x <= 0 || opaque.size().y <= 0) return false;
+        covered = boundsOf(box.unitSquare(), opaque);
+    } else {
+        return false;
+    }
+    return coversClip(covered);
 }
 
 void Painter::glyph(const fonts::Glyph& glyph, Vec2 pen, float em, Color color) {

@@ -8,6 +8,7 @@
 namespace pinvale {
 
 class Sprite;
+struct PictureSource;
 
 /// Turns what a Drawable shows into triangles. Edges are smoothed by a fringe one real pixel wide, and rasters are
 /// made for the pixels that they cover. Coordinates are those of the object being drawn.
@@ -33,6 +34,9 @@ public:
     void sprite(const Sprite& sprite, float border = 0);
     /// The same over another rectangle than its own.
     void sprite(const Sprite& sprite, Vec2 center, Vec2 extent, float border);
+    /// Whether `sprite`, drawn whole without a border, paints every pixel of the clip opaquely, so that nothing drawn
+    /// before it can show there. False when it cannot tell.
+    bool hides(const Sprite& sprite);
     void glyph(const fonts::Glyph& glyph, Vec2 pen, float em, Color color);
     /// Three corners for each triangle.
     void triangles(std::span<const Vec2> corners, Color color);
@@ -62,7 +66,15 @@ private:
     };
 
     Color faded(Color color) const { return color.withAlpha(clamp01(color.a) * alpha_); }
+    Box boxOf(const Sprite& sprite, Vec2 center, Vec2 extent) const;
+    const TextureCache::Region& raster(const PictureSource& source, const Box& box, float border);
 
+    /// Whether a rectangle is drawn with its corners on whole pixels, and so without a smooth edge.
+    static bool snaps(const Box& box, float radius);
+    static Vec2 onPixelGrid(Vec2 point) {
+        // The nudge sends two edges at the same half pixel the same way, whatever their rounding errors.
+        return glm::floor(point + 0.51f);
+    }
     void rectangle(Box box, float radius, Color top, Color bottom);
     void ellipse(const Box& box, float thickness, Color color);
     template <class ColorAt>

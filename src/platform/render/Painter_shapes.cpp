@@ -63,12 +63,15 @@ void Painter::strip(std::span<const Vertex> one, std::span<const Vertex> other) 
     for (std::size_t i = 1; i < one.size(); ++i) list_.add(std::array{one[i - 1], one[i], other[i], other[i - 1]});
 }
 
-void Painter::rectangle(Box box, float radius, Color top, Color bottom) {
+bool Painter::snaps(const Box& box, float radius) {
     const bool isUpright = box.frame.xAxis.x == 0 || box.frame.xAxis.y == 0;
-    if (radius <= 0 && isUpright && 2 * std::min(box.half.x, box.half.y) >= thinnestSnapped) {
-        // The nudge sends two edges at the same half pixel the same way, whatever their rounding errors.
+    return radius <= 0 && isUpright && 2 * std::min(box.half.x, box.half.y) >= thinnestSnapped;
+}
+
+void Painter::rectangle(Box box, float radius, Color top, Color bottom) {
+    if (snaps(box, radius)) {
         const auto corner = [&](Vec2 which, Color color) {
-            return Vertex{glm::floor(box.frame.point(box.half * which) + 0.51f), color};
+            return Vertex{onPixelGrid(box.frame.point(box.half * which)), color};
         };
         return list_.add(
             std::array{corner({-1, -1}, bottom), corner({1, -1}, bottom), corner({1, 1}, top), corner({-1, 1}, top)});

@@ -8,4 +8,8 @@ void Sprite::draw(Painter& painter) const {
     painter.sprite(*this);
 }
 
+bool Sprite::hidesItsClip(Painter& painter) const {
+    return painter.hides(*this);
+}
+
 } // namespace pinvale

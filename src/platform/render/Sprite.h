@@ -24,6 +24,7 @@ public:
     float cornerRadius = 0;
 
     void draw(Painter& painter) const override;
+    bool hidesItsClip(Painter& painter) const override;
 };
 
 } // namespace pinvale

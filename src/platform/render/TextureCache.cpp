@@ -53,10 +53,20 @@ TextureCache::Region TextureCache::store(const Raster& raster) {
     const Vec2 pixel = raster.area.size() / Vec2(size);
     const Vec2 topLeft = Vec2(corner + margin - 1) / Vec2(page.size);
     const Vec2 bottomRight = Vec2(corner + margin + size + 1) / Vec2(page.size);
+    // Filtering mixes the outermost opaque pixels with those beyond them.
+    const Rect opaque = raster.bitmap.opaquePart();
+    const auto inArea = [&](Vec2 at) {
+        return Vec2(raster.area.min.x, raster.area.max.y) + at * Vec2(pixel.x, -pixel.y);
+    };
+    const Rect opaqueArea =
+        opaque.size().x > 2 && opaque.size().y > 2
+            ? Rect{inArea({opaque.min.x + 1, opaque.max.y - 1}), inArea({opaque.max.x - 1, opaque.min.y + 1})}
+            : Rect{};
     return {&page,
             {raster.area.min - pixel, raster.area.max + pixel},
             {topLeft.x, bottomRight.y},
-            {bottomRight.x, topLeft.y}};
+            {bottomRight.x, topLeft.y},
+            opaqueArea};
 }
 
 TextureCache::Page& TextureCache::addPage(Pixels size, bool isShared) {

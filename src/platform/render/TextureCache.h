@@ -26,6 +26,8 @@ public:
         Rect area;            ///< As Raster::area.
         Vec2 bottomLeft{0};   ///< The texture coordinates of `area.min`.
         Vec2 topRight{0};
+        /// Where every pixel drawn is fully opaque; empty when some of the raster lets through what lies behind.
+        Rect opaqueArea;
 
         Vec2 texelAt(Vec2 point) const { return glm::mix(bottomLeft, topRight, (point - area.min) / area.size()); }
     };
