@@ -81,14 +81,17 @@ TEST_F(RenderTest, ShapesCoverTheirTrueAreaWithSmoothEdges) {
         {"ellipse", Picture::disc(), {100, 40}, 0, pi * 100 * 40},
         {"ring", Picture::ring(0.2f), {50, 50}, 0, pi * (50 * 50 - 40 * 40)},
     };
-    for (const Case& shape : cases) {
-        const auto sprite = show<Sprite>(shape.picture);
-        sprite->cornerRadius = shape.cornerRadius;
-        sprite->object()->setLocalScale(shape.scale);
-        sprite->object()->setLocalAngle(23);
-        const Ink ink = takeInk();
-        EXPECT_NEAR(ink.area, shape.area, shape.area * 0.015f + 2) << shape.name;
-        EXPECT_GT(ink.partPixels, 200) << shape.name;
+    // Half the ink at half the alpha shows that no pixel is drawn twice.
+    for (const float alpha : {1.0f, 0.5f}) {
+        for (const Case& shape : cases) {
+            const auto sprite = show<Sprite>(shape.picture, Vec2(2), untinted.withAlpha(alpha));
+            sprite->cornerRadius = shape.cornerRadius;
+            sprite->object()->setLocalScale(shape.scale);
+            sprite->object()->setLocalAngle(23);
+            const Ink ink = takeInk();
+            EXPECT_NEAR(ink.area, alpha * shape.area, shape.area * 0.015f + 2) << shape.name << alpha;
+            EXPECT_GT(ink.partPixels, 200) << shape.name;
+        }
     }
 }
 

@@ -88,8 +88,18 @@ void DrawList::append(std::span<const Vertex> polygon) {
         const Rgba bytes = Rgba::premultiplied(color);
         vertices_.push_back({{position.x, position.y}, {bytes.r, bytes.g, bytes.b, bytes.a}, {texel.x, texel.y}});
     }
-    for (int i = 2; i < std::ssize(polygon); ++i) {
-        for (const int corner : {0, i - 1, i}) indices_.push_back(first + corner);
+    const auto triangle = [&](int a, int b, int c) {
+        for (const int corner : {a, b, c}) indices_.push_back(first + corner);
+    };
+    if (polygon.size() <= 4) {
+        for (int i = 2; i < std::ssize(polygon); ++i) triangle(0, i - 1, i);
+        return;
+    }
+    // Across from side to side: a fan from one corner of a rounded shape would be slivers, which take the rasteriser
+    // far longer than their area.
+    for (int low = 0, high = static_cast<int>(polygon.size()) - 1; high - low >= 2; --high) {
+        triangle(low, low + 1, high);
+        if (++low < high - 1) triangle(low, high - 1, high);
     }
 }
 

@@ -55,7 +55,8 @@ void Painter::fillOutline(const Box& box, ColorAt colorAt) {
         inner.push_back({box.frame.point(position - normal * fringe), color});
         outer.push_back({box.frame.point(position + normal * fringe), color.withAlpha(0)});
     }
-    list_.add(inner);
+    // The outline ends where it began.
+    list_.add(std::span(inner).first(inner.size() - 1));
     strip(inner, outer);
 }
 
