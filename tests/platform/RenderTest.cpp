@@ -207,7 +207,7 @@ TEST_F(RenderTest, RastersAreMadeOnceAndOnlyForWhatIsSeen) {
     canvas->addChild("off the screen", {-500, 0, 0})->add<Sprite>(Picture::art("shell/crown"), Vec2(100));
     picture();
     EXPECT_EQ(display().statistics().rastersMade, 5);
-    EXPECT_EQ(display().statistics().batches, 1);
+    EXPECT_EQ(display().statistics().batches, 2) << "the rasters share a page, and plain colour goes without one";
 
     const auto pulse = [&](float phase) {
         for (int frame = 0; frame < 40; ++frame) {

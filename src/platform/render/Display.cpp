@@ -77,7 +77,7 @@ struct Display::Device {
     sdl::Owned<SDL_Window> window;
     sdl::Owned<SDL_Renderer> renderer;
     TextureCache textures;
-    DrawList list{textures};
+    DrawList list;
     Painter painter{list, textures};
     DrawOrder order;
 };

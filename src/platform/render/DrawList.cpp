@@ -59,12 +59,8 @@ void DrawList::add(std::span<const Vertex> polygon, const TextureCache::Page* pa
 }
 
 void DrawList::selectBatch(const TextureCache::Page* page) {
-    if (!batches_.empty() && SDL_RectEquals(&batches_.back().clip, &clip_)) {
-        const TextureCache::Page* const current = batches_.back().page;
-        if (page ? page == current : current->isShared) return;
-    }
-    batches_.push_back({page ? page : &textures_.whitePage(), clip_, static_cast<int>(vertices_.size()),
-                        static_cast<int>(indices_.size())});
+    if (!batches_.empty() && batches_.back().page == page && SDL_RectEquals(&batches_.back().clip, &clip_)) return;
+    batches_.push_back({page, clip_, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
 }
 
 void DrawList::addCut(std::span<const Vertex> polygon, std::span<const HalfPlane> planes) {
@@ -104,6 +100,7 @@ void DrawList::append(std::span<const Vertex> polygon) {
 }
 
 void DrawList::submit(SDL_Renderer& renderer) const {
+    SDL_SetRenderDrawBlendMode(&renderer, TextureCache::blending());
     for (auto batch = batches_.begin(); batch != batches_.end(); ++batch) {
         const bool isLast = batch + 1 == batches_.end();
         const int vertexCount =
@@ -111,8 +108,8 @@ void DrawList::submit(SDL_Renderer& renderer) const {
         const int indexCount = (isLast ? static_cast<int>(indices_.size()) : batch[1].firstIndex) - batch->firstIndex;
         if (indexCount == 0 || SDL_RectEmpty(&batch->clip)) continue;
         SDL_RenderSetClipRect(&renderer, &batch->clip);
-        SDL_RenderGeometry(&renderer, batch->page->texture.get(), &vertices_[batch->firstVertex], vertexCount,
-                           &indices_[batch->firstIndex], indexCount);
+        SDL_RenderGeometry(&renderer, batch->page ? batch->page->texture.get() : nullptr,
+                           &vertices_[batch->firstVertex], vertexCount, &indices_[batch->firstIndex], indexCount);
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
 }

@@ -15,16 +15,15 @@ struct HalfPlane {
 };
 
 /// The triangles of one frame, in the window's pixels from the top left. Neighbours that share a texture and a clip
-/// go to the graphics card as one batch.
+/// go to the graphics card as one batch. Plain colour goes without a texture, which the rasteriser fills far faster
+/// than it samples one.
 class DrawList {
 public:
     struct Vertex {
         Vec2 position{0};
         Color color;
-        Vec2 texel = TextureCache::whiteTexel;
+        Vec2 texel{0};
     };
-
-    explicit DrawList(TextureCache& textures) : textures_(textures) {}
 
     void clear();
     void setClip(const Rect& clip);
@@ -39,7 +38,7 @@ public:
 
 private:
     struct Batch {
-        const TextureCache::Page* page;
+        const TextureCache::Page* page; ///< Null for plain colour.
         SDL_Rect clip;
         int firstVertex;
         int firstIndex;
@@ -49,7 +48,6 @@ private:
     void addCut(std::span<const Vertex> polygon, std::span<const HalfPlane> planes);
     void append(std::span<const Vertex> polygon);
 
-    TextureCache& textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

@@ -15,10 +15,11 @@ void upload(SDL_Texture& texture, Pixels corner, const Bitmap& bitmap) {
 
 } // namespace
 
-const TextureCache::Page& TextureCache::whitePage() {
-    if (!openPage_) openSharedPage();
-    openPage_->lastUsed = frame_;
-    return *openPage_;
+SDL_BlendMode TextureCache::blending() {
+    static const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return premultiplied;
 }
 
 void TextureCache::beginFrame() {
@@ -46,7 +47,7 @@ TextureCache::Region TextureCache::store(const Raster& raster) {
     const Bitmap padded = raster.bitmap.part(Pixels(-margin), size + 2 * margin);
     const bool shares = raster.smooth && size.x <= largestShared && size.y <= largestShared;
     const Pixels corner = shares ? reserve(padded.size()) : Pixels(0);
-    Page& page = shares ? *openPage_ : addPage(padded.size(), false);
+    Page& page = shares ? *openPage_ : addPage(padded.size());
     if (!raster.smooth) SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeNearest);
     upload(*page.texture, corner, padded);
 
@@ -69,26 +70,18 @@ TextureCache::Region TextureCache::store(const Raster& raster) {
             opaqueArea};
 }
 
-TextureCache::Page& TextureCache::addPage(Pixels size, bool isShared) {
-    static const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+TextureCache::Page& TextureCache::addPage(Pixels size) {
     auto texture =
         sdl::own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
                  "make a texture");
-    SDL_SetTextureBlendMode(texture.get(), premultiplied);
+    SDL_SetTextureBlendMode(texture.get(), blending());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return pages_.emplace_back(Page{std::move(texture), size, isShared, frame_});
+    return pages_.emplace_back(Page{std::move(texture), size, frame_});
 }
 
 void TextureCache::openSharedPage() {
-    constexpr int whiteSize = 2;
-    Bitmap white{Pixels(whiteSize)};
-    std::fill_n(white.data(), whiteSize * whiteSize, Rgba::premultiplied(untinted));
-
-    openPage_ = &addPage(Pixels(sharedPageSize), true);
-    upload(*openPage_->texture, Pixels(0), white);
-    shelves_ = {{{whiteSize, 0}, shelfStep}};
+    openPage_ = &addPage(Pixels(sharedPageSize));
+    shelves_ = {{{0, 0}, shelfStep}}; // The first takes the smallest rasters.
 }
 
 Pixels TextureCache::reserve(Pixels size) {

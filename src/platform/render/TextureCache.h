@@ -16,7 +16,6 @@ public:
     struct Page {
         sdl::Owned<SDL_Texture> texture;
         Pixels size;
-        bool isShared; ///< Then it also has white at `whiteTexel`.
         std::int64_t lastUsed = 0;
     };
 
@@ -41,7 +40,9 @@ public:
     };
 
     static constexpr int sharedPageSize = 1024;
-    static constexpr Vec2 whiteTexel{1.0f / sharedPageSize, 1.0f / sharedPageSize};
+
+    /// How rasters and plain colour are laid over what is drawn: colours come with their alpha multiplied in.
+    static SDL_BlendMode blending();
 
     /// `budget` is in bytes.
     TextureCache(SDL_Renderer& renderer, std::size_t budget) : renderer_(renderer), budget_(budget) {}
@@ -57,9 +58,6 @@ public:
         return region;
     }
 
-    /// A page on which to draw plain colour.
-    const Page& whitePage();
-
     void beginFrame();
 
     std::size_t bytes() const;
@@ -73,7 +71,7 @@ private:
     };
 
     Region store(const Raster& raster);
-    Page& addPage(Pixels size, bool isShared);
+    Page& addPage(Pixels size);
     void openSharedPage();
     Pixels reserve(Pixels size);
     void drop(const Page& page);
