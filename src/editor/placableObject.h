@@ -59,6 +59,7 @@ public:
     /// For a clone, whose references still lead to the original's partner.
     virtual void detachFromPartner() { linkedGameObjects.clear(); }
 
+    /// Halves the alphas of `spriteRenderers`, once; `ResetTransparency` gives back those they had before.
     void MakeTransparent();
     void ResetTransparency();
 
@@ -199,10 +200,12 @@ private:
     void mapPlaces(const std::function<Vec2(Vec2)>& map);
     void takeOut(Refs<placableObject>& taken);
     void applyPointChange(const movementPointChange& record);
+    void SaveAlphas();
 
     levelcode::StepMemory stepsRead_;
     Refs<placableObject> takenOut_;
     std::vector<float> startAlphas; ///< Of `spriteRenderers`, while they are faded.
+    bool alphasSaved = false;       ///< They are faded, and `startAlphas` holds what they were.
 };
 
 } // namespace pinvale

@@ -72,17 +72,22 @@ void placableObject::RevivePlacable() {
     levelCreator::instance->refreshPerformanceRating();
 }
 
+void placableObject::SaveAlphas() {
+    startAlphas.clear();
+    for (const Ref<Drawable>& renderer : spriteRenderers) startAlphas.push_back(renderer->color.a);
+    alphasSaved = true;
+}
+
 void placableObject::MakeTransparent() {
-    if (!startAlphas.empty()) return;
-    for (const Ref<Drawable>& renderer : spriteRenderers) {
-        startAlphas.push_back(renderer->color.a);
-        renderer->setAlpha(renderer->color.a / 2);
-    }
+    if (alphasSaved) return; // Already faded.
+    SaveAlphas();
+    for (std::size_t i = 0; i < startAlphas.size(); ++i) spriteRenderers[i]->setAlpha(startAlphas[i] / 2);
 }
 
 void placableObject::ResetTransparency() {
     for (std::size_t i = 0; i < startAlphas.size(); ++i) spriteRenderers[i]->setAlpha(startAlphas[i]);
     startAlphas.clear();
+    alphasSaved = false;
 }
 
 } // namespace pinvale

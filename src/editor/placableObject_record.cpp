@@ -75,10 +75,11 @@ void placableObject::readCode(const ObjectDescription& record, int version) {
         if (const auto spinner = get<RotatingObstacle>()) spinner->setEnabled(true);
     }
     stepsRead_ = record.stepsRead;
-    object()->setLocalPosition(record.position);
-    object()->setLocalAngles({0, 0, record.rotation});
+    Object& objTransform = *object();
+    objTransform.setLocalPosition(record.position);
+    objTransform.setLocalAngles({0, 0, record.rotation});
     SetStartScale(record.scale.x, record.scale.y);
-    totalRot = object()->localAngle();
+    totalRot = objTransform.localAngle();
     if (record.detail) readOwnDigit(*record.detail);
 }
 

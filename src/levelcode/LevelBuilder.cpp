@@ -28,76 +28,79 @@ Refs<T> componentsOf(const Placables& placables) {
     return components;
 }
 
-/// First with second, third with fourth; an odd one stays alone.
+/// Pairs `member` with the one that waits, or lets it wait: first with second, third with fourth; an odd one stays
+/// alone.
 template <class T, class Join>
-void pairOff(const Refs<T>& members, Join join) {
-    for (std::size_t second = 1; second < members.size(); second += 2) join(*members[second - 1], *members[second]);
+void pairWithWaiting(Ref<T>& waiting, const Ref<T>& member, Join join) {
+    if (!waiting) {
+        waiting = member;
+        return;
+    }
+    join(*std::exchange(waiting, {}), *member);
 }
 
 void matchScale(const Component& first, const Component& second) {
     second.object()->setLocalScale(first.object()->localScale());
 }
 
-void pairPortals(const Placables& placables) {
-    Refs<TereportObstacle> portals = componentsOf<TereportObstacle>(placables);
-    std::erase_if(portals, [](const auto& portal) { return bool(portal->otherTeleport); }); // Twins come paired.
-    pairOff(portals, [](TereportObstacle& first, TereportObstacle& second) {
-        first.otherTeleport = &second;
-        second.otherTeleport = &first;
-        matchScale(first, second);
-    });
-}
-
-void pairSwitchingWalls(const Placables& placables) {
-    pairOff(componentsOf<switchingObject>(placables), [](switchingObject& first, switchingObject& second) {
-        first.otherObj = &second;
-        second.otherObj = &first;
-    });
-}
-
-/// The last key before a door opens it.
-void giveKeysTheirDoors(const Placables& placables) {
-    Ref<key> theKey;
-    for (const Ref<placableObject>& placable : placables) {
-        const Ref<Object> object = placable->object();
-        if (const auto found = object->get<key>()) theKey = found;
-        if (theKey && object->tag == "door") std::exchange(theKey, {})->laser = object->child(2)->child(0);
-    }
-}
-
-/// A piece belongs to the last button of its kind before it.
-template <class HoldButton>
-void giveButtonsTheirPieces(const Placables& placables, std::string_view pieceTag) {
-    Ref<HoldButton> button;
-    for (const Ref<placableObject>& placable : placables) {
-        const Ref<Object> object = placable->object();
-        if (const auto found = object->get<HoldButton>()) button = found;
-        if (button && object->tag == pieceTag) {
-            button->colliders.push_back(object->get<BoxCollider>());
-            button->sprites.push_back(object->get<Sprite>());
-        }
-    }
-}
-
-void weighLevers(const Placables& placables) {
+void weighLever(leverageWall& lever) {
     constexpr float normalScrew = 0.2f;
     constexpr float normalMass = 10;
-    for (const Ref<leverageWall>& lever : componentsOf<leverageWall>(placables)) {
-        const float excess = lever->object()->child(0)->localScale().x - normalScrew;
-        const float weight = excess * (excess > 0 ? 20 : 8) + 1;
-        const Ref<Body> body = lever->get<Body>();
-        body->setMass(normalMass * weight);
-        body->setAngularDamping(weight);
-    }
+    const float excess = lever.object()->child(0)->localScale().x - normalScrew;
+    const float weight = excess * (excess > 0 ? 20 : 8) + 1;
+    const Ref<Body> body = lever.get<Body>();
+    body->setMass(normalMass * weight);
+    body->setAngularDamping(weight);
 }
 
+void givePiece(PieceButton& button, Object& piece) {
+    button.colliders.push_back(piece.get<BoxCollider>());
+    button.sprites.push_back(piece.get<Sprite>());
+}
+
+/// Visits the objects in the order of their records. Each field holds what waits for an object after it: a portal or
+/// a switching wall for its partner, a key for the door that it opens, a button for its pieces, which it collects
+/// until the next button of its kind.
+class PlayPairing {
+public:
+    void visit(Object& object) {
+        if (const auto lever = object.get<leverageWall>()) weighLever(*lever);
+        // Twins come paired.
+        if (const auto portal = object.get<TereportObstacle>(); portal && !portal->otherTeleport) {
+            pairWithWaiting(theTeleportObject, portal, [](TereportObstacle& first, TereportObstacle& second) {
+                first.otherTeleport = &second;
+                second.otherTeleport = &first;
+                matchScale(first, second);
+            });
+        }
+        if (const auto wall = object.get<switchingObject>()) {
+            pairWithWaiting(theSwitchingObject, wall, [](switchingObject& first, switchingObject& second) {
+                first.otherObj = &second;
+                second.otherObj = &first;
+            });
+        }
+        if (const auto found = object.get<key>()) theKey = found;
+        if (const auto found = object.get<actiavationButton>()) theActiavationButton = found;
+        if (const auto found = object.get<deactivationButton>()) theDeactiavationButton = found;
+
+        if (theKey && object.tag == "door") std::exchange(theKey, {})->laser = object.child(2)->child(0);
+        if (theActiavationButton && object.tag == "button component") givePiece(*theActiavationButton, object);
+        if (theDeactiavationButton && object.tag == "deactivation button compontent") {
+            givePiece(*theDeactiavationButton, object);
+        }
+    }
+
+private:
+    Ref<TereportObstacle> theTeleportObject;
+    Ref<switchingObject> theSwitchingObject;
+    Ref<key> theKey;
+    Ref<actiavationButton> theActiavationButton;
+    Ref<deactivationButton> theDeactiavationButton;
+};
+
 void connectForPlay(const Placables& placables) {
-    weighLevers(placables);
-    pairPortals(placables);
-    pairSwitchingWalls(placables);
-    giveKeysTheirDoors(placables);
-    giveButtonsTheirPieces<actiavationButton>(placables, "button component");
-    giveButtonsTheirPieces<deactivationButton>(placables, "deactivation button compontent");
+    PlayPairing pairing;
+    for (const Ref<placableObject>& placable : placables) pairing.visit(*placable->object());
 }
 
 void poseForMiniature(const BuiltObjects& built, Ref<Object> root) {
@@ -109,7 +112,10 @@ void poseForMiniature(const BuiltObjects& built, Ref<Object> root) {
         path->levelTransform = root;
         path->Reset(true, true, false);
     }
-    pairOff(componentsOf<PlacableTeleport>(built.placables), matchScale);
+    Ref<PlacableTeleport> thePlacableTeleport;
+    for (const Ref<PlacableTeleport>& portal : componentsOf<PlacableTeleport>(built.placables)) {
+        pairWithWaiting(thePlacableTeleport, portal, matchScale);
+    }
 }
 
 /// The object is finished outside the tree, so that its components wake to their final pose and paths.

@@ -174,18 +174,19 @@ void readMovement(Reader& in, int version, ObjectDescription& object) {
 namespace objectRecord {
 
 void read(Reader& in, ObjectDescription& object) {
-    const int length = in.strictDigit().value_or(-1);
-    if (length < recordLength) return in.fail("an object record has a bad length");
-    const auto kind = kindOfDigit(in.strictDigit().value_or(-1));
+    const int sizeChar = in.strictDigit().value_or(-1);
+    if (sizeChar < recordLength) return in.fail("an object record has a bad length");
+    const int typechar = in.strictDigit().value_or(-1);
+    const auto kind = kindOfDigit(typechar);
     if (!kind) return in.fail("an object is of an unknown kind");
 
     object.kind = *kind;
     object.position = in.pair(Span::FieldX, Span::FieldY, object.stepsRead);
     object.rotation = in.real(Span::Angle, object.stepsRead);
     object.scale = in.pair(Span::ScaleX, Span::ScaleY, object.stepsRead);
-    if (length > recordLength) {
+    if (sizeChar > recordLength) {
         object.detail = in.digit();
-        in.skip(length - recordLength - 1);
+        in.skip(sizeChar - recordLength - 1);
     }
 }
 

@@ -14,9 +14,9 @@ void GridTile::buildMiniature(const std::string& code) {
     miniature->setPosition(Vec3(0));
 
     levelCreator& creator = *levelCreator::instance;
-    const auto bounces = code.empty() ? std::nullopt : creator.readCodeJustSprites(code, *userLevel);
-    if (!bounces) creator.readCodeJustSprites(placeholderLevelCode(), *userLevel);
-    bounceText->text = std::to_string(bounces.value_or(0));
+    const auto bounceCount = code.empty() ? std::nullopt : creator.readCodeJustSprites(code, *userLevel);
+    if (!bounceCount) creator.readCodeJustSprites(placeholderLevelCode(), *userLevel);
+    bounceText->text = std::to_string(bounceCount.value_or(0));
 
     miniature->setLocalScale(scale);
     miniature->setLocalPosition(place);

@@ -31,11 +31,11 @@ std::optional<Picture> QRCodeGeneratorScript::GenerateQRCodeTexture(std::string_
 void QRCodeGeneratorScript::showQRCode(const BackEnd::UGCLevel& level) {
     const auto texture = GenerateQRCodeTexture(level.code);
     if (!texture) return messages::error("This level is too large for a QR code. Copy its code instead");
-    const auto bounces = levelCreator::instance->readCodeJustSprites(level.code, *miniature);
-    if (!bounces) return;
+    const auto bounceCount = levelCreator::instance->readCodeJustSprites(level.code, *miniature);
+    if (!bounceCount) return;
 
     qrCodeImage->picture = *texture;
-    counterText->text = std::to_string(*bounces);
+    counterText->text = std::to_string(*bounceCount);
     creditsText->text = level.displayProperty.creatorDisplayName;
     poster->show();
 }
