@@ -48,14 +48,14 @@ void SignInGate::passChecks() const {
 }
 
 void SignInGate::signIn() const {
-    const auto onSuccess = [gate = *this] {
+    const auto OnLoginSuccess = [gate = *this] {
         if (gate.mayEnterAfterSignIn && !gate.mayEnterAfterSignIn()) return gate.setBusy(false);
         gate.askForName();
     };
-    const auto onFailure = [gate = *this](const std::string& report) {
-        gate.fail(gate.fromLevelCreator && contains(report, "banned") ? report : gate.failureMessage);
+    const auto OnLoginFailure = [gate = *this](const std::string& resErr) {
+        gate.fail(gate.fromLevelCreator && contains(resErr, "banned") ? resErr : gate.failureMessage);
     };
-    loginManager::instance->Login(onSuccess, onFailure, fromLevelCreator ? online::OnError() : showBanNotice);
+    loginManager::instance->Login(OnLoginSuccess, OnLoginFailure, fromLevelCreator ? online::OnError() : showBanNotice);
 }
 
 void SignInGate::askForName() const {
