@@ -154,6 +154,16 @@ TEST_F(LevelLists, AutoPlayReturnsToTheMenuAtACodeThatCannotBeBuilt) {
     EXPECT_FALSE(SaveSystem::LoadCodes()[1].solved);
 }
 
+TEST_F(LevelLists, AFailInCodePlayLeavesOnlyTheRestartBarToPress) {
+    LevelDescription closedExit = easyLevel();
+    closedExit.bounces = 1;
+    openCodes({{*levelcode::encode(closedExit), "Closed"}});
+    tapInRow("playLevel", 0);
+    shootUp(ballPlace);
+    until([&] { return canTap("tryAgain"); });
+    for (const char* covered : {"restart", "startTimer", "setTimer"}) EXPECT_FALSE(canTap(covered)) << covered;
+}
+
 TEST_F(LevelLists, TheCountdownEndsCodePlay) {
     openCodes({{easyCode(0), "Timed"}});
     tapInRow("playLevel", 0);

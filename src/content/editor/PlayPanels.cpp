@@ -95,7 +95,8 @@ void buildCodePlay(Stage& stage, levelCreator& editor, Movement2& play) {
 
     const Ui bar = addToolRow(panel, "bar");
     addRestartButton(bar, play);
-    const Ui timer = bar.spacing(12).row("timerButtons");
+    // Narrow enough for the restart bar to cover the whole row after a fail.
+    const Ui timer = bar.spacing(12).width(304).row("timerButtons");
     play.activateTimerBtnObject = timer.root();
     onTap(timer.height(theme::controlHeight).secondary("startTimer", "Countdown", "timer"),
           [&play] { play.activateTimer(); });
