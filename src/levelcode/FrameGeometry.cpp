@@ -3,10 +3,6 @@
 namespace pinvale {
 namespace {
 
-/// Lines that all meet in one place need corners by the square of their number, which a crafted code could drive
-/// into the millions. Corners are only drawn, so those past this many are left out.
-constexpr std::size_t mostCorners = 8192;
-
 struct Vertex {
     Vec2 position;
     std::vector<std::size_t> segments;
@@ -24,7 +20,7 @@ void addClosingCorners(Outline& outline, const std::vector<Vertex>& vertices) {
     for (auto later = vertices.begin(); later != vertices.end(); ++later) {
         for (auto earlier = vertices.begin(); earlier != later; ++earlier) {
             if (!samePlace(later->position, earlier->position)) continue;
-            if (outline.corners.size() >= mostCorners) return;
+            if (std::ssize(outline.corners) >= mostCorners) return;
             for (const std::size_t first : later->segments) {
                 for (const std::size_t second : earlier->segments) {
                     outline.corners.push_back(

@@ -13,6 +13,10 @@ namespace pinvale {
 inline constexpr Vec2 fieldHalfSize{2, 4};
 inline constexpr float wallHalfThickness = 0.1f;
 
+/// Lines that all meet in one place need corners by the square of their number, which a crafted code could drive
+/// into the millions. Corners are only drawn, so those past this many are left out.
+inline constexpr int mostCorners = 8192;
+
 /// A straight piece of wall.
 struct WallSpan {
     Vec2 center{0};

@@ -74,6 +74,12 @@ Ref<Object> LevelFrame::addCorner(const std::array<Vec2, 3>& triangle) {
     return corner;
 }
 
+void LevelFrame::showWholeSegments() {
+    for (const Ref<Object>& segment : prefabWalls) showSegment(*segment, true);
+    helperWallL->hide();
+    helperWallR->hide();
+}
+
 void LevelFrame::applySettings(const LevelDescription& level) {
     classicWallsHolder->setActive(!level.hasCustomFrame());
     ballHolder->setLocalPosition(level.ballHolder.position);

@@ -65,6 +65,8 @@ public:
     void buildOutline(std::span<const Vec2> points);
     Ref<Object> addSegment(const WallSpan& span);
     Ref<Object> addCorner(const std::array<Vec2, 3>& triangle);
+    /// Every custom segment shown whole, without the red wall's cut.
+    void showWholeSegments();
 
     /// Shows the right kind of frame and places the ball holder and the red wall. The outline must be built.
     void applySettings(const LevelDescription& level);

@@ -23,6 +23,17 @@ struct MovementPointV2;
 struct movementPointChange;
 struct userLevel;
 
+/// A corner of the edited outline, with what the frame editor made for it. A line break is a point at the place of the
+/// one before it, and has nothing of its own.
+struct point {
+    Vec2 position{0};
+    Refs<Object> walls;        ///< The segments that end here.
+    Refs<Object> triangles;    ///< The corners made when it was added.
+    Refs<Object> helperPoints; ///< Its marker, then its mirror images in x and in y.
+
+    bool isLineBreak() const { return helperPoints.empty(); }
+};
+
 /// Turns level codes into levels and the edited level into a code; it is also the editor. Its object is hidden while
 /// the real level is played, and everything here may still be called.
 class levelCreator : public Manager {
@@ -101,7 +112,7 @@ public:
     Ref<LevelFrame> editorFrame;
     Ref<Object> ball; ///< Inside the editor's ball holder.
 
-    std::vector<Vec2> points;       ///< The custom outline. A repeated point ends a line.
+    std::vector<point> points;      ///< The custom outline, line breaks included.
     Refs<placableObject> placables; ///< Those taken out, which are inactive, included.
     int requestedBounces = 0;
 
@@ -148,8 +159,10 @@ public:
     Color normalColor, lastPointColor, xColor, yColor;
     Ref<Image> snappingImage, xSimetryImage, ySimetryImage;
     Color greenColorFrameEditorUI, transparentColorFrameEditorUI; ///< Of a tool that is on, and off.
+    Refs<Object> gridHelperPoints;                                ///< One on each of the grid's lines.
+    /// What a tap snaps to: the grid's points, then the markers of the outline's points.
+    Refs<Object> helperPoints;
 
-    static constexpr float gridSpacing = 0.5f;
     bool wallMaker = false; ///< The frame editor is open.
 
     void openFrameEditor();
@@ -565,11 +578,17 @@ private:
     // The frame editor
     FrameState frameState() const;
     void restoreFrame(const FrameState& state);
+    std::vector<Vec2> outlinePositions() const;
     /// Adds a point, snapped, unless it lies outside the field or on the last one.
     void wallUpdate(Vec2 position);
-    bool endsWithLineBreak() const;
-    void outlineEdited();
-    void redrawOutline();
+    /// Each axis takes the nearest coordinate of an active snap target, if one is near enough.
+    Vec2 snapped(Vec2 position) const;
+    /// With its marker, its segment and its corners; at the place of the last point it is a line break.
+    void addPoint(Vec2 position);
+    void removeLastPoint();
+    void clearPoints();
+    void addMarker(point& added, Ref<Object> holder, Vec2 mirror, Color color);
+    static void colorOwnMarker(const point& corner, Color color);
     void setWallsFrame();
     void showFrameTool(bool on, Image& button, Object& aid) const;
 

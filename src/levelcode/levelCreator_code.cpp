@@ -29,7 +29,7 @@ LevelDescription levelCreator::describeLevel() {
                            .zoomIndex = zoomIndex,
                            .stepsRead = stepsRead};
     // Points that make no segment would be read as a frame without walls.
-    if (frame.isCustom()) level.frame = points;
+    if (frame.isCustom()) level.frame = outlinePositions();
 
     // All are numbered before any is described, as links lead forward too.
     const Refs<placableObject> objects = existing(placables);

@@ -54,10 +54,11 @@ void levelCreator::loadForEditing(const LevelDescription& level) {
     zoomIndex = level.zoomIndex;
     stepsRead = level.stepsRead;
     customExitSide = level.customExitSide;
-    points = level.frame;
     setBounceCount(level.bounces);
 
     placables = buildLevel(level, *editorFrame, creativePrefabs, BuildTarget::Editor).placables;
+    // The frame editor goes on from the outline point by point.
+    restoreFrame({level.frame, level.exit, level.ballHolder.position});
     setBallHolderScale(level.ballHolder.scale);
     placeFieldCorners(creativeLevel->localScale().x);
     refreshPerformanceRating();

@@ -11,19 +11,6 @@ namespace {
 constexpr const char* snappingKey = "snappingTool";
 constexpr float snappingTreshold = 0.25f;
 
-/// The nearest of the grid's lines and of the points and their mirror images, if one is near enough.
-float snapOnAxis(Vec2 position, int axis, const std::vector<Vec2>& points) {
-    const float value = position[axis];
-    const float gridLine = std::round(value / levelCreator::gridSpacing) * levelCreator::gridSpacing;
-    float nearest = std::clamp(gridLine, -fieldHalfSize[axis], fieldHalfSize[axis]);
-    for (const Vec2 point : points) {
-        for (const float target : {point[axis], -point[axis]}) {
-            if (std::abs(target - value) < std::abs(nearest - value)) nearest = target;
-        }
-    }
-    return std::abs(nearest - value) < snappingTreshold ? nearest : value;
-}
-
 /// In the middle of the first segment with room for it, or else as long as the first one allows.
 ExitDescription placeRed(const std::vector<WallSpan>& segments) {
     constexpr float roomy = 0.35f;
@@ -37,12 +24,18 @@ ExitDescription placeRed(const std::vector<WallSpan>& segments) {
 } // namespace
 
 FrameState levelCreator::frameState() const {
-    return {points, describeExit(), editorFrame->ballHolder->localPosition()};
+    return {outlinePositions(), describeExit(), editorFrame->ballHolder->localPosition()};
+}
+
+std::vector<Vec2> levelCreator::outlinePositions() const {
+    std::vector<Vec2> positions;
+    for (const point& corner : points) positions.push_back(corner.position);
+    return positions;
 }
 
 void levelCreator::restoreFrame(const FrameState& state) {
-    points = state.points;
-    redrawOutline();
+    clearPoints();
+    for (const Vec2 position : state.points) addPoint(position);
     editorFrame->classicWallsHolder->setActive(!editorFrame->isCustom());
     editorFrame->ballHolder->setLocalPosition(state.ballHolder);
     placeExit(state.exit);
@@ -60,7 +53,7 @@ void levelCreator::openFrameEditor() {
     TurnOnOffSnapping(1);
     turnOnOffXSimetry(1);
     turnOnOffYSimetry(1);
-    redrawOutline();
+    editorFrame->showWholeSegments();
 }
 
 void levelCreator::DoneFrameEditor() {
@@ -101,30 +94,51 @@ void levelCreator::showFrameTool(bool on, Image& button, Object& aid) const {
 }
 
 void levelCreator::wallUpdate(Vec2 position) {
-    if (prefs().getInt(snappingKey) == 1) position = {snapOnAxis(position, 0, points), snapOnAxis(position, 1, points)};
+    if (prefs().getInt(snappingKey) == 1) position = snapped(position);
     if (!Rect{-fieldHalfSize, fieldHalfSize}.contains(position)) return;
-    if (!points.empty() && samePlace(points.back(), position)) return;
+    if (!points.empty() && samePlace(points.back().position, position)) return;
 
-    points.push_back(position);
+    addPoint(position);
     SoundMaker::instance->playClickSound();
-    outlineEdited();
+    frameChanged = true;
 }
 
-bool levelCreator::endsWithLineBreak() const {
-    return points.size() >= 2 && samePlace(points.back(), points[points.size() - 2]);
+Vec2 levelCreator::snapped(Vec2 position) const {
+    // The holders of the markers and the grid lie at the level's origin.
+    std::vector<Vec2> targets;
+    for (const Ref<Object>& target : helperPoints) {
+        if (target->isActive()) targets.emplace_back(target->localPosition());
+    }
+    Vec2 result = position;
+    for (const int axis : {0, 1}) {
+        float gap = snappingTreshold;
+        for (const Vec2 target : targets) {
+            if (std::abs(target[axis] - position[axis]) < gap) {
+                gap = std::abs(target[axis] - position[axis]);
+                result[axis] = target[axis];
+            }
+        }
+    }
+    return result;
 }
 
 void levelCreator::newLine() {
-    if (points.empty() || endsWithLineBreak()) return;
-    points.push_back(points.back());
-    outlineEdited();
+    if (points.empty() || points.back().isLineBreak()) return;
+    addPoint(points.back().position);
+    frameChanged = true;
 }
 
 void levelCreator::UndoFrameEditor() {
     if (points.empty()) return;
-    redoPoints.push_back({points.back(), endsWithLineBreak()});
-    points.resize(points.size() - (endsWithLineBreak() ? 2 : 1));
-    outlineEdited();
+    const bool endedLine = points.back().isLineBreak();
+    if (endedLine) removeLastPoint();
+    redoPoints.push_back({points.back().position, endedLine});
+    removeLastPoint();
+    if (!points.empty()) colorOwnMarker(points.back(), lastPointColor);
+
+    LevelFrame& frame = *editorFrame;
+    if (frame.selectedWallIndex >= std::ssize(frame.prefabWalls)) frame.redFlexiblePlaced = false;
+    frameChanged = true;
 }
 
 void levelCreator::redoFrameEditor() {
@@ -135,32 +149,78 @@ void levelCreator::redoFrameEditor() {
     if (undone.endedLine) newLine();
 }
 
-void levelCreator::outlineEdited() {
-    frameChanged = true;
-    redrawOutline();
+void levelCreator::addPoint(Vec2 position) {
+    if (!points.empty()) colorOwnMarker(points.back(), normalColor);
+    if (!points.empty() && samePlace(points.back().position, position)) {
+        points.push_back({position});
+        return;
+    }
+
+    LevelFrame& frame = *editorFrame;
+    point added{position};
+    addMarker(added, helperPointsHolder, {1, 1}, lastPointColor);
+    addMarker(added, helperPointsSimetryXHolder, {-1, 1}, xColor);
+    addMarker(added, helperPointsSimetryYHolder, {1, -1}, yColor);
+
+    const auto addCorner = [&](Vec2 joint, const Object& first, const Object& second) {
+        if (frame.trianglesHolder->childCount() >= mostCorners) return;
+        const std::array<Vec2, 3> corner = cornerTriangle(joint, LevelFrame::spanOf(first), LevelFrame::spanOf(second));
+        added.triangles.push_back(frame.addCorner(corner));
+    };
+    if (!points.empty() && !points.back().isLineBreak()) {
+        point& previous = points.back();
+        const Ref<Object> segment = frame.addSegment(segmentBetween(previous.position, position));
+        if (!previous.walls.empty()) addCorner(previous.position, *previous.walls.back(), *segment);
+        previous.walls.push_back(segment);
+        added.walls.push_back(segment);
+    }
+
+    // Where a line comes back to an earlier point, each pair of their walls gets a corner.
+    for (const point& earlier : points) {
+        if (frame.trianglesHolder->childCount() >= mostCorners) break;
+        if (!samePlace(earlier.position, position)) continue;
+        for (const Ref<Object>& theirs : earlier.walls) {
+            for (const Ref<Object>& own : added.walls) addCorner(position, *theirs, *own);
+        }
+    }
+    points.push_back(std::move(added));
 }
 
-void levelCreator::redrawOutline() {
-    LevelFrame& frame = *editorFrame;
-    const bool placed = frame.redFlexiblePlaced;
-    frame.clearOutline();
-    frame.buildOutline(points);
-    frame.redFlexiblePlaced = placed && frame.selectedWallIndex < std::ssize(frame.prefabWalls);
+void levelCreator::addMarker(point& added, Ref<Object> holder, Vec2 mirror, Color color) {
+    const Ref<Object> marker = instantiate(helperPointPrefab, holder);
+    marker->setLocalPosition(added.position * mirror);
+    marker->get<Sprite>()->color = color;
+    added.helperPoints.push_back(marker);
+    helperPoints.push_back(marker);
+}
 
-    const auto drawMarkers = [this](Ref<Object> holder, Vec2 mirror, Color color) {
-        holder->destroyChildren();
-        for (const Vec2 position : points) {
-            const Ref<Object> marker = instantiate(helperPointPrefab, holder);
-            marker->setLocalPosition(position * mirror);
-            marker->get<Sprite>()->color = color;
-        }
-    };
-    drawMarkers(helperPointsHolder, {1, 1}, normalColor);
-    drawMarkers(helperPointsSimetryXHolder, {-1, 1}, xColor);
-    drawMarkers(helperPointsSimetryYHolder, {1, -1}, yColor);
-    if (!points.empty() && !endsWithLineBreak()) {
-        helperPointsHolder->children().back()->get<Sprite>()->color = lastPointColor;
+void levelCreator::colorOwnMarker(const point& corner, Color color) {
+    if (!corner.isLineBreak()) corner.helperPoints.front()->get<Sprite>()->color = color;
+}
+
+void levelCreator::removeLastPoint() {
+    const point last = std::move(points.back());
+    points.pop_back();
+    for (const Ref<Object>& marker : last.helperPoints) {
+        std::erase(helperPoints, marker);
+        marker->destroy();
     }
+    for (const Ref<Object>& corner : last.triangles) corner->destroy();
+    // Its one segment leads back to the point before it.
+    if (last.walls.empty()) return;
+    const Ref<Object> segment = last.walls.front();
+    std::erase(points.back().walls, segment);
+    std::erase(editorFrame->prefabWalls, segment);
+    segment->destroy();
+}
+
+void levelCreator::clearPoints() {
+    for (const point& corner : points) {
+        for (const Ref<Object>& marker : corner.helperPoints) marker->destroy();
+    }
+    points.clear();
+    helperPoints = gridHelperPoints;
+    editorFrame->clearOutline();
 }
 
 } // namespace pinvale

@@ -333,7 +333,7 @@ TEST_F(Editing, AFrameIsTappedOutSolvedAndReopened) {
     tapWhenShown("keepEditing");
     reopen();
     ASSERT_EQ(editor().points.size(), corners.size());
-    for (std::size_t i = 0; i < corners.size(); ++i) expectNear(editor().points[i], corners[i]);
+    for (std::size_t i = 0; i < corners.size(); ++i) expectNear(editor().points[i].position, corners[i]);
     EXPECT_TRUE(row().solved);
     EXPECT_EQ(saved().customExitSide, ExitSide::Top);
 }
@@ -356,6 +356,83 @@ TEST_F(Editing, LineBreaksAreUndoneWithTheirPointAndAnEmptiedFrameIsSaved) {
     tap("frameDone");
     EXPECT_FALSE(saved().hasCustomFrame());
     EXPECT_EQ(saved().exit.side, ExitSide::Right);
+}
+
+TEST_F(Editing, TapsSnapToTheGridAndToTheMarkersOfThePointsThatAreThere) {
+    newLevel();
+    tap("frameEditorBtn");
+    tap(at({0.6f, -1.3f}));
+    EXPECT_EQ(editor().points.back().position, Vec2(0.5f, -1.5f));
+    tap(at({2.1f, 0}));
+    EXPECT_EQ(editor().points.back().position, Vec2(2, 0));
+
+    tap("snapping");
+    tap(at({0.3f, 1.2f}));
+    const Vec2 offGrid = editor().points.back().position;
+    tap("snapping");
+    // The mirror images snap too, also while they are not shown.
+    tap(at({-0.35f, 2.1f}));
+    EXPECT_EQ(editor().points.back().position, Vec2(-offGrid.x, 2));
+    tap(at({0.45f, -1.15f}));
+    EXPECT_EQ(editor().points.back().position, Vec2(0.5f, -offGrid.y));
+
+    for (int i = 0; i < 3; ++i) tap("frameUndo");
+    tap(at({-0.35f, 2.1f}));
+    EXPECT_EQ(editor().points.back().position, Vec2(-0.5f, 2));
+}
+
+TEST_F(Editing, EachTapAddsToTheOutlineAndUndoTakesAwayWhatItAdded) {
+    newLevel();
+    tap("frameEditorBtn");
+    const LevelFrame& frame = *editor().editorFrame;
+    const auto expectOutline = [&](int segments, int corners, int markers) {
+        EXPECT_EQ(frame.prefabWallsHolder->childCount(), segments);
+        EXPECT_EQ(frame.trianglesHolder->childCount(), corners);
+        EXPECT_EQ(editor().helperPointsHolder->childCount(), markers);
+        EXPECT_EQ(editor().helperPoints.size(), editor().gridHelperPoints.size() + 3 * markers);
+    };
+    // A closed square: three joints and the corner where it closes.
+    for (const Vec2 corner : {Vec2(-1, -3), Vec2(1, -3), Vec2(1, 3), Vec2(-1, 3), Vec2(-1, -3)}) tap(at(corner));
+    expectOutline(4, 4, 5);
+    tap("frameUndo");
+    expectOutline(3, 2, 4);
+    tap("frameRedo");
+    expectOutline(4, 4, 5);
+
+    // No joint across a break.
+    tap("newLine");
+    tap(at({0, 0}));
+    tap(at({0, 1}));
+    expectOutline(5, 4, 7);
+    for (int i = 0; i < 3; ++i) tap("frameUndo");
+    expectOutline(3, 2, 4);
+    EXPECT_EQ(editor().helperPointsHolder->children().back()->get<Sprite>()->color, editor().lastPointColor);
+
+    tap("frameDone");
+    reopen();
+    tap("frameEditorBtn");
+    expectOutline(3, 2, 4);
+}
+
+TEST_F(Editing, OneUndoTakesBackAVisitToTheFrameEditorWithTheRedWallAndTheBallHolder) {
+    open({.exit = {.position = 0.5f, .halfLength = 0.6f, .segment = 1},
+          .ballHolder = {{1, 1}},
+          .frame = {{-2, -4}, {2, -4}, {2, 4}, {-2, 4}}});
+    const std::string code = row().codeText;
+    tap("frameEditorBtn");
+    for (int i = 0; i < 3; ++i) tap("frameUndo");
+    tap("frameDone");
+    EXPECT_FALSE(saved().hasCustomFrame());
+    undo();
+    EXPECT_EQ(row().codeText, code);
+}
+
+TEST_F(Editing, AnOutlineThatShuttlesBetweenTwoPointsOpens) {
+    std::vector<Vec2> shuttle;
+    for (int i = 0; i < levelcode::stepCount - 1; ++i) shuttle.emplace_back(i % 2, 0);
+    open({.frame = shuttle});
+    EXPECT_EQ(editor().points.size(), shuttle.size());
+    EXPECT_LE(editor().editorFrame->trianglesHolder->childCount(), mostCorners);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ constexpr float markerDepth = -2;
 constexpr float dialDepth = -3;
 constexpr float scalerDepth = -4;
 
+constexpr float gridSpacing = 0.5f;
 constexpr float hairline = 0.025f;
 constexpr float knobRadius = 0.22f;
 constexpr float knobReach = 0.28f; ///< The radius within which a knob is grabbed.
@@ -98,12 +99,14 @@ void buildFrameAids(Ref<Object> level, levelCreator& editor) {
 
     editor.grid = elements->addChild("grid", {0, 0, gridDepth});
     const Color gridColor = theme::dim.withAlpha(0.25f);
-    for (float x = -fieldHalfSize.x; x <= fieldHalfSize.x; x += levelCreator::gridSpacing) {
-        addLine(editor.grid, "gridLineX", {x, 0, 0}, {hairline, field.y}, gridColor);
+    // The middle of each line is where a tap snaps to it.
+    for (float x = -fieldHalfSize.x; x <= fieldHalfSize.x; x += gridSpacing) {
+        editor.gridHelperPoints.push_back(addLine(editor.grid, "gridLineX", {x, 0, 0}, {hairline, field.y}, gridColor));
     }
-    for (float y = -fieldHalfSize.y; y <= fieldHalfSize.y; y += levelCreator::gridSpacing) {
-        addLine(editor.grid, "gridLineY", {0, y, 0}, {field.x, hairline}, gridColor);
+    for (float y = -fieldHalfSize.y; y <= fieldHalfSize.y; y += gridSpacing) {
+        editor.gridHelperPoints.push_back(addLine(editor.grid, "gridLineY", {0, y, 0}, {field.x, hairline}, gridColor));
     }
+    editor.helperPoints = editor.gridHelperPoints;
 
     editor.helperPointsSimetryXHolder = elements->addChild("mirroredX", {0, 0, markerDepth});
     editor.helperPointsSimetryYHolder = elements->addChild("mirroredY", {0, 0, markerDepth});
