@@ -76,7 +76,9 @@ void levelCreator::onCodeEntered(codeLvlUIObject& row) {
 
 void levelCreator::onNameEntered(codeLvlUIObject& row) {
     SaveCodes();
-    if (!std::exchange(row.placed, true)) playLevel(&row);
+    // A press on the way to deleting the row ends the naming too, and must not lead into its play.
+    const bool deleting = row.deleteButton->isHovered() || deleteMessagePanel->isActive();
+    if (!std::exchange(row.placed, true) && !deleting) playLevel(&row);
 }
 
 bool levelCreator::playCreativeLevelFromCode() {

@@ -130,6 +130,20 @@ TEST_F(LevelLists, ACopiedPlayCodeIsAddedNamedPlayedAndRenamed) {
     EXPECT_TRUE(canTap("addCode"));
 }
 
+TEST_F(LevelLists, ACodeDeletedWhileItIsBeingNamedIsNotPlayed) {
+    // Entered with Enter, the name field has the focus when delete is pressed; entered by that press, the question.
+    for (const auto& [enter, answer] : {std::pair{true, "deleteMessageCloseButton"}, {false, "confirmDelete"}}) {
+        openCodes({});
+        tapWhenShown("addCode");
+        type(easyCode(0));
+        if (enter) pressKey(Key::Enter);
+        tapInRow("deleteLevel", 0);
+        tapWhenShown(answer);
+        EXPECT_TRUE(canTap("addCode")) << answer;
+        EXPECT_EQ(SaveSystem::LoadCodes().size(), enter ? 1u : 0u) << answer;
+    }
+}
+
 TEST_F(LevelLists, AutoPlayRunsUpToTheNewestAndReturnsToTheMenu) {
     openCodes({{easyCode(0), "Oldest"}, {easyCode(1), "Middle"}, {easyCode(2), "Newest"}});
     tapWhenShown("autoPlay");
