@@ -51,7 +51,9 @@ void levelCreator::openCloseCatalog() {
 
     hideHandles();
     nextOrnamentIndex = (nextOrnamentIndex + 1) % ornamentCount;
-    for (const Ref<placableObject>& example : ornamentExamples) example->setOrnament(nextOrnamentIndex);
+    for (const Ref<placableObject>& example : {swingingPlacableCreative, physicsPlacableCreative}) {
+        example->setOrnament(nextOrnamentIndex);
+    }
     openCatalog();
 }
 

@@ -345,7 +345,8 @@ public:
     Ref<Object> obstaclePageObject, obstaclePageLeftBtn, obstaclePageRightBtn;
     Ref<Text> obstaclePageText;
     Ref<objectContainer> activationButtonContainer, deactivationButtonContainer, actionButtonContainer;
-    Refs<placableObject> ornamentExamples; ///< The catalog's swinging and loose ball.
+    /// The catalog's swinging and loose ball, which show the ornament that the next one placed will wear.
+    Ref<placableObject> swingingPlacableCreative, physicsPlacableCreative;
 
     float catalogXPos = 0;
     float catalogOpenSpeed = 0; ///< These two are steps in one frame.

@@ -1,3 +1,5 @@
+#include "editor/placableHangingBall.h"
+#include "editor/placablePhysicsBall.h"
 #include "editor/rotator.h"
 #include "platform/core/Random.h"
 #include "play/obstacles/TereportObstacle.h"
@@ -183,6 +185,15 @@ TEST_F(Editing, SelectingChangesNothing) {
     EXPECT_TRUE(editor().changes.empty());
 }
 
+TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnderIt) {
+    open({.objects = {{RoundWall, {0, 0}}, {RoundWall, {0.6f, 0}}}});
+    tap(at({0.35f, 0}));
+    EXPECT_EQ(editor().selectedPlacable, editor().placables[1]);
+    tap(at({-0.3f, 0}));
+    tap(at({0.35f, 0}));
+    EXPECT_EQ(editor().selectedPlacable, editor().placables[0]);
+}
+
 TEST_F(Editing, TheDialCountsWholeTurnsAndSnaps) {
     newLevel();
     add(Wall);
@@ -198,6 +209,22 @@ TEST_F(Editing, SnapToolsLineUpOnTheirOwnAxisAlsoWhenZoomed) {
     drag(at({-1, -1}), at({0.95f, 0.05f}), 0.4f);
     EXPECT_EQ(editor().placables[1]->object()->localPosition().x, editor().placables[0]->object()->localPosition().x);
     EXPECT_NEAR(editor().placables[1]->object()->localPosition().y, 0.05f, pixel);
+}
+
+TEST_F(Editing, EachOpeningOfTheCatalogShowsTheNextOrnamentAndAPlacedBallWearsIt) {
+    newLevel();
+    const auto shown = [] {
+        return std::pair(editor().swingingPlacableCreative.as<placableHangingBall>()->ornamentIndex,
+                         editor().physicsPlacableCreative.as<placablePhysicsBall>()->ornamentIndex);
+    };
+    for (const int ornament : {1, 2, 3, 4, 0}) {
+        tap("catalogButton");
+        EXPECT_EQ(shown(), std::pair(ornament, ornament));
+        tap("catalogButton");
+    }
+    add(SwingingBall);
+    EXPECT_EQ(shown(), std::pair(1, 1));
+    EXPECT_EQ(saved().objects.at(0).detail, 1);
 }
 
 TEST_F(Editing, SingleButtonsComeOnceAndAPieceBringsItsOwn) {

@@ -76,9 +76,8 @@ void addPreview(Ref<Object> slot, const Entry& entry, levelCreator& editor) {
         const auto& templates = item.kind == ObjectKind::Group ? editor.creativePrefabs : editor.justSpritePrefabs;
         const auto example = instantiate(templates[typeDigit(item.kind)], preview);
         if (entry.objects.size() > 1) example->setLocalPosition(item.position / 2.0f);
-        if (item.kind == SwingingBall || item.kind == LooseBall) {
-            editor.ornamentExamples.push_back(example->get<placableObject>());
-        }
+        if (item.kind == SwingingBall) editor.swingingPlacableCreative = example->get<placableObject>();
+        if (item.kind == LooseBall) editor.physicsPlacableCreative = example->get<placableObject>();
     }
     const Rect bounds = boundsOfArt(*preview);
     const Vec2 fit = slot->get<Element>()->size / bounds.size();
