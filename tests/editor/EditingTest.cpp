@@ -346,6 +346,19 @@ TEST_F(Editing, TheRedWallFollowsTheTouchAndFitsItsSide) {
     EXPECT_NEAR(saved().exit.halfLength, 2.5f, 0.01f);
 }
 
+TEST_F(Editing, OneUndoTakesBackAStretchOfTheRedWallWithWhereItHadToGo) {
+    open({.exit = {.side = ExitSide::Top, .position = 0.8f}});
+    const ExitDescription before = saved().exit;
+    tap(at({0.8f, 4}));
+    stretch(editor().xScalerHandle, 1.5f);
+    EXPECT_NEAR(saved().exit.halfLength, 1.5f, 0.03f);
+    EXPECT_LT(saved().exit.position + saved().exit.halfLength, 2.01f);
+    undo();
+    EXPECT_NEAR(saved().exit.position, before.position, 0.01f);
+    EXPECT_NEAR(saved().exit.halfLength, before.halfLength, 0.01f);
+    EXPECT_TRUE(editor().changes.empty());
+}
+
 TEST_F(Editing, AFrameIsTappedOutSolvedAndReopened) {
     open(easyLevel());
     const std::vector<Vec2> corners{{-2, -3.5f}, {2, -3.5f}, {1.5f, 3}, {-1.5f, 3}, {-2, -3.5f}};
