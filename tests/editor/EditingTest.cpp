@@ -42,6 +42,25 @@ TEST_F(Editing, AWallIsAsItWasLeftAfterARestart) {
     EXPECT_NEAR(wall.totalChangeX, 1.5f, 0.03f);
 }
 
+TEST_F(Editing, TheSnapToolsAndTheCatalogPageAreAsTheyWereLeftAfterARestart) {
+    newLevel();
+    EXPECT_FALSE(editor().snapToolActiveX || editor().snapToolActiveY);
+    tap("snapToolXButton");
+    tap("catalogButton");
+    tap("nextPage");
+    tap("catalogButton");
+    leave();
+
+    openMyLevels();
+    tapWhenShown("editLevel");
+    EXPECT_TRUE(editor().snapToolActiveX);
+    EXPECT_FALSE(editor().snapToolActiveY);
+    tap("catalogButton");
+    EXPECT_TRUE(sees("Page 2/2"));
+    EXPECT_TRUE(canTap("previousPage"));
+    EXPECT_FALSE(canTap("nextPage"));
+}
+
 TEST_F(Editing, AKillWhileSavingLosesAtMostTheLastEdit) {
     const pid_t child = fork();
     if (child == 0) {
