@@ -48,14 +48,15 @@ void levelCreator::openLinkPanel(Object& panel) {
 }
 
 void levelCreator::selectLink(Ref<placableObject> linked) {
-    selectedConnection = linked;
-    disconnectButton->setActive(bool(linked));
-    disconnectParentButton->setActive(bool(linked));
+    selectedConnectionPoint = nullptr;
     for (const Ref<connectPoint>& handle : syncPointCanvas->allBelow<connectPoint>()) {
         handle->object()->setPosition(Vec2(handle->placableObject->object()->position()));
+        if (linked && handle->placableObject == linked) selectedConnectionPoint = handle;
         handle->image->color =
-            handle->placableObject == linked ? connectionPointSelectedColor : connectionPointNormalColor;
+            handle == selectedConnectionPoint ? connectionPointSelectedColor : connectionPointNormalColor;
     }
+    disconnectButton->setActive(bool(selectedConnectionPoint));
+    disconnectParentButton->setActive(bool(selectedConnectionPoint));
 }
 
 bool levelCreator::touchLinkPanels(const Refs<Collider>& touched) {
@@ -76,10 +77,12 @@ bool levelCreator::touchLinkPanels(const Refs<Collider>& touched) {
 }
 
 void levelCreator::DisconnectObject() {
+    if (!selectedConnectionPoint) return;
+    const Ref<placableObject> linked = selectedConnectionPoint->placableObject;
     if (const auto group = selectedPlacable.as<placableParent>()) {
-        DisconnectParentObject(group, selectedConnection);
+        DisconnectParentObject(group, linked);
     } else {
-        std::erase(linksOf(selectedPlacable), selectedConnection);
+        std::erase(linksOf(selectedPlacable), linked);
     }
     selectLink(nullptr);
 }
@@ -89,15 +92,23 @@ void levelCreator::DisconnectParentObject(Ref<placableParent> group, Ref<placabl
 }
 
 void levelCreator::CloseConnectPanel() {
-    const bool ofGroup = connectToParentPanel->isActive();
+    closeLinkPanel(*connectPanel, changeType::ButtonLinks);
+}
+
+void levelCreator::CloseConnectPanelParent() {
+    parentFieldTransform->hide();
+    closeLinkPanel(*connectToParentPanel, changeType::GroupLinks);
+}
+
+void levelCreator::closeLinkPanel(Object& panel, changeType type) {
     const Placables& links = linksOf(selectedPlacable);
-    addChange({.type = ofGroup ? changeType::GroupLinks : changeType::ButtonLinks,
+    addChange({.type = type,
                .placable = selectedPlacable,
                .addedConnections = without(links, prevConnection),
                .removedConnections = without(prevConnection, links)});
     syncPointCanvas->destroyChildren();
-    parentFieldTransform->hide();
-    leaveTool(*(ofGroup ? connectToParentPanel : connectPanel), selectedPlacable);
+    selectedConnectionPoint = nullptr;
+    leaveTool(panel, selectedPlacable);
 }
 
 void levelCreator::ChangeConnectionStyle() {
@@ -109,6 +120,23 @@ void levelCreator::ChangeConnectionStyle() {
 
 void levelCreator::OpenMoveCenterPanel() {
     enterTool(*moveCentarPanel);
+    placableParent& group = *selectedPlacable.as<placableParent>();
+    prevCenterPos = group.object()->localPosition();
+
+    // Starting beyond the field, so that a group without members is held back by nothing but its own path.
+    constexpr float beyondReach = 10;
+    Rect members{Vec2(beyondReach), Vec2(-beyondReach)};
+    for (const Ref<placableObject>& member : group.connectedPlacables) {
+        if (!member->isActive()) continue;
+        const Rect bounds = member->pathBounds();
+        members = {glm::min(members.min, bounds.min), glm::max(members.max, bounds.max)};
+    }
+    centerMin = members.max - fieldHalfSize;
+    centerMax = members.min + fieldHalfSize;
+
+    const Rect own = group.pathBounds();
+    centerMin2 = Vec2(prevCenterPos) - fieldHalfSize - own.min;
+    centerMax2 = Vec2(prevCenterPos) + fieldHalfSize - own.max;
 }
 
 void levelCreator::dragGroupCenter() {
@@ -120,7 +148,12 @@ void levelCreator::dragGroupCenter() {
         centerSelected = !mouseFocusedOnUI && glm::distance(touch, Vec2(object.position())) < centerReach;
     }
     if (!pointer().held || !centerSelected) return;
-    group.moveCenter(object.parent()->transform().inversePoint(touch));
+
+    const float angle = object.localAngle();
+    const Vec2 start = prevCenterPos;
+    const Vec2 wanted = rotated(object.parent()->transform().inversePoint(touch) - start, -angle);
+    const Vec2 kept = start + rotated(glm::clamp(wanted, centerMin, centerMax), angle);
+    group.moveCenter(glm::clamp(kept, centerMin2, centerMax2));
     if (object.parent()->get<placableParent>()) showParentField(*object.parent());
 }
 

@@ -17,22 +17,13 @@ bool placableParent::ConnectObject(Ref<placableObject> placable) {
 }
 
 void placableParent::moveCenter(Vec2 place) {
-    const auto limited = [](Vec2 move, const Rect& moving) {
-        return glm::min(glm::max(move, -fieldHalfSize - moving.min), fieldHalfSize - moving.max);
-    };
-
+    const Vec2 move = place - Vec2(object()->localPosition());
     // As the group sees it, its members move the other way.
-    const float angle = object()->localAngle();
-    Vec2 back = rotated(Vec2(object()->localPosition()) - place, -angle);
-    for (const Ref<placableObject>& member : connectedPlacables) {
-        if (member->isActive()) back = limited(back, member->pathBounds());
-    }
-    const Vec2 move = limited(rotated(-back, angle), pathBounds());
-
+    const Vec2 back = rotated(-move, -object()->localAngle());
     shift(move);
     keepInField();
     for (const Ref<placableObject>& member : connectedPlacables) {
-        member->shift(rotated(-move, -angle));
+        member->shift(back);
         member->keepInField();
     }
 }

@@ -15,7 +15,8 @@ public:
 
     /// Takes an object in, out of any other group. False when it is refused.
     bool ConnectObject(Ref<placableObject> placable);
-    /// Goes as near to `place` as it can while its members stay where they are.
+    /// Goes to `place` in its parent while its members stay where they are. The editor keeps `place` where every
+    /// member and its path stay within the group's field.
     void moveCenter(Vec2 place);
     /// Tells the player when so many more members would be too many.
     bool checkRoomFor(int newMembers) const { return mayHaveLinks(connectedPlacables, newMembers); }

@@ -9,6 +9,7 @@
 namespace pinvale {
 
 class codeLvlUIObject;
+class connectPoint;
 class CreativeLevelUIObject;
 class LevelFrame;
 class Mode2LevelMenager;
@@ -532,9 +533,10 @@ public:
 
     void OpenConnectPanel();
     void OpenConnectToParentPanel();
-    /// These two serve both panels.
+    /// It serves both panels.
     void DisconnectObject();
     void CloseConnectPanel();
+    void CloseConnectPanelParent();
     void ChangeConnectionStyle();
     void OpenMoveCenterPanel();
     void CloseMoveCenterPanel();
@@ -732,16 +734,22 @@ private:
 
     // Button links and groups
     void openLinkPanel(Object& panel);
+    /// Records what the panel's links gained and lost since it opened, and saves.
+    void closeLinkPanel(Object& panel, changeType type);
     /// True when a link panel takes the press.
     bool touchLinkPanels(const Refs<Collider>& touched);
     void selectLink(Ref<placableObject> linked);
     void DisconnectParentObject(Ref<placableParent> group, Ref<placableObject> member);
     void dragGroupCenter();
 
-    Refs<placableObject> prevConnection; ///< The links when the panel opened.
-    Ref<placableObject> selectedConnection;
+    Refs<placableObject> prevConnection;       ///< The links when the panel opened.
+    Ref<connectPoint> selectedConnectionPoint; ///< On the object whose link is on show.
     Ref<placableParent> parentDeleting;
     bool centerSelected = false;
+    Vec3 prevCenterPos{0}; ///< The group's local position when the centre panel opened.
+    /// Where the centre may go while the panel is open. Within the first two, in the group's axes then, every member
+    /// and its path stay in the group's field; within the second two, in its parent, its own path stays in the field.
+    Vec2 centerMin{0}, centerMax{0}, centerMin2{0}, centerMax2{0};
 
     // Synchronisation
     void touchSyncPanel(const Refs<Collider>& touched);

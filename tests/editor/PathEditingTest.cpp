@@ -176,6 +176,27 @@ TEST_F(PathEditing, AMoveUndoneAfterTheCentreHasLeftStaysWithinWhatACodeHolds) {
     EXPECT_TRUE(canTap("stopTest"));
 }
 
+TEST_F(PathEditing, TheCentreStopsWhereAMemberOrTheGroupsOwnPathWouldLeaveTheField) {
+    const ObjectDescription carried{.kind = Group, .position = {-1, -2}, .links = {0}};
+    const ObjectDescription moving{
+        .kind = Group, .position = {1, 1}, .motion = Motion{.keyframes = {{{1, 1}}, {{1, 3}}}}, .links = {3}};
+    open({.objects = {{Peg, {-0.8f, 0}}, carried, moving, {Peg, {0.5f, 0}}}});
+
+    useTool({-1, -2}, "moveCenterButton");
+    dragInLevel({-1, -2}, {1, -1.5f});
+    tap("backFromCenterButton");
+    expectNear(saved().objects[1].position, {0.2f, -1.5f});
+    expectNear(saved().objects[0].position, {-2, -0.5f});
+
+    deselect();
+    useTool({1, 1}, "moveCenterButton");
+    dragInLevel({1, 1}, {0.5f, 2.5f});
+    tap("backFromCenterButton");
+    expectNear(saved().objects[2].position, {0.5f, 2});
+    expectNear(savedPath(2)[1].position, {0.5f, 4});
+    expectNear(saved().objects[3].position, {1, -1});
+}
+
 TEST_F(PathEditing, AGroupCannotTakeInTheGroupThatCarriesIt) {
     open({.objects = {{.kind = Group, .motion = Motion{}, .links = {1}}, {Group, {1, 1}}}});
     useTool({1, 1}, "connectToParentButton");

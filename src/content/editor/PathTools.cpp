@@ -212,7 +212,7 @@ void buildLinkPanels(const Ui& parent, levelCreator& editor) {
 
     const Ui group =
         addHelpPanel(parent, "connectToParentPanel", "Tap the objects that move\nand turn with this group.",
-                     "backFromConnectToParentButton", &levelCreator::CloseConnectPanel);
+                     "backFromConnectToParentButton", &levelCreator::CloseConnectPanelParent);
     editor.connectToParentPanel = group.root();
     editor.disconnectParentButton = addDisconnectButton(group, "disconnectParentButton", "Take out");
 
