@@ -15,6 +15,10 @@ void PathArrow::setColor(Color color) {
     for (const Ref<Sprite>& sprite : sprites) sprite->color = color;
 }
 
+void syncSelectPoint::Select() {
+    pointImage->color = levelCreator::instance->selectedArrowColor;
+}
+
 void movementPoint::standOnPoint() {
     const Vec2 point = placableObject->movementPoints.at(mpIndex).position;
     object()->setPosition(placableObject->object()->parent()->transform().point(point));

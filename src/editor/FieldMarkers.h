@@ -38,6 +38,12 @@ public:
     Ref<class placableObject> placableObject;
     Ref<Sprite> pointImage;
     Ref<PathArrow> arrow; ///< To its partner; hidden without one.
+    Color startColor;     ///< Of its image as it was made.
+
+    void onWake() override { startColor = pointImage->color; }
+    /// Marks it as the end of the link being made.
+    void Select();
+    void Deselect() { pointImage->color = startColor; }
 };
 
 /// Drags one point of a point path.

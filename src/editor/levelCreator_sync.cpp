@@ -76,6 +76,7 @@ bool levelCreator::SyncObjects(Ref<placableObject> follower, Ref<placableObject>
 }
 
 void levelCreator::UnsyncObjects() {
+    if (!selectedSyncPoint) return;
     std::exchange(selectedSyncPoint, nullptr)->placableObject->synchronizeWith(nullptr);
     showSyncLinks();
 }
@@ -87,7 +88,7 @@ void levelCreator::QuickUnsyncObjects() {
 
 void levelCreator::showSyncLinks() {
     for (const Ref<syncSelectPoint>& handle : syncPointCanvas->allBelow<syncSelectPoint>()) {
-        handle->pointImage->color = handle == firstSyncPoint ? selectedArrowColor : syncArrowColor;
+        handle == firstSyncPoint ? handle->Select() : handle->Deselect();
         const Ref<placableObject> partner = handle->placableObject->synchronizedObject;
         handle->arrow->setActive(partner && partner->isActive() && !partner->movementPointsV2.empty());
         if (!partner) continue;
