@@ -42,14 +42,16 @@ void levelCreator::openLinkPanel(Object& panel) {
     prevConnection = linksOf(selectedPlacable);
     for (const Ref<placableObject>& placable : placables) {
         if (!mayLink(selectedPlacable, placable)) continue;
-        instantiate(connectionPointPrefab, syncPointCanvas)->get<connectPoint>()->placableObject = placable;
+        const Ref<connectPoint> handle = instantiate(connectionPointPrefab, syncPointCanvas)->get<connectPoint>();
+        handle->placableObject = placable;
+        connectPoints.push_back(handle);
     }
     selectLink(nullptr);
 }
 
 void levelCreator::selectLink(Ref<placableObject> linked) {
     selectedConnectionPoint = nullptr;
-    for (const Ref<connectPoint>& handle : syncPointCanvas->allBelow<connectPoint>()) {
+    for (const Ref<connectPoint>& handle : connectPoints) {
         handle->object()->setPosition(Vec2(handle->placableObject->object()->position()));
         if (linked && handle->placableObject == linked) selectedConnectionPoint = handle;
         handle->image->color =
@@ -106,7 +108,8 @@ void levelCreator::closeLinkPanel(Object& panel, changeType type) {
                .placable = selectedPlacable,
                .addedConnections = without(links, prevConnection),
                .removedConnections = without(prevConnection, links)});
-    syncPointCanvas->destroyChildren();
+    for (const Ref<connectPoint>& handle : connectPoints) handle->object()->destroy();
+    connectPoints.clear();
     selectedConnectionPoint = nullptr;
     leaveTool(panel, selectedPlacable);
 }

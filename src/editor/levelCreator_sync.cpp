@@ -32,10 +32,11 @@ void levelCreator::activateSyncPanel() {
     enterTool(*syncPanel);
     for (const Ref<placableObject>& placable : placables) {
         if (!placable->isActive() || placable->movementPointsV2.empty()) continue;
-        syncSelectPoint& handle = *instantiate(syncPointPrefab, syncPointCanvas)->get<syncSelectPoint>();
-        handle.placableObject = placable;
-        handle.object()->setLocalPosition(levelPosition(*placable->object()));
-        handle.arrow = instantiate(arrowPrefab, syncPointCanvas)->get<PathArrow>();
+        const Ref<syncSelectPoint> handle = instantiate(syncPointPrefab, syncPointCanvas)->get<syncSelectPoint>();
+        handle->placableObject = placable;
+        handle->object()->setLocalPosition(levelPosition(*placable->object()));
+        handle->arrow = instantiate(arrowPrefab, syncPointCanvas)->get<PathArrow>();
+        syncSelectPoints.push_back(handle);
     }
     firstSyncPoint = selectedSyncPoint = nullptr;
     showSyncLinks();
@@ -43,7 +44,11 @@ void levelCreator::activateSyncPanel() {
 }
 
 void levelCreator::closeSyncPanel() {
-    syncPointCanvas->destroyChildren();
+    for (const Ref<syncSelectPoint>& handle : syncSelectPoints) {
+        handle->arrow->object()->destroy();
+        handle->object()->destroy();
+    }
+    syncSelectPoints.clear();
     leaveTool(*syncPanel, selectedPlacable);
     activateAnimatePanel();
 }
@@ -58,8 +63,8 @@ void levelCreator::touchSyncPanel(const Refs<Collider>& touched) {
     } else if (handle) {
         firstSyncPoint = selectedSyncPoint = handle;
     } else if (const auto arrow = firstTouched<PathArrow>(touched)) {
-        const Refs<syncSelectPoint> handles = syncPointCanvas->allBelow<syncSelectPoint>();
-        selectedSyncPoint = *std::ranges::find(handles, arrow, [](const auto& one) { return one->arrow; });
+        const auto owner = std::ranges::find(syncSelectPoints, arrow, [](const auto& one) { return one->arrow; });
+        if (owner != syncSelectPoints.end()) selectedSyncPoint = *owner;
     }
     showSyncLinks();
 }
@@ -87,7 +92,7 @@ void levelCreator::QuickUnsyncObjects() {
 }
 
 void levelCreator::showSyncLinks() {
-    for (const Ref<syncSelectPoint>& handle : syncPointCanvas->allBelow<syncSelectPoint>()) {
+    for (const Ref<syncSelectPoint>& handle : syncSelectPoints) {
         handle == firstSyncPoint ? handle->Select() : handle->Deselect();
         const Ref<placableObject> partner = handle->placableObject->synchronizedObject;
         handle->arrow->setActive(partner && partner->isActive() && !partner->movementPointsV2.empty());

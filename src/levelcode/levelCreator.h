@@ -743,6 +743,7 @@ private:
     void dragGroupCenter();
 
     Refs<placableObject> prevConnection;       ///< The links when the panel opened.
+    Refs<connectPoint> connectPoints;          ///< One on each object that the open panel may link.
     Ref<connectPoint> selectedConnectionPoint; ///< On the object whose link is on show.
     Ref<placableParent> parentDeleting;
     bool centerSelected = false;
@@ -762,6 +763,7 @@ private:
     int& selectedSyncRatio() const;
     void setSyncRatio(int ratio);
 
+    Refs<syncSelectPoint> syncSelectPoints; ///< One on each object with keyframes, while the panel is open.
     Ref<syncSelectPoint> firstSyncPoint;    ///< Waits for its partner to be tapped.
     Ref<syncSelectPoint> selectedSyncPoint; ///< Its link is the one on show.
     float syncTextFadeOutTimer = 0;
