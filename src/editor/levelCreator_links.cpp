@@ -44,6 +44,7 @@ void levelCreator::openLinkPanel(Object& panel) {
         if (!mayLink(selectedPlacable, placable)) continue;
         const Ref<connectPoint> handle = instantiate(connectionPointPrefab, syncPointCanvas)->get<connectPoint>();
         handle->placableObject = placable;
+        handle->object()->setPosition(Vec2(placable->object()->position()));
         connectPoints.push_back(handle);
     }
     selectLink(nullptr);
@@ -52,7 +53,6 @@ void levelCreator::openLinkPanel(Object& panel) {
 void levelCreator::selectLink(Ref<placableObject> linked) {
     selectedConnectionPoint = nullptr;
     for (const Ref<connectPoint>& handle : connectPoints) {
-        handle->object()->setPosition(Vec2(handle->placableObject->object()->position()));
         if (linked && handle->placableObject == linked) selectedConnectionPoint = handle;
         handle->image->color =
             handle == selectedConnectionPoint ? connectionPointSelectedColor : connectionPointNormalColor;
@@ -70,9 +70,12 @@ bool levelCreator::touchLinkPanels(const Refs<Collider>& touched) {
     const bool inLevel = std::ranges::find(placables, target) != placables.end();
     bool linked = false;
     if (inLevel && mayLink(selectedPlacable, target)) {
-        const auto group = selectedPlacable.as<placableParent>();
-        linked =
-            group ? group->ConnectObject(target) : selectedPlacable.as<placableActionButton>()->ConnectObject(target);
+        if (const auto group = selectedPlacable.as<placableParent>()) {
+            linked = group->ConnectObject(target);
+            FixConnectionPointsParent();
+        } else {
+            linked = selectedPlacable.as<placableActionButton>()->ConnectObject(target);
+        }
     }
     selectLink(linked ? target : nullptr);
     return true;
@@ -83,10 +86,17 @@ void levelCreator::DisconnectObject() {
     const Ref<placableObject> linked = selectedConnectionPoint->placableObject;
     if (const auto group = selectedPlacable.as<placableParent>()) {
         DisconnectParentObject(group, linked);
+        FixConnectionPointsParent();
     } else {
         std::erase(linksOf(selectedPlacable), linked);
     }
     selectLink(nullptr);
+}
+
+void levelCreator::FixConnectionPointsParent() {
+    for (const Ref<connectPoint>& handle : connectPoints) {
+        handle->object()->setPosition(Vec2(handle->placableObject->object()->position()));
+    }
 }
 
 void levelCreator::DisconnectParentObject(Ref<placableParent> group, Ref<placableObject> member) {

@@ -740,6 +740,8 @@ private:
     bool touchLinkPanels(const Refs<Collider>& touched);
     void selectLink(Ref<placableObject> linked);
     void DisconnectParentObject(Ref<placableParent> group, Ref<placableObject> member);
+    /// Joining or leaving a group may pull an object into the field: its handle follows it.
+    void FixConnectionPointsParent();
     void dragGroupCenter();
 
     Refs<placableObject> prevConnection;       ///< The links when the panel opened.

@@ -1,3 +1,4 @@
+#include "editor/FieldMarkers.h"
 #include "editor/placableParent.h"
 #include "play/obstacles/connectionLine.h"
 #include "support/EditorTest.h"
@@ -195,6 +196,17 @@ TEST_F(PathEditing, TheCentreStopsWhereAMemberOrTheGroupsOwnPathWouldLeaveTheFie
     expectNear(saved().objects[2].position, {0.5f, 2});
     expectNear(savedPath(2)[1].position, {0.5f, 4});
     expectNear(saved().objects[3].position, {1, -1});
+}
+
+TEST_F(PathEditing, AnObjectPulledIntoTheGroupsFieldTakesItsHandleAlong) {
+    open({.objects = {{Peg, {-1.8f, 0}}, {Group, {1.5f, 0}}}});
+    useTool({1.5f, 0}, "connectToParentButton");
+    tap(at({-1.8f, 0}));
+    expectNear(placeOf(0), {-0.5f, 0});
+    const auto handles = editor().syncPointCanvas->allBelow<connectPoint>();
+    ASSERT_EQ(handles.size(), 1U);
+    expectNear(editor().toLevel(handles[0]->object()->position()), {-0.5f, 0});
+    EXPECT_TRUE(canTap("disconnectParentButton"));
 }
 
 TEST_F(PathEditing, AGroupCannotTakeInTheGroupThatCarriesIt) {
