@@ -89,13 +89,13 @@ void LevelFrame::applySettings(const LevelDescription& level) {
 
 void LevelFrame::placeExit(const ExitDescription& exit, bool onCustomFrame) {
     if (onCustomFrame) {
-        setRedWallFlexible(exit.position, exit.halfLength, exit.segment);
+        setRedlWallFlexible(exit.position, exit.halfLength, exit.segment);
     } else {
-        setRedWall(classicExitPoint(exit.side, exit.position), exit.halfLength, static_cast<int>(exit.side));
+        setRedlWall(classicExitPoint(exit.side, exit.position), exit.halfLength, static_cast<int>(exit.side));
     }
 }
 
-void LevelFrame::setRedWall(Vec2 redPosition, float redScale, int side) {
+void LevelFrame::setRedlWall(Vec2 redPosition, float redScale, int side) {
     if (side < 0 || side >= std::ssize(walls)) return;
     selectedWall = walls[side];
     pomocniWall = walls[spareWallIndex];
@@ -105,7 +105,7 @@ void LevelFrame::setRedWall(Vec2 redPosition, float redScale, int side) {
     setWalls();
 }
 
-void LevelFrame::setRedWallFlexible(float redPosition, float redScale, int segment) {
+void LevelFrame::setRedlWallFlexible(float redPosition, float redScale, int segment) {
     if (segment < 0 || segment >= std::ssize(prefabWalls)) return;
     selectedWall = prefabWalls[segment];
     uncutWall = spanOf(*selectedWall);

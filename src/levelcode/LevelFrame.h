@@ -74,9 +74,9 @@ public:
     void placeExit(const ExitDescription& exit, bool onCustomFrame);
     /// Puts the red wall on a classic side and cuts that side. A side without a wall changes nothing. `redScale` is the
     /// red wall's half-length.
-    void setRedWall(Vec2 redPosition, float redScale, int side);
+    void setRedlWall(Vec2 redPosition, float redScale, int side);
     /// The same on a custom segment, `redPosition` from its middle.
-    void setRedWallFlexible(float redPosition, float redScale, int segment);
+    void setRedlWallFlexible(float redPosition, float redScale, int segment);
 
     /// Cut `selectedWall` around the red wall where it now is: a classic side, or a custom segment.
     void setWalls();
