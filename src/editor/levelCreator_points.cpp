@@ -90,7 +90,7 @@ void levelCreator::adMovementPoint() {
 }
 
 void levelCreator::setSpeedSlider(float value) {
-    if (pointer().pressed) remember(*pointPathObject, movementPointChange::Speed);
+    if (!std::exchange(speedValueChanged, true)) remember(*pointPathObject, movementPointChange::Speed);
     pointPathObject->setSpeed(value);
 }
 

@@ -165,7 +165,8 @@ void levelCreator::hold(Vec2 touch) {
 
 void levelCreator::release() {
     setAllActive({xSnapLine, ySnapLine, parentFieldTransform, creatorBlocker}, false);
-    if (std::exchange(mainValueChanged, false)) writeAndSave(false);
+    const bool slid = std::exchange(mainValueChanged, false);
+    if (std::exchange(speedValueChanged, false) || slid) writeAndSave(false);
 
     const Ref<Object> grabbed = std::exchange(selectedObject, nullptr);
     if (grabbed) return finishGesture(grabbed);

@@ -670,7 +670,8 @@ private:
 
     float startScalerPos = 0; ///< Half the distance from an object to its scale handles at rest.
     Color normalXColor;
-    bool mainValueChanged = false; ///< The present touch has moved the slider.
+    bool mainValueChanged = false;  ///< The present touch has moved the slider.
+    bool speedValueChanged = false; ///< The present touch has moved the point path's speed slider.
 
     // Undo
     void flushBounceChange();

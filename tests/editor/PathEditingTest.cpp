@@ -279,5 +279,23 @@ TEST_F(PathEditing, APointPathIsEditedUndoneRedoneAndTurnedIntoKeyframes) {
     expectNear(savedPath(0).at(1).position, {2, 2});
 }
 
+TEST_F(PathEditing, ASpeedDragIsSavedWhenLiftedAndUndoneInOneStep) {
+    open({.objects = {{.kind = Wall, .position = {0, 1}, .pointPath = PointPath{{{0, 1}, {0, 3}}}}}});
+    useTool({0, 1}, "editPoints");
+    const float before = editor().placables[0]->movementSpeed;
+    const std::vector<drive::ControlInfo> shown = controls();
+    const Vec2 middle = std::ranges::find(shown, "speedSlider", &drive::ControlInfo::name)->position;
+    const Vec2 reach(0.4f * editor().speedSlider->get<Element>()->size.x, 0);
+
+    drag(middle - reach, middle + reach);
+    const float after = editor().placables[0]->movementSpeed;
+    EXPECT_GT(after, before);
+    // Still in the point editor: the lifted touch has saved it.
+    EXPECT_NEAR(saved().objects[0].pointPath->speed, after, 0.02f);
+
+    tap("undoMovementPointsBtn");
+    EXPECT_NEAR(editor().placables[0]->movementSpeed, before, 0.01f);
+}
+
 } // namespace
 } // namespace pinvale::test
