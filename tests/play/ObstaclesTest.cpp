@@ -379,6 +379,13 @@ TEST_F(ObstaclesTest, ANudgedSnowballKeepsItsPlace) {
     EXPECT_LT(driftAfterNudge(), 0.03f);
 }
 
+TEST_F(ObstaclesTest, ASnowballWaitingInAMirrorLeavesItAlone) {
+    playWith({{Mirror, {1, 0}}, {Snowball, {1, 0}}}, 9);
+    frames(5);
+    EXPECT_FALSE(play().reflectingObstacle);
+    EXPECT_TRUE(placed(0).get<BoxCollider>()->isEnabled());
+}
+
 TEST_F(ObstaclesTest, AWebVanishesWhileItHoldsTheBallAndIsBackAfterARestart) {
     playWith({{StopSpot}});
     GameModeChanger::instance->skin = 1;
