@@ -55,7 +55,8 @@ void SignInGate::signIn() const {
     const auto OnLoginFailure = [gate = *this](const std::string& resErr) {
         gate.fail(gate.fromLevelCreator && contains(resErr, "banned") ? resErr : gate.failureMessage);
     };
-    loginManager::instance->Login(OnLoginSuccess, OnLoginFailure, fromLevelCreator ? online::OnError() : showBanNotice);
+    const online::OnError OnLoginFailureBackendError = fromLevelCreator ? online::OnError() : showBanNotice;
+    loginManager::instance->Login(OnLoginSuccess, OnLoginFailure, OnLoginFailureBackendError);
 }
 
 void SignInGate::askForName() const {

@@ -124,12 +124,14 @@ void ChallangeManager::OnGetMembers(const online::SharedGroup& earlier) {
 }
 
 void ChallangeManager::CreateRoom() {
-    onlineService().createSharedGroup(currentRoomID, whileInRoom([this] { SetRoomInfo(); }),
+    const auto OnRoomCreated = whileInRoom([this] { SetRoomInfo(); });
+    onlineService().createSharedGroup(currentRoomID, OnRoomCreated,
                                       failingCreation("can't create room, error on creating shared data"));
 }
 
 void ChallangeManager::SetRoomInfo() {
-    onlineService().updateSharedGroup(currentRoomID, settings_.toData(), whileInRoom([this] { PublishRoom(); }),
+    const auto OnRoomSet = whileInRoom([this] { PublishRoom(); });
+    onlineService().updateSharedGroup(currentRoomID, settings_.toData(), OnRoomSet,
                                       failingCreation("can't create room, error on setting room info"));
 }
 

@@ -175,11 +175,11 @@ void leaderboardsManager::RequestPreviousWinner(std::uint32_t version, bool disp
 }
 
 void leaderboardsManager::RequestLeaderboardAroundPlayer() {
-    const auto onBoard = [this](const online::Board& board) {
+    const auto DisplayLeaderboardAroundThePlayer = [this](const online::Board& board) {
         if (!shows(View::Daily)) return;
         if (const auto place = showTimesAround(board)) updateMyRanking(*place);
     };
-    readAroundPlayer(dailyStatistic, onBoard, dailyError());
+    readAroundPlayer(dailyStatistic, DisplayLeaderboardAroundThePlayer, dailyError());
 }
 
 online::OnError leaderboardsManager::dailyError() {
@@ -204,7 +204,7 @@ void leaderboardsManager::updateMyRanking(int newRanking) {
 void leaderboardsManager::RequestSpeedrunLeaderboard() {
     const std::string statistic = speedrunStatistic();
     const auto isShown = [=, this] { return shows(View::Speedrun) && statistic == speedrunStatistic(); };
-    readTop(statistic, BoardLists::topCount, [=, this](const online::Board& top) {
+    const auto DisplaySpeedrunLeaderboard = [=, this](const online::Board& top) {
         if (statistic == speedrunStatistic()) speedrunManager::instance->takeRecord(top);
         if (!isShown()) return;
         showTopTimes(top);
@@ -212,14 +212,15 @@ void leaderboardsManager::RequestSpeedrunLeaderboard() {
         readAroundPlayer(statistic, [=, this](const online::Board& around) {
             if (isShown()) showTimesAround(around);
         });
-    });
+    };
+    readTop(statistic, BoardLists::topCount, DisplaySpeedrunLeaderboard);
 }
 
 // The rank board
 
 void leaderboardsManager::RequestRankLeaderboard() {
     const std::string statistic = CurrencyManager::Instance->GetCurrentRankID();
-    readTop(statistic, BoardLists::topCount, [=, this](const online::Board& top) {
+    const auto DisplayRankLeaderboard = [=, this](const online::Board& top) {
         if (!shows(View::Rank)) return;
         runLists.clear(false);
         addRankRows(runLists.topScoresContent, top);
@@ -229,7 +230,8 @@ void leaderboardsManager::RequestRankLeaderboard() {
             if (hasOwnRow(around)) runLists.aroundScoresContent->show();
             addRankRows(runLists.aroundScoresContent, around);
         });
-    });
+    };
+    readTop(statistic, BoardLists::topCount, DisplayRankLeaderboard);
 }
 
 void leaderboardsManager::addRankRows(Ref<Object> list, const online::Board& board) const {

@@ -21,9 +21,9 @@ void playerShuffleAnimation::Reset() {
 void playerShuffleAnimation::OnFound(const std::string& skinID) {
     Reset();
     const Ref<skin> found = shop::Instance->GetSkin(skinID);
-    const Ref<Object> picture = found->skinImage->clone(animationTransform);
-    picture->setLocalPosition(Vec3(0));
-    picture->setLocalScale(skinScale);
+    const Ref<Object> foundSkinObject = found->skinImage->clone(animationTransform);
+    foundSkinObject->setLocalPosition(Vec3(0));
+    foundSkinObject->setLocalScale(skinScale);
     track->hide();
     expression->setActive(!found->disableFace);
 }
