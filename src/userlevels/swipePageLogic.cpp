@@ -36,7 +36,10 @@ void swipePageLogic::wireButtons() {
     for (const Ref<Button>& button : {copy1, copy2}) addClick(*button, [this] { CopyLevel(); });
     for (const Ref<Button>& button : {qrCodeButton, qrCodeButton2}) addClick(*button, [this] { showQRCode(); });
     addClick(*closeReportPopupButton, [this] { reportPopUp->hide(); });
-    addClick(*reportButton, [this] { reportItem(); });
+    addClick(*reportButton, [this] {
+        if (reportAttempts < freeReportsPerSessionLimit) return reportItem();
+        adTriggeringAction([this] { reportItem(); });
+    });
     addClick(*closeDeletePopupButton, [this] { deletePopUp->hide(); });
     addClick(*deleteButton, [this] { deleteLevel(); });
 }

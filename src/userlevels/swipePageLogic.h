@@ -209,6 +209,9 @@ private:
     void recordLastPlayed(const std::string& code, const std::string& itemID);
 
     std::set<std::string> likesUnderWay_; ///< Item ids.
+    // Sent in this run. Beyond the free share, likes and reports go through the follow-up gate.
+    int likeAttempts = 0;
+    int reportAttempts = 0;
     std::string reportingItemID;
     Level deletingLevel;
     std::string myLastPlayedCode;

@@ -37,6 +37,7 @@ void askToTryAgain(const online::Error&) {
 // By value, so that the level outlives a refill of the slot it came from.
 void swipePageLogic::like(Level level) { // NOLINT(performance-unnecessary-value-param)
     if (likeBlocked || level->isLiked || !likesUnderWay_.insert(level->itemID).second) return;
+    ++likeAttempts;
 
     const BackEnd::LikesFileData record{.likeDate = formatDate(deviceClock().now(), DateForm::Dotted),
                                         .itemID = level->itemID,
@@ -61,6 +62,7 @@ void swipePageLogic::openReportPopUp(const BackEnd::UGCLevel& level) {
 }
 
 void swipePageLogic::reportItem() {
+    ++reportAttempts;
     const auto onReportItem = [this] {
         reportPopUp->hide();
         messages::success("Successfully reported. Thank you!");

@@ -50,7 +50,10 @@ bool hasUnpaidPrize(const UGCLevel& level) {
 
 void swipePageLogic::bindCard(userLevel& slot) {
     slot.likeButton->onClick.set([this, &slot] {
-        if (isListed(*slot.level) && !isOwn(*slot.level)) like(slot.level);
+        if (!isListed(*slot.level) || isOwn(*slot.level)) return;
+        const Action likeIt = [this, level = slot.level] { like(level); };
+        if (likeAttempts < freeLikesPerSessionLimit) return likeIt();
+        adTriggeringAction(likeIt);
     });
     bindClick(*slot.userButton, [this, &slot] {
         const std::string creator = slot.level->displayProperty.creatorAccountID;

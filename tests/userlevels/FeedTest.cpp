@@ -273,6 +273,8 @@ TEST_F(FeedTest, LikesAndReportsReachTheServiceAndSurviveAFailure) {
     nameThePlayer("Pat");
     const std::string itemID = publish(codeOf(1));
     openFeed();
+    // Past the free share, a like or a report goes on through the follow-up gate.
+    feed().freeLikesPerSessionLimit = feed().freeReportsPerSessionLimit = 1;
 
     failOnce("reviewItem");
     for (const char* expected : {"0", "1", "1"}) {
