@@ -18,6 +18,18 @@ void setHeight(Object& object, float y) {
     object.setPosition(Vec2(object.position().x, y));
 }
 
+using Slots = decltype(levelCreator::userLevels);
+
+/// After a slide to the next level: the current slot becomes the previous one, and the previous one is free.
+void rotateLevelsLeft(Slots& levels) {
+    std::rotate(levels.begin(), levels.begin() + 1, levels.end());
+}
+
+/// The mirror, after a slide to the previous level.
+void rotateLevelsRight(Slots& levels) {
+    std::rotate(levels.begin(), levels.end() - 1, levels.end());
+}
+
 } // namespace
 
 userLevel& LevelSlots::at(int place) {
@@ -53,7 +65,11 @@ void LevelSlots::playCurrent() {
 
 void LevelSlots::rotate(int direction) {
     auto& slots = levelCreator::instance->userLevels;
-    std::rotate(slots.begin(), direction > 0 ? slots.begin() + 1 : slots.end() - 1, slots.end());
+    if (direction > 0) {
+        rotateLevelsLeft(slots);
+    } else {
+        rotateLevelsRight(slots);
+    }
     for (const int place : {Previous, Current, Next}) placeRoot(place);
 
     if (backgroundParts.size() < 2) return;
