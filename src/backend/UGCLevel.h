@@ -19,8 +19,9 @@ struct UGCLevel {
     std::string hintCode;  ///< Of a level made from codes; a found item's is in `displayProperty`.
     std::string creatorID; ///< The entity id, not the player id of `displayProperty.creatorAccountID`.
     DisplayProperty displayProperty;
-    int likeCount = 0;
+    int likeCount = 0; ///< As the service had counted them when the level was fetched.
     bool isLiked = false;
+    bool likedSinceFetched = false; ///< The player's like came after `likeCount`, which leaves it out.
     std::optional<TimePoint> creationDate;
     bool unlocked = false;               ///< Open for play in its collection.
     std::shared_ptr<SolvedFileData> sfd; ///< The player's solved record, if any.

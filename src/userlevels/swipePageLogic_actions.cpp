@@ -46,7 +46,7 @@ void swipePageLogic::like(Level level) { // NOLINT(performance-unnecessary-value
         record,
         [this, level](const BackEnd::LikesFileData& sent) {
             likesUnderWay_.erase(level->itemID);
-            level->isLiked = true;
+            level->isLiked = level->likedSinceFetched = true;
             LikesManager::instance->AddLikeData(sent);
         },
         [this, level](const std::string&) { likesUnderWay_.erase(level->itemID); });

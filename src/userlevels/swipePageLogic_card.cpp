@@ -84,7 +84,7 @@ void swipePageLogic::setLevelUI(Level level, userLevel& slot) {
 void swipePageLogic::showLikes(const UGCLevel& level, const userLevel& slot) const {
     slot.likeButton->interactable = !likesUnderWay_.contains(level.itemID);
     slot.likeButton->icon->color = level.isLiked ? likedColor : notLikedColor;
-    slot.likeText->text = std::to_string(level.likeCount + (level.isLiked ? 1 : 0));
+    slot.likeText->text = std::to_string(level.likeCount + (level.likedSinceFetched ? 1 : 0));
 }
 
 void swipePageLogic::showLevelButtons(const UGCLevel& level, const userLevel& slot) const {

@@ -303,6 +303,9 @@ TEST_F(FeedTest, LikesAndReportsReachTheServiceAndSurviveAFailure) {
     settleOnProfile();
     EXPECT_EQ(feed().currentSearchType(), SearchTypes::Liked);
     EXPECT_EQ(feed().currentLevel()->itemID, itemID);
+    // Fetched again, the level's count holds the player's like, which is not added a second time.
+    EXPECT_EQ(card().likeText->text, "1");
+    EXPECT_EQ(card().likeButton->icon->color, feed().likedColor);
 }
 
 TEST_F(FeedTest, TheFilterListsFeaturedLevelsByLikes) {
