@@ -142,7 +142,9 @@ void LikesManager::LoadOtherPlayerLikes(std::shared_ptr<UGCLevels> levelList, co
 }
 
 void LikesManager::GetItems(std::shared_ptr<const Paging> paging, std::size_t start) {
-    const std::size_t end = std::min(paging->likes.size(), start + std::max(GetItemsChunk, 1));
+    // A chunk of no items asks for nothing, and the paging ends.
+    if (GetItemsChunk <= 0) return callIfSet(paging->onPage, UGCLevels(), true);
+    const std::size_t end = std::min(paging->likes.size(), start + static_cast<std::size_t>(GetItemsChunk));
     const bool lastChunk = end == paging->likes.size();
     std::vector<std::string> itemIDs;
     for (std::size_t i = start; i < end; ++i) itemIDs.push_back(paging->likes[i].itemID);

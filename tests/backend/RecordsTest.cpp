@@ -189,6 +189,8 @@ TEST_F(RecordsTest, AnotherPlayerFollowsThisOneAndBrowsesTheLikes) {
     EXPECT_EQ(levels->at(4)->likeCount, 1);
     onlineService().injectFault("getItems", {.times = 1});
     EXPECT_EQ(browse("Ann"), "2,1.");
+    likes().GetItemsChunk = 0;
+    EXPECT_EQ(browse("Ann"), "0.");
     EXPECT_EQ(browse("Ben"), "There is not any Likes Data!");
     backend().files.UploadFile("likesFileData", "[]", {}, {});
     settle();
