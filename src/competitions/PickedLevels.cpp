@@ -16,9 +16,9 @@
 namespace pinvale {
 namespace {
 
-constexpr const char* idsFile = "pickedLevelsIDs.fun";
-constexpr const char* codesFile = "pickedLevelsCodes.fun";
-constexpr const char* creditsFile = "pickedLevelsCredits.fun";
+constexpr const char* idsFile = "/pickedLevelsIDs.fun";
+constexpr const char* codesFile = "/pickedLevelsCodes.fun";
+constexpr const char* creditsFile = "/pickedLevelsCredits.fun";
 
 void onSpeedrunPublished(const online::Item&) {
     messages::success("Speedrun successfully published!");

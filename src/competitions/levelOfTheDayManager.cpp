@@ -163,8 +163,7 @@ void levelOfTheDayManager::extendStreak() {
         messages::error("Something went wrong when trying to report a score");
     };
     const auto onWritten = [this] {
-        constexpr float rankingDelay = 1;
-        runAfter(rankingDelay, [this] { reloadStreakAndBoard(); });
+        RequestLeaderboardAfterTime();
         if (!isPrizeTaken()) payPrize();
     };
     const auto onStreak = [=, this](const Streak& streak) {
@@ -176,6 +175,12 @@ void levelOfTheDayManager::extendStreak() {
         tellFailure(error);
         reloadStreakAndBoard();
     });
+}
+
+/// Gives the board a moment to take in the new streak.
+void levelOfTheDayManager::RequestLeaderboardAfterTime() {
+    constexpr float rankingDelay = 1;
+    runAfter(rankingDelay, [this] { reloadStreakAndBoard(); });
 }
 
 int levelOfTheDayManager::streakBonus(int prize, int streak) {

@@ -88,6 +88,7 @@ private:
     void checkForNewLevel();
     bool offerNewLevel();
     void extendStreak();
+    void RequestLeaderboardAfterTime();
     void payPrize();
     bool isPrizeTaken() const;
     void takePrize(int collected);

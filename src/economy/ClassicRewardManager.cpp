@@ -74,8 +74,8 @@ Sequence ClassicRewardManager::scrollToPin() {
     const auto isAboveView = [this] {
         return mainCamera().worldToScreen(pins[currentIndex]->position()).y > 0.85f * screenSize.y;
     };
-    for (float speed = startCameraSpeed; isAboveView(); speed += cameraAcceleration * frameSeconds) {
-        moveBy(*rewardObject, {0, -speed * frameSeconds});
+    for (float cameraSpeed = startCameraSpeed; isAboveView(); cameraSpeed += cameraAcceleration * frameSeconds) {
+        moveBy(*rewardObject, {0, -cameraSpeed * frameSeconds});
         co_await nextFrame();
     }
 }
@@ -90,9 +90,9 @@ Sequence ClassicRewardManager::fadeLabel(Color from, Color to) {
 
 Sequence ClassicRewardManager::slidePin() {
     const Ref<Object> currentPin = pins[currentIndex];
-    for (float speed = startPullSpeed; currentPin->localPosition().x < pulledX;
-         speed += pullAcceleration * frameSeconds) {
-        moveBy(*currentPin, {speed * frameSeconds, 0});
+    for (float pullSpeed = startPullSpeed; currentPin->localPosition().x < pulledX;
+         pullSpeed += pullAcceleration * frameSeconds) {
+        moveBy(*currentPin, {pullSpeed * frameSeconds, 0});
         co_await nextFrame();
     }
 }
