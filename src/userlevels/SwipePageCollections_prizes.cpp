@@ -2,6 +2,7 @@
 
 #include "backend/BackEndManager.h"
 #include "backend/SolvedLevelsManager.h"
+#include "competitions/ChallangeManager.h"
 #include "economy/CurrencyManager.h"
 #include "economy/SpinningWheel.h"
 #include "economy/shop.h"
@@ -228,7 +229,9 @@ void SwipePageCollections::skipALevel(bool fromAd) {
 
     CurrencyManager& wallet = *CurrencyManager::Instance;
     const int consolation = std::min(wallet.rewardSettings.skipRewardAmount, prizeOf(*level) / 2);
-    if (consolation >= 1) wallet.ClaimPrize(consolation, sideCoinSpawnPoint, false, false, false, 0, "");
+    if (consolation >= 1) {
+        wallet.ClaimPrize(consolation, BackEnd::ChallangeManager::Instance->coinSpawnPoint, false, false, false, 0, "");
+    }
     if (!openNextOrComplete()) startSwipeTransition();
 }
 

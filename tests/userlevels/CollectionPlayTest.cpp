@@ -1,5 +1,7 @@
 #include "backend/BackEndManager.h"
+#include "competitions/ChallangeManager.h"
 #include "economy/MisteryBallAnimation.h"
+#include "economy/RewardFlight.h"
 #include "economy/SpinningWheel.h"
 #include "economy/shop.h"
 #include "play/LevelMenager.h"
@@ -170,6 +172,27 @@ TEST_F(CollectionPlay, ASwipeBehindTheMysteryBallDoesNotMoveTheBonus) {
     tap("equip");
     EXPECT_TRUE(recordOf("Collection_1"));
     EXPECT_FALSE(recordOf("Collection_2"));
+}
+
+TEST_F(CollectionPlay, ASkipsCoinsRiseFromTheMiddleOfTheScreen) {
+    bootWith({{"A", 3}});
+    ASSERT_GE(std::min(CurrencyManager::Instance->rewardSettings.skipRewardAmount, prize / 2), 1);
+    tap("play");
+    tap("skip");
+    Ref<coin> first;
+    for (int frame = 0; frame < 120 && !first; ++frame) {
+        frames();
+        first = scene().root()->getBelow<coin>();
+    }
+    ASSERT_TRUE(first);
+    const auto onScreenAt = [](const Object& object) {
+        const Ref<Canvas> canvas = object.getAbove<Canvas>();
+        const Vec2 point = object.position();
+        return canvas && canvas->space == Canvas::Space::Screen ? point : onScreen(point);
+    };
+    const Vec2 start = first->object()->position();
+    const float fromMiddle = glm::distance(start, onScreenAt(*BackEnd::ChallangeManager::Instance->coinSpawnPoint));
+    EXPECT_LT(fromMiddle, glm::distance(start, onScreenAt(*page().sideCoinSpawnPoint)));
 }
 
 TEST_F(CollectionPlay, ADamagedOrTooNewLevelCanBeSkipped) {
