@@ -6,7 +6,13 @@ namespace pinvale {
 
 void quickSearchUI::onStart() {
     quickSearchButton->onClick.add([this] { searchManager::instance->quickSearch(nicknameText->text); });
-    clearButton->onClick.add([this] { searchManager::instance->forget(nicknameText->text); });
+    clearButton->onClick.add([this] { clear(); });
+}
+
+void quickSearchUI::clear() {
+    const std::string nickname = nicknameText->text;
+    object()->destroy();
+    searchManager::instance->forget(nickname);
 }
 
 } // namespace pinvale

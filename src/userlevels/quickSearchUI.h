@@ -12,6 +12,8 @@ public:
     Ref<Button> quickSearchButton;
 
     void onStart() override;
+    /// Takes this row, and its name, out of the history.
+    void clear();
 };
 
 } // namespace pinvale

@@ -68,8 +68,10 @@ void searchManager::OnSearchSuccess(const std::string& nickname) {
 }
 
 void searchManager::forget(const std::string& nickname) {
-    removeRow(nickname);
-    std::erase(quickSearches, nickname);
+    // A damaged file may hold a name twice: each of its rows then takes one entry with it.
+    if (const auto entry = std::ranges::find(quickSearches, nickname); entry != quickSearches.end()) {
+        quickSearches.erase(entry);
+    }
     SaveSearchHistoryInFile();
 }
 

@@ -26,7 +26,7 @@ public:
     void searchWithInput();
     void quickSearch(const std::string& searchText);
 
-    /// Takes a name out of the history.
+    /// Takes one entry of a name out of the history; its row goes by itself.
     void forget(const std::string& nickname);
     void clearAll();
 

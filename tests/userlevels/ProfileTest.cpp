@@ -2,6 +2,8 @@
 #include "backend/UGCManager.h"
 #include "economy/CurrencyManager.h"
 #include "levelcode/LevelFrame.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/ListFile.h"
 #include "service/Server.h"
 #include "userlevels/FeedTest.h"
 #include "userlevels/ProfileHeader.h"
@@ -285,6 +287,20 @@ TEST_F(ProfileTest, TheSearchKeepsItsTenLatestFinds) {
     searchManager::instance->clearAll();
     restart();
     EXPECT_THAT(historyRows(), IsEmpty());
+}
+
+TEST_F(ProfileTest, ARowOfTheSearchHistoryTakesOnlyItsOwnEntry) {
+    boot([] { saveList(dataFolder().account(), "searchHistory.fun", std::vector<std::string>{"Ana", "Bo", "Ana"}); });
+    wait(3);
+    publishLevels(1);
+    openFeed();
+    tap("search");
+    EXPECT_THAT(historyRows(), ElementsAre("Ana", "Bo", "Ana"));
+    tap(onScreen(mainCamera().screenToWorld(find("historyRow/forget")->position())));
+    EXPECT_THAT(historyRows(), ElementsAre("Bo", "Ana"));
+
+    restart();
+    EXPECT_THAT(historyRows(), ElementsAre("Ana", "Bo"));
 }
 
 } // namespace
