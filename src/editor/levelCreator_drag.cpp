@@ -1,7 +1,6 @@
 #include "levelcode/levelCreator.h"
 
 #include "editor/placableParent.h"
-#include "levelcode/LevelFrame.h"
 #include "shell/SoundMaker.h"
 
 namespace pinvale {
@@ -32,7 +31,7 @@ void levelCreator::dragObject(Vec2 touch) {
 
     const bool inGroup = bool(object.parent()->get<placableParent>());
     if (inGroup) showParentField(*object.parent());
-    if (selectedObject == editorFrame->ballHolder) {
+    if (selectedObject == ballHolder) {
         object.setLocalPosition(glm::clamp(Vec2(object.localPosition()), -ballHolderRange, ballHolderRange));
     } else if (inGroup || animatePanel->isActive()) {
         PlaceInBounds(selectedObject, Vec3(0));

@@ -11,7 +11,6 @@
 #include "editor/placablePhysicsBall.h"
 #include "editor/placableTeleport2.h"
 #include "editor/rotator.h"
-#include "levelcode/LevelFrame.h"
 #include "shell/ObjectLists.h"
 
 namespace pinvale {
@@ -100,8 +99,8 @@ void levelCreator::dragScaleHandle(Vec2 touch) {
 }
 
 void levelCreator::rememberScales() {
-    startBallHolderScale = editorFrame->ballHolder->localScale().x;
-    startRedScale = editorFrame->redWall->localScale().x;
+    startBallHolderScale = ballHolder->localScale().x;
+    startRedScale = redWall->localScale().x;
     selectedPlacable->remeberScale();
     selectedPlacable->scaleOwner()->remeberScale();
 }

@@ -3,7 +3,6 @@
 #include "editor/FieldMarkers.h"
 #include "editor/placableActionButton.h"
 #include "editor/placableParent.h"
-#include "levelcode/LevelFrame.h"
 
 // The two link panels, of a button and of a group, work alike on the selected object.
 namespace pinvale {
@@ -100,7 +99,7 @@ void levelCreator::FixConnectionPointsParent() {
 }
 
 void levelCreator::DisconnectParentObject(Ref<placableParent> group, Ref<placableObject> member) {
-    if (std::erase(group->connectedPlacables, member) > 0) member->moveUnder(editorFrame->obstacleHolder);
+    if (std::erase(group->connectedPlacables, member) > 0) member->moveUnder(obstacleHolder);
 }
 
 void levelCreator::CloseConnectPanel() {

@@ -4,7 +4,6 @@
 #include "editor/SaveSystem.h"
 #include "editor/codeLvlUIObject.h"
 #include "levelcode/LevelCode.h"
-#include "levelcode/LevelFrame.h"
 #include "platform/core/Strings.h"
 #include "play/Movement2.h"
 #include "shell/GameModeChanger.h"
@@ -140,7 +139,7 @@ void levelCreator::showEditor() {
     creator = true;
     hintCode.clear();
     GameModeChanger::instance->ChangeGameMode(GameModeChanger::levelMode);
-    setAllActive({codeModePanel, normalLevelPanel, creativeMenuPanel, realLevel, levelModeFrame->object()}, false);
+    setAllActive({codeModePanel, normalLevelPanel, creativeMenuPanel, realLevel, levelModeLevel}, false);
     setActive(true);
     showTestPlay(false);
     Movement2::instance->loadCreativeLevel();

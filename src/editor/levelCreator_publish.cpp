@@ -6,7 +6,6 @@
 #include "backend/UGCManager.h"
 #include "editor/CreativeLevelUIObject.h"
 #include "editor/placableObject.h"
-#include "levelcode/LevelFrame.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Preferences.h"
@@ -157,7 +156,7 @@ std::string levelCreator::getLevelObjectsText() const {
         int count = 0;
     };
     std::vector<Appearances> objectAppearances;
-    for (const Ref<Object>& child : editorFrame->obstacleHolder->children()) {
+    for (const Ref<Object>& child : obstacleHolder->children()) {
         const std::string& name = child->get<placableObject>()->objectName;
         if (name.empty()) continue;
         const auto found = std::ranges::find(objectAppearances, name, &Appearances::name);

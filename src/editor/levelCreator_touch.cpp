@@ -3,7 +3,6 @@
 #include "editor/FieldMarkers.h"
 #include "editor/placableObject.h"
 #include "editor/rotator.h"
-#include "levelcode/LevelFrame.h"
 #include "shell/ObjectLists.h"
 
 namespace pinvale {
@@ -97,7 +96,7 @@ Ref<Object> levelCreator::pick(Vec2 touch, const Refs<Collider>& touched) const 
     // The red wall lies on a wall that is only hidden.
     for (const Ref<Collider>& collider : touched) {
         const Ref<Object> owner = ownerOf(*collider);
-        if (owner == editorFrame->redWall || (selectedPlacable && owner == selectedPlacable->object())) return owner;
+        if (owner == redWall || (selectedPlacable && owner == selectedPlacable->object())) return owner;
     }
     const auto fromTouch = [touch](const auto& collider) { return glm::distance(touch, collider->bounds().center()); };
     return ownerOf(**std::ranges::min_element(touched, {}, fromTouch));
@@ -120,7 +119,7 @@ Ref<Object> levelCreator::pickNearby(Vec2 touch) const {
 void levelCreator::grab(Ref<Object> object, Vec2 touch) {
     // A touch on a wall calls the red wall there, without a drag.
     if (isFrameWall(object)) {
-        object = editorFrame->redWall;
+        object = redWall;
         dragging_ = true;
     }
     if (const auto placable = object->get<placableObject>()) {
@@ -147,8 +146,8 @@ void levelCreator::hold(Vec2 touch) {
     // A tap only selects: snapping an object where it stands could change the level.
     if (!dragging_) return;
     creatorBlocker->show();
-    if (selectedObject == editorFrame->redWall) {
-        if (editorFrame->isCustom()) return updateRedFlexible(toLevel(touch));
+    if (selectedObject == redWall) {
+        if (!prefabWalls.empty()) return updateRedFlexible(toLevel(touch));
         return updateRed(toLevel(touch));
     }
 
@@ -192,7 +191,7 @@ void levelCreator::liftSelection() {
     constexpr float liftedDepth = -1;
     for (const Ref<placableObject>& placable : existing(placables)) {
         Object& object = *placable->object();
-        const bool lifted = placable == selectedPlacable && object.parent() == editorFrame->obstacleHolder;
+        const bool lifted = placable == selectedPlacable && object.parent() == obstacleHolder;
         object.setLocalPosition(Vec3(Vec2(object.localPosition()), lifted ? liftedDepth : 0));
     }
 }

@@ -2,7 +2,6 @@
 
 #include "editor/placableActionButton.h"
 #include "editor/placableParent.h"
-#include "levelcode/LevelFrame.h"
 
 namespace pinvale {
 namespace {
@@ -35,7 +34,7 @@ void levelCreator::recordGesture(changeType type) {
     } else if (type == changeType::Rotated) {
         record.value.x = selectedPlacable->totalRot;
     } else if (type == changeType::Scaled) {
-        const bool isBallHolder = object == editorFrame->ballHolder;
+        const bool isBallHolder = object == ballHolder;
         record.value = isBallHolder ? Vec2(object->localScale()) : scaleFactors(*selectedPlacable->scaleOwner());
     } else {
         record.frame.exit = describeExit();
@@ -137,7 +136,7 @@ void levelCreator::undoRotation(const change& record, placableObject& placable) 
 }
 
 void levelCreator::undoScale(const change& record, placableObject& placable) {
-    if (placable.object() == editorFrame->ballHolder) return setBallHolderScale(record.value.x);
+    if (placable.object() == ballHolder) return setBallHolderScale(record.value.x);
 
     placableObject& owner = *placable.scaleOwner();
     owner.remeberScale();

@@ -1,7 +1,6 @@
 #include "editor/objectContainer.h"
 
 #include "editor/placableObject.h"
-#include "levelcode/LevelFrame.h"
 #include "levelcode/levelCreator.h"
 
 namespace pinvale {
@@ -11,7 +10,7 @@ void objectContainer::place() {
     Ref<placableObject> prevObstacle;
     for (const Item& item : objects) {
         const Template& source = editor.creativePrefabs[typeDigit(item.kind)];
-        const auto placable = instantiate(source, editor.editorFrame->obstacleHolder)->get<placableObject>();
+        const auto placable = instantiate(source, editor.obstacleHolder)->get<placableObject>();
         placable->object()->setLocalPosition(item.position);
         placable->setOrnament(editor.nextOrnamentIndex);
         editor.linkToEarlier(*placable, prevObstacle);

@@ -127,7 +127,7 @@ Ref<placableObject> buildObject(const ObjectDescription& record, int version, co
     return placable;
 }
 
-BuiltObjects buildObjects(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
+BuiltObjects buildObjects(const LevelDescription& level, const LevelFrame& frame, std::span<const Template> templates,
                           BuildTarget target) {
     frame.obstacleHolder->destroyChildren();
 
@@ -151,7 +151,7 @@ BuiltObjects buildObjects(const LevelDescription& level, LevelFrame& frame, std:
         connectForPlay(built.placables);
         break;
     case BuildTarget::Miniature:
-        poseForMiniature(built, frame.object());
+        poseForMiniature(built, frame.root);
         break;
     case BuildTarget::Editor:
         break;
@@ -161,9 +161,9 @@ BuiltObjects buildObjects(const LevelDescription& level, LevelFrame& frame, std:
 
 } // namespace
 
-BuiltObjects buildLevel(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
+BuiltObjects buildLevel(const LevelDescription& level, LevelFrame frame, std::span<const Template> templates,
                         BuildTarget target) {
-    frame.object()->setLocalScale(zoomScale(level.zoomIndex));
+    frame.root->setLocalScale(zoomScale(level.zoomIndex));
     frame.resetWalls();
     frame.clearOutline();
     frame.buildOutline(level.frame);

@@ -7,7 +7,7 @@
 
 namespace pinvale {
 
-class LevelFrame;
+struct LevelFrame;
 class movementBehaviour;
 class MovementBehaviourV2;
 class placableObject;
@@ -29,7 +29,7 @@ struct BuiltObjects {
 };
 
 /// Replaces whatever `frame` holds by `level`. `templates` has one entry for each type digit.
-BuiltObjects buildLevel(const LevelDescription& level, LevelFrame& frame, std::span<const Template> templates,
+BuiltObjects buildLevel(const LevelDescription& level, LevelFrame frame, std::span<const Template> templates,
                         BuildTarget target);
 
 } // namespace pinvale

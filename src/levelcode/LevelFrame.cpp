@@ -6,20 +6,6 @@ namespace pinvale {
 namespace {
 
 constexpr int sideCount = 4;
-constexpr float shortestRedWall = 0.25f;
-
-/// The red wall stays this far from the ends of its wall.
-constexpr float endMargin = 0.1f;
-
-void setHalfLength(Object& wall, float halfLength) {
-    wall.setLocalScale(Vec2(halfLength, wall.localScale().y));
-}
-
-/// When the wall is too short for both limits, the lower one wins.
-float keepWithin(float offset, float halfLength, float wallHalfLength) {
-    const float reach = wallHalfLength - halfLength - endMargin;
-    return std::max(std::min(offset, reach), -reach);
-}
 
 } // namespace
 
@@ -30,14 +16,27 @@ WallSpan LevelFrame::spanOf(const Object& wall) {
 void LevelFrame::place(Object& wall, const WallSpan& span) {
     wall.setLocalPosition(span.center);
     wall.setLocalAngle(span.angle);
-    setHalfLength(wall, span.halfLength);
+    wall.setLocalScale(Vec2(span.halfLength, wall.localScale().y));
+}
+
+bool LevelFrame::isCustom(const Object& root) {
+    return root.child(levelObjectLayout::CustomWalls)->child(levelObjectLayout::Segments)->childCount() > 0;
+}
+
+void LevelFrame::rememberStartTransforms() {
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        wallsStartPos[i] = walls[i]->localPosition();
+        wallsStartRot[i] = walls[i]->localAngles();
+        wallsStartScale[i] = walls[i]->localScale();
+    }
 }
 
 void LevelFrame::resetWalls() {
-    for (int side = 0; side < sideCount; ++side) place(*walls[side], classicSide(static_cast<ExitSide>(side)));
-    WallSpan spare = classicSide(ExitSide::Right);
-    spare.halfLength = 0;
-    place(*walls[spareWallIndex], spare);
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        walls[i]->setLocalPosition(wallsStartPos[i]);
+        walls[i]->setLocalAngles(wallsStartRot[i]);
+        walls[i]->setLocalScale(wallsStartScale[i]);
+    }
 
     // An opened barrier has shrunk to nothing on both axes.
     laser->setLocalPosition(Vec3(0));
@@ -50,7 +49,6 @@ void LevelFrame::clearOutline() {
     trianglesHolder->destroyChildren();
     helperWallL->hide();
     helperWallR->hide();
-    redFlexiblePlaced = false;
 }
 
 void LevelFrame::buildOutline(std::span<const Vec2> points) {
@@ -89,37 +87,34 @@ void LevelFrame::applySettings(const LevelDescription& level) {
 
 void LevelFrame::placeExit(const ExitDescription& exit, bool onCustomFrame) {
     if (onCustomFrame) {
-        setRedlWallFlexible(exit.position, exit.halfLength, exit.segment);
+        placeOnSegment(exit.position, exit.halfLength, exit.segment);
     } else {
-        setRedlWall(classicExitPoint(exit.side, exit.position), exit.halfLength, static_cast<int>(exit.side));
+        placeOnSide(classicExitPoint(exit.side, exit.position), exit.halfLength, static_cast<int>(exit.side));
     }
 }
 
-void LevelFrame::setRedlWall(Vec2 redPosition, float redScale, int side) {
-    if (side < 0 || side >= std::ssize(walls)) return;
+bool LevelFrame::placeOnSide(Vec2 redPosition, float redScale, int side) {
+    if (side < 0 || side >= std::ssize(walls)) return false;
     selectedWall = walls[side];
-    pomocniWall = walls[spareWallIndex];
-    uncutWall = spanOf(*selectedWall);
     const float angle = side < sideCount ? classicSide(static_cast<ExitSide>(side)).angle : redWall->localAngle();
     place(*redWall, {redPosition, angle, redScale});
     setWalls();
+    return true;
 }
 
-void LevelFrame::setRedlWallFlexible(float redPosition, float redScale, int segment) {
-    if (segment < 0 || segment >= std::ssize(prefabWalls)) return;
+bool LevelFrame::placeOnSegment(float redPosition, float redScale, int segment) {
+    if (segment < 0 || segment >= std::ssize(prefabWalls)) return false;
     selectedWall = prefabWalls[segment];
-    uncutWall = spanOf(*selectedWall);
-    selectedWallIndex = segment;
-    redWallDistance = redPosition;
-    redFlexiblePlaced = true;
-    place(*redWall, {uncutWall.at(redPosition), uncutWall.angle, redScale});
+    const WallSpan wall = spanOf(*selectedWall);
+    place(*redWall, {wall.at(redPosition), wall.angle, redScale});
     setWallsFlexible();
+    return true;
 }
 
 void LevelFrame::setWalls() {
     const auto [near, far] = cutClassicSide(spanOf(*redWall));
     place(*selectedWall, near);
-    place(*pomocniWall, far);
+    place(*walls[spareWallIndex], far);
 }
 
 void LevelFrame::setWallsFlexible() {
@@ -137,41 +132,6 @@ void LevelFrame::showSegment(Object& segment, bool shown) const {
     } else {
         segment.setActive(shown);
     }
-}
-
-void LevelFrame::resizeRedWall(float halfLength) {
-    halfLength = std::max(halfLength, shortestRedWall);
-    if (isCustom()) {
-        changeRedWallScaleFlexible(halfLength);
-    } else {
-        changeRedWallScale(halfLength);
-    }
-}
-
-void LevelFrame::changeRedWallScaleFlexible(float halfLength) {
-    if (selectedWallIndex >= std::ssize(prefabWalls)) return;
-    const Ref<Object> segment = prefabWalls[selectedWallIndex];
-    setHalfLength(*redWall, std::min(halfLength, std::max(spanOf(*segment).halfLength - endMargin, 0.0f)));
-    fixRedPosition(segment);
-}
-
-void LevelFrame::changeRedWallScale(float halfLength) {
-    WallSpan exit = spanOf(*redWall);
-    const int axis = isHorizontal(exit.angle) ? 0 : 1;
-    exit.halfLength = std::min(halfLength, fieldHalfSize[axis] - endMargin);
-    exit.center[axis] = keepWithin(exit.center[axis], exit.halfLength, fieldHalfSize[axis]);
-    place(*redWall, exit);
-    setWalls();
-}
-
-void LevelFrame::fixRedPosition(Ref<Object> segment) {
-    const WallSpan wall = spanOf(*segment);
-    const WallSpan exit = spanOf(*redWall);
-    const Vec2 along = direction(exit.angle);
-    redWallDistance = keepWithin(glm::dot(exit.center - wall.center, along), exit.halfLength, wall.halfLength);
-    redWall->setLocalPosition(wall.center + along * redWallDistance);
-    selectedWall = segment;
-    setWallsFlexible();
 }
 
 } // namespace pinvale

@@ -9,55 +9,61 @@ namespace pinvale {
 namespace levelObjectLayout {
 enum Child { BallHolder, Coin, RedWallHolder, ClassicWalls, CustomWalls, Obstacles, Counter, Hints };
 enum RedWallHolderChild { ExitTrigger, Barrier };
+enum CustomWallsChild { Segments, Corners };
 enum BarrierChild { RightHandle, LeftHandle, Laser };
 } // namespace levelObjectLayout
 
-/// The fixed parts of a level: its walls, its exit (the red wall) and its ball holder. It sits on the root of the
-/// real level, the level-mode level, the editor's level, each feed slot and each miniature.
+/// One transform of each classic wall.
+using WallPoses = std::array<Vec3, 5>;
+
+/// The fixed parts of one level: its walls, its exit (the red wall) and its ball holder, wherever they are held. The
+/// level creator holds three such sets, for the real level, the level-mode level and the editor's level, and each
+/// feed slot and miniature holds its own; a `LevelFrame` is made over one of them to build or change it, and writes
+/// what it changes back there.
 ///
 /// All positions are in the root's own coordinates, so that a level zooms as a whole. A wall's x scale is half its
 /// length and its y scale half its thickness.
-class LevelFrame : public Component {
-public:
+struct LevelFrame {
     static constexpr int spareWallIndex = 4;
 
-    // Parts, set by the content
-
+    Ref<Object>& root;
     /// The four sides in the order of ExitSide, then the spare piece that covers the far end of the cut side.
-    std::array<Ref<Object>, 5> walls;
-    Ref<Object> classicWallsHolder;
-    Ref<Object> prefabWallsHolder;
-    Ref<Object> trianglesHolder;
-    Ref<Object> helperWallL; ///< The two pieces that stand in for the custom segment under the red wall.
-    Ref<Object> helperWallR;
-    Ref<Object> redWall; ///< The holder of the exit; its x scale is the exit's half-length.
-    Ref<Object> laser;   ///< The barrier within it, which play shrinks to open the exit.
-    Ref<Object> ballHolder;
-    Ref<Object> obstacleHolder;
+    std::array<Ref<Object>, 5>& walls;
+    Ref<Object>& classicWallsHolder;
+    Ref<Object>& prefabWallsHolder;
+    Ref<Object>& trianglesHolder;
+    Ref<Object>& helperWallL; ///< The two pieces that stand in for the custom segment under the red wall.
+    Ref<Object>& helperWallR;
+    Ref<Object>& redWall; ///< The holder of the exit; its x scale is the exit's half-length.
+    Ref<Object>& laser;   ///< The barrier within it, which play shrinks to open the exit.
+    Ref<Object>& ballHolder;
+    Ref<Object>& obstacleHolder;
 
-    Template wallPrefab;
+    Refs<Object>& prefabWalls; ///< The custom segments; empty on the classic frame.
+    Ref<Object>& selectedWall; ///< The wall under the red wall.
+
+    /// Where the classic walls stand when the frame is whole: position, angles and scale.
+    WallPoses& wallsStartPos;
+    WallPoses& wallsStartRot;
+    WallPoses& wallsStartScale;
+
+    const Template& wallPrefab;
     Color defaultMaterial; ///< Of corner triangles.
     Color defaultMaterialLightMode;
 
     /// The segment under the red wall is only made invisible, so that it can still be touched.
     bool editable = false;
 
-    // State
-
-    Refs<Object> prefabWalls; ///< The custom segments; empty on the classic frame.
-    Ref<Object> selectedWall; ///< The wall under the red wall.
-    Ref<Object> pomocniWall;  ///< The classic wall that serves as the spare piece.
-    WallSpan uncutWall;       ///< `selectedWall` as it was before the red wall came onto it.
-    int selectedWallIndex = 0;
-    float redWallDistance = 0; ///< From the middle of the custom segment.
-    bool redFlexiblePlaced = false;
-
     static WallSpan spanOf(const Object& wall);
     static void place(Object& wall, const WallSpan& span);
 
     bool isCustom() const { return !prefabWalls.empty(); }
+    /// Whether the level under `root` has a custom frame.
+    static bool isCustom(const Object& root);
 
-    /// Makes the classic sides whole and closes the barrier.
+    /// Takes the classic walls' present transforms as their start.
+    void rememberStartTransforms();
+    /// Puts the classic walls back to their start and closes the barrier.
     void resetWalls();
 
     /// Removes the custom segments and their corners.
@@ -74,22 +80,15 @@ public:
     void placeExit(const ExitDescription& exit, bool onCustomFrame);
     /// Puts the red wall on a classic side and cuts that side. A side without a wall changes nothing. `redScale` is the
     /// red wall's half-length.
-    void setRedlWall(Vec2 redPosition, float redScale, int side);
+    bool placeOnSide(Vec2 redPosition, float redScale, int side);
     /// The same on a custom segment, `redPosition` from its middle.
-    void setRedlWallFlexible(float redPosition, float redScale, int segment);
+    bool placeOnSegment(float redPosition, float redScale, int segment);
 
     /// Cut `selectedWall` around the red wall where it now is: a classic side, or a custom segment.
     void setWalls();
     void setWallsFlexible();
 
-    /// Gives the red wall the nearest half-length that its wall allows, and moves it as far as that takes.
-    void resizeRedWall(float halfLength);
-    /// Brings the red wall back onto `segment`, clear of its ends.
-    void fixRedPosition(Ref<Object> segment);
-
 private:
-    void changeRedWallScale(float halfLength);
-    void changeRedWallScaleFlexible(float halfLength);
     void showSegment(Object& segment, bool shown) const;
 };
 

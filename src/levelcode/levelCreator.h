@@ -2,6 +2,7 @@
 
 #include "editor/change.h"
 #include "levelcode/FrameGeometry.h"
+#include "levelcode/LevelFrame.h"
 #include "levelcode/MovementCurves.h"
 #include "platform/Platform.h"
 #include "platform/core/Result.h"
@@ -11,7 +12,6 @@ namespace pinvale {
 class codeLvlUIObject;
 class connectPoint;
 class CreativeLevelUIObject;
-class LevelFrame;
 class Mode2LevelMenager;
 class objectContainer;
 class placableActionButton;
@@ -80,10 +80,41 @@ public:
     std::vector<Template> creativePrefabs;
     std::vector<Template> justSpritePrefabs;
 
-    Ref<Object> realLevel; ///< Where single codes and test plays are played.
-    Ref<LevelFrame> realFrame;
-    Ref<LevelFrame> levelModeFrame;                       ///< Where the levels of a sequence are played.
+    Template wallPrefab;   ///< Of custom segments, and of the classic walls of the three levels here.
+    Color defaultMaterial; ///< Of corner triangles.
+    Color defaultMaterialLightMode;
+
+    // The play frame: the real level, where single codes and test plays are played.
+    Ref<Object> realLevel;
+    std::array<Ref<Object>, 5> realWalls;
+    Ref<Object> classicWallsHolderReal, prefabWallsHolderReal, trianglesHolderReal;
+    Ref<Object> helperWallsLReal, helperWallsRReal;
+    Ref<Object> realRedWall, laserTransform;
+    Ref<Object> realBallHolderTransform, realObstacleHolder;
+    Refs<Object> prefabWallsReal;
+    Ref<Object> selectedRealWall;
+    WallPoses realWallsStartPos, realWallsStartRot, realWallsStartScale;
+
+    // The level-mode frame, where the levels of a sequence are played.
+    Ref<Object> levelModeLevel;
+    std::array<Ref<Object>, 5> levelModeWalls;
+    Ref<Object> classicWallsHolderLevel, prefabWallsHolderLevel, trianglesHolderLevel;
+    Ref<Object> helperWallsLLevel, helperWallsRLevel;
+    Ref<Object> levelModeRedWall, laserLevelModeTransform;
+    Ref<Object> levelModeBallHolder, levelModeObstacleHolder;
+    Refs<Object> prefabWallsLevel;
+    Ref<Object> selectedLevelModeWall;
+    WallPoses levelModeStartPos, levelModeStartRot, levelModeStartScale;
+
     std::array<std::shared_ptr<userLevel>, 3> userLevels; ///< The feeds' previous, current and next level.
+
+    LevelFrame realFrame();
+    LevelFrame levelModeFrame();
+    /// A slot's own parts, with the play frame's start.
+    LevelFrame frameOf(userLevel& slot);
+    /// The classic walls of the three levels here, and the editor's exit and ball holder, as they now stand become
+    /// their start.
+    void rememberStartTransforms();
 
     Ref<Object> errorObject;
     Ref<Object> leftBound; ///< The field's lower left and upper right corner at the present zoom.
@@ -107,11 +138,30 @@ public:
     void setPerformanceRating(float rating);
     void placeFieldCorners(float scale);
 
-    // The edited level (levelCreator_frame.cpp). Its walls, red wall and ball holder are those of `editorFrame`.
+    // The edited level (levelCreator_frame.cpp)
 
     Ref<Object> creativeLevel;
-    Ref<LevelFrame> editorFrame;
-    Ref<Object> ball; ///< Inside the editor's ball holder.
+    std::array<Ref<Object>, 5> Walls;
+    Ref<Object> classicWallsHolder, prefabWallsHolder, trianglesHolder;
+    Ref<Object> helperWallsL, helperWallsR;
+    Ref<Object> redWall;
+    Ref<Object> creativeLaser; ///< Only drawn: the edited level's exit never opens.
+    Ref<Object> ballHolder;
+    Ref<Object> ball; ///< Inside the ball holder.
+    Ref<Object> obstacleHolder;
+    Refs<Object> prefabWalls;
+    Ref<Object> selectedWall; ///< The wall under the red wall.
+    WallPoses WallsStartPos, WallsStartRot, WallsStartScale;
+    Vec3 StartLaserPos{0}, StartLaserScale{1}; ///< The red wall's, at the start.
+    Vec3 startBallPosition{0};
+
+    /// `selectedWall` as it was before the red wall came onto it, to be put back when the red wall leaves it.
+    Vec3 previousPos{0}, previousRot{0}, previousScale{1};
+    int selectedWallIndex = 0; ///< Of the custom segment under the red wall.
+    float redWallDistance = 0; ///< From the middle of that segment.
+    bool redFlexiblePlaced = false;
+
+    LevelFrame editorFrame();
 
     std::vector<point> points;      ///< The custom outline, line breaks included.
     Refs<placableObject> placables; ///< Those taken out, which are inactive, included.
@@ -127,8 +177,15 @@ public:
 
     /// The real level's classic walls and barrier, back to their start state.
     void resetWalls();
-    /// The edited level's exit and ball holder, back to where a new level has them on the classic frame.
+    /// The edited level's classic walls, exit and ball holder, back to their start.
     void resetCreativeWalls();
+    /// And the exit back on the right side, where a new level has it.
+    void fullResetCreativeWalls();
+
+    /// Put the edited level's red wall on a classic side, or on a custom segment `redPosition` from its middle, and
+    /// cut the wall under it. A side or segment that is not there changes nothing.
+    void setRedlWall(Vec2 redPosition, float redScale, int side);
+    void setRedlWallFlexible(float redPosition, float redScale, int segment);
 
     void changeRedWallScaleChange(float change);
     void changeBallHolederSizeChange(float change);
@@ -613,6 +670,12 @@ private:
     void updateRedFlexible(Vec2 mousePosition);
     /// `reach` is how far from the middle of its wall the red wall may reach.
     void moveRedWall(ExitDescription exit, float reach);
+    /// Give the red wall the nearest half-length that its wall allows, and move it as far as that takes.
+    void changeRedWallScale(float halfLength);
+    void changeRedWallScaleFlexible(float halfLength);
+    /// Brings the red wall back onto `segment`, clear of its ends.
+    void fixRedPosition(Ref<Object> segment);
+    void rememberWallUnderRed(const Object& wall);
 
     // Lists
     void loadAllLevelCodes();

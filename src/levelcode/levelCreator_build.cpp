@@ -72,7 +72,7 @@ bool levelCreator::readCode(std::string_view levelCode, int levelIndex) {
     if (!level) return false;
 
     showSeasonOf(*level);
-    LevelFrame& frame = slot ? *slot->frame : *realFrame;
+    const LevelFrame frame = slot ? frameOf(*slot) : realFrame();
     const BuiltObjects built = buildLevel(*level, frame, prefabs, BuildTarget::Play);
     placeFieldCorners(realLevel->localScale().x);
     setPerformanceRating(built.performanceRating);
@@ -81,7 +81,7 @@ bool levelCreator::readCode(std::string_view levelCode, int levelIndex) {
         slot->code = code;
         mode2Level->codeLevel = slot->levelsSetting;
     }
-    mode2Level->codeLevel->LevelObject = frame.object();
+    mode2Level->codeLevel->LevelObject = frame.root;
     fillSetting(*mode2Level->codeLevel, *level, built);
     if (!slot) playRealLevel();
     return true;
@@ -100,7 +100,7 @@ bool levelCreator::readLevelLevelMode(int levelIndex, std::string_view levelCode
     const auto level = parseCode(levelCode);
     if (!level) return false;
 
-    const BuiltObjects built = buildLevel(*level, *levelModeFrame, prefabs, BuildTarget::Sequence);
+    const BuiltObjects built = buildLevel(*level, levelModeFrame(), prefabs, BuildTarget::Sequence);
     addMissing(Movement2::instance->movementBehaviours, built.movementBehaviours);
     addMissing(Movement2::instance->movementBehavioursV2, built.movementBehavioursV2);
 
@@ -121,7 +121,7 @@ std::optional<int> levelCreator::readCodeJustSprites(std::string_view levelCode,
 
     slot.code = code;
     showSeasonOf(*level);
-    buildLevel(*level, *slot.frame, justSpritePrefabs, BuildTarget::Miniature);
+    buildLevel(*level, frameOf(slot), justSpritePrefabs, BuildTarget::Miniature);
     placeFieldCorners(realLevel->localScale().x);
     return level->bounces;
 }

@@ -2,7 +2,6 @@
 
 #include "editor/placableObject.h"
 #include "levelcode/LevelCode.h"
-#include "levelcode/LevelFrame.h"
 #include "shell/UIManager.h"
 
 namespace pinvale {
@@ -21,15 +20,14 @@ bool levelCreator::writeCode() {
 }
 
 LevelDescription levelCreator::describeLevel() {
-    const LevelFrame& frame = *editorFrame;
     LevelDescription level{.bounces = requestedBounces,
                            .exit = describeExit(),
-                           .ballHolder = {frame.ballHolder->localPosition(), frame.ballHolder->localScale().x},
+                           .ballHolder = {ballHolder->localPosition(), ballHolder->localScale().x},
                            .customExitSide = customExitSide,
                            .zoomIndex = zoomIndex,
                            .stepsRead = stepsRead};
     // Points that make no segment would be read as a frame without walls.
-    if (frame.isCustom()) level.frame = outlinePositions();
+    if (!prefabWalls.empty()) level.frame = outlinePositions();
 
     // All are numbered before any is described, as links lead forward too.
     const Refs<placableObject> objects = existing(placables);

@@ -4,7 +4,6 @@
 #include "editor/placableActionButton.h"
 #include "editor/placableParent.h"
 #include "levelcode/LevelBuilder.h"
-#include "levelcode/LevelFrame.h"
 
 namespace pinvale {
 namespace {
@@ -56,8 +55,9 @@ void levelCreator::loadForEditing(const LevelDescription& level) {
     customExitSide = level.customExitSide;
     setBounceCount(level.bounces);
 
-    placables = buildLevel(level, *editorFrame, creativePrefabs, BuildTarget::Editor).placables;
-    // The frame editor goes on from the outline point by point.
+    placables = buildLevel(level, editorFrame(), creativePrefabs, BuildTarget::Editor).placables;
+    // The frame editor goes on from the outline point by point, from the plain frame.
+    fullResetCreativeWalls();
     restoreFrame({level.frame, level.exit, level.ballHolder.position});
     setBallHolderScale(level.ballHolder.scale);
     placeFieldCorners(creativeLevel->localScale().x);

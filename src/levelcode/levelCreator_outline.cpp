@@ -24,7 +24,7 @@ ExitDescription placeRed(const std::vector<WallSpan>& segments) {
 } // namespace
 
 FrameState levelCreator::frameState() const {
-    return {outlinePositions(), describeExit(), editorFrame->ballHolder->localPosition()};
+    return {outlinePositions(), describeExit(), ballHolder->localPosition()};
 }
 
 std::vector<Vec2> levelCreator::outlinePositions() const {
@@ -36,8 +36,8 @@ std::vector<Vec2> levelCreator::outlinePositions() const {
 void levelCreator::restoreFrame(const FrameState& state) {
     clearPoints();
     for (const Vec2 position : state.points) addPoint(position);
-    editorFrame->classicWallsHolder->setActive(!editorFrame->isCustom());
-    editorFrame->ballHolder->setLocalPosition(state.ballHolder);
+    classicWallsHolder->setActive(prefabWalls.empty());
+    ballHolder->setLocalPosition(state.ballHolder);
     placeExit(state.exit);
 }
 
@@ -47,19 +47,18 @@ void levelCreator::openFrameEditor() {
     preFrame_ = frameState();
     frameChanged = false;
     wallMaker = true;
-    setAllActive({creatorSubPanel, editorFrame->classicWallsHolder, editorFrame->redWall, editorFrame->ballHolder},
-                 false);
+    setAllActive({creatorSubPanel, classicWallsHolder, redWall, ballHolder}, false);
     setAllActive({frameEditorSubPanel, frameEditorElements}, true);
     TurnOnOffSnapping(1);
     turnOnOffXSimetry(1);
     turnOnOffYSimetry(1);
-    editorFrame->showWholeSegments();
+    editorFrame().showWholeSegments();
 }
 
 void levelCreator::DoneFrameEditor() {
     wallMaker = false;
     setAllActive({frameEditorSubPanel, frameEditorElements}, false);
-    setAllActive({creatorSubPanel, editorFrame->redWall, editorFrame->ballHolder}, true);
+    setAllActive({creatorSubPanel, redWall, ballHolder}, true);
     setWallsFrame();
     if (!frameChanged) return;
     addChange({.type = changeType::FrameEdited, .frame = preFrame_});
@@ -67,12 +66,12 @@ void levelCreator::DoneFrameEditor() {
 }
 
 void levelCreator::setWallsFrame() {
-    const bool custom = editorFrame->isCustom();
-    editorFrame->classicWallsHolder->setActive(!custom);
+    const bool custom = !prefabWalls.empty();
+    classicWallsHolder->setActive(!custom);
     if (custom) {
-        placeExit(editorFrame->redFlexiblePlaced ? preFrame_.exit : placeRed(frameWalls()));
+        placeExit(redFlexiblePlaced ? preFrame_.exit : placeRed(frameWalls()));
     } else if (frameChanged) {
-        resetCreativeWalls();
+        fullResetCreativeWalls();
     }
 }
 
@@ -136,8 +135,7 @@ void levelCreator::UndoFrameEditor() {
     removeLastPoint();
     if (!points.empty()) colorOwnMarker(points.back(), lastPointColor);
 
-    LevelFrame& frame = *editorFrame;
-    if (frame.selectedWallIndex >= std::ssize(frame.prefabWalls)) frame.redFlexiblePlaced = false;
+    if (selectedWallIndex >= std::ssize(prefabWalls)) redFlexiblePlaced = false;
     frameChanged = true;
 }
 
@@ -156,7 +154,7 @@ void levelCreator::addPoint(Vec2 position) {
         return;
     }
 
-    LevelFrame& frame = *editorFrame;
+    LevelFrame frame = editorFrame();
     point added{position};
     addMarker(added, helperPointsHolder, {1, 1}, lastPointColor);
     addMarker(added, helperPointsSimetryXHolder, {-1, 1}, xColor);
@@ -210,7 +208,7 @@ void levelCreator::removeLastPoint() {
     if (last.walls.empty()) return;
     const Ref<Object> segment = last.walls.front();
     std::erase(points.back().walls, segment);
-    std::erase(editorFrame->prefabWalls, segment);
+    std::erase(prefabWalls, segment);
     segment->destroy();
 }
 
@@ -220,7 +218,8 @@ void levelCreator::clearPoints() {
     }
     points.clear();
     helperPoints = gridHelperPoints;
-    editorFrame->clearOutline();
+    editorFrame().clearOutline();
+    redFlexiblePlaced = false;
 }
 
 } // namespace pinvale

@@ -30,16 +30,15 @@ int wallUnder(const std::vector<WallSpan>& walls, Vec2 touch, int present) {
 } // namespace
 
 bool levelCreator::isFrameWall(Ref<Object> object) const {
-    const LevelFrame& frame = *editorFrame;
-    return object == frame.helperWallL || object == frame.helperWallR || object->parent() == frame.prefabWallsHolder ||
-           object->parent() == frame.classicWallsHolder;
+    return object == helperWallsL || object == helperWallsR || object->parent() == prefabWallsHolder ||
+           object->parent() == classicWallsHolder;
 }
 
 std::vector<WallSpan> levelCreator::frameWalls() const {
     using enum ExitSide;
-    if (!editorFrame->isCustom()) return {classicSide(Left), classicSide(Right), classicSide(Bottom), classicSide(Top)};
+    if (prefabWalls.empty()) return {classicSide(Left), classicSide(Right), classicSide(Bottom), classicSide(Top)};
     std::vector<WallSpan> walls;
-    for (const Ref<Object>& segment : editorFrame->prefabWalls) walls.push_back(LevelFrame::spanOf(*segment));
+    for (const Ref<Object>& segment : prefabWalls) walls.push_back(LevelFrame::spanOf(*segment));
     return walls;
 }
 

@@ -32,7 +32,7 @@ int axisAlong(int side) {
 
 bool isAbnormal(const LevelsSetting& level, int side) {
     // Spiders walk where the classic walls are, which on any other frame is thin air.
-    if (level.LevelObject->get<LevelFrame>()->isCustom()) return true;
+    if (LevelFrame::isCustom(*level.LevelObject)) return true;
     return std::ranges::any_of(level.ubnormalSides,
                                [side](int s) { return s == side || s == LevelsSetting::allSides; });
 }

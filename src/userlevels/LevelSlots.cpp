@@ -43,7 +43,7 @@ void LevelSlots::build(int place, std::shared_ptr<BackEnd::UGCLevel> level) {
     levelCreator& creator = *levelCreator::instance;
     if (!creator.readCode(level->code, place)) creator.readCode(placeholderLevelCode(), place);
     // Hint lines on the slot were drawn for the level that held it before; a collection draws its own again.
-    for (const Ref<Object>& line : slot.frame->object()->child(levelObjectLayout::Hints)->children()) line->hide();
+    for (const Ref<Object>& line : slot.userlevel->child(levelObjectLayout::Hints)->children()) line->hide();
     slot.level = std::move(level);
     placeRoot(place);
 }

@@ -4,7 +4,6 @@
 
 namespace pinvale {
 
-class LevelFrame;
 struct LevelsSetting;
 
 namespace BackEnd {
@@ -14,9 +13,17 @@ struct UGCLevel;
 /// A place that level codes are built into: a play slot of the feeds, or a miniature.
 struct userLevel {
     Ref<Object> userlevel; ///< The level's root.
-    Ref<LevelFrame> frame;
-    Ref<Object> ballHolderTransform;
-    std::string code; ///< The raw code last built here.
+
+    // Its frame and objects, which the builders build into
+    std::array<Ref<Object>, 5> walls;
+    Ref<Object> classicWallsHolder, prefabWallsHolder, trianglesHolder;
+    Ref<Object> helperWallL, helperWallR;
+    Ref<Object> redWall, laser;
+    Ref<Object> ballHolderTransform, obstacleHolder;
+    Refs<Object> prefabWalls;
+    Ref<Object> selectedWall;
+    Template wallPrefab; ///< A miniature's walls are only drawn.
+    std::string code;    ///< The raw code last built here.
 
     // Only in a play slot
 

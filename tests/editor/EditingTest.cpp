@@ -1,6 +1,7 @@
 #include "editor/placableHangingBall.h"
 #include "editor/placablePhysicsBall.h"
 #include "editor/rotator.h"
+#include "levelcode/LevelTest.h"
 #include "platform/core/Random.h"
 #include "play/obstacles/TereportObstacle.h"
 #include "play/obstacles/key.h"
@@ -116,7 +117,7 @@ TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {
         ASSERT_EQ(row().codeText, code);
     }
     tap("testPlay");
-    EXPECT_EQ(editor().realFrame->obstacleHolder->allBelow<placableObject>().size(), kinds.size());
+    EXPECT_EQ(editor().realObstacleHolder->allBelow<placableObject>().size(), kinds.size());
 }
 
 TEST_F(Editing, AKeyDroppedOutsideTakesItsDoorAndOneUndoRestoresBoth) {
@@ -140,7 +141,7 @@ TEST_F(Editing, PlacedPairsWorkTogetherInPlay) {
     reopen();
     tap("testPlay");
 
-    const Object& objects = *editor().realFrame->obstacleHolder;
+    const Object& objects = *editor().realObstacleHolder;
     expectNear(objects.child(0)->position(), {1, 2});
     EXPECT_TRUE(objects.getBelow<key>()->laser->isWithin(objects.child(1)));
     EXPECT_EQ(objects.child(2)->get<TereportObstacle>()->otherTeleport, objects.child(3)->get<TereportObstacle>());
@@ -170,7 +171,7 @@ TEST_F(Editing, RandomEditsUndoneOneByOneGiveBackTheStartingLevel) {
     const auto point = [&] { return Vec2(random.range(-1.4f, 1.4f), random.range(-3.0f, 3.0f)); };
     const auto anyObject = [&] {
         const auto placable = editor().placables[random.range(0, int(editor().placables.size()))];
-        return Vec2((placable->isActive() ? placable->object() : editor().editorFrame->ballHolder)->localPosition());
+        return Vec2((placable->isActive() ? placable->object() : editor().ballHolder)->localPosition());
     };
     const std::vector<Action> edits{
         [&] { dragInLevel(anyObject(), point()); },
@@ -357,12 +358,16 @@ TEST_F(Editing, ANewLevelKeepsNothingOfTheLastOne) {
 }
 
 TEST_F(Editing, TheRedWallFollowsTheTouchAndFitsItsSide) {
-    open({.exit = {.side = ExitSide::Left, .halfLength = 2.5f}});
+    using enum ExitSide;
+    const auto wall = [](ExitSide side) { return editor().Walls[static_cast<int>(side)]; };
+    open({.exit = {.side = Left, .halfLength = 2.5f}});
     tap(at({1, 4}));
-    EXPECT_EQ(saved().exit.side, ExitSide::Top);
+    EXPECT_EQ(saved().exit.side, Top);
     EXPECT_NEAR(saved().exit.halfLength, 1.9f, 0.01f);
+    EXPECT_THAT(wall(Left), isNear(classicSide(Left))) << "whole again once the red wall has left it";
     undo();
     EXPECT_NEAR(saved().exit.halfLength, 2.5f, 0.01f);
+    EXPECT_THAT(wall(Top), isNear(classicSide(Top)));
 }
 
 TEST_F(Editing, OneUndoTakesBackAStretchOfTheRedWallWithWhereItHadToGo) {
@@ -408,7 +413,7 @@ TEST_F(Editing, LineBreaksAreUndoneWithTheirPointAndAnEmptiedFrameIsSaved) {
     for (int i = 0; i < 3; ++i) tap("frameRedo");
     tap("frameDone");
     EXPECT_EQ(saved().frame.size(), 5u);
-    EXPECT_EQ(editor().editorFrame->prefabWalls.size(), 2u);
+    EXPECT_EQ(editor().prefabWalls.size(), 2u);
 
     tap("frameEditorBtn");
     for (int i = 0; i < 3; ++i) tap("frameUndo");
@@ -443,7 +448,7 @@ TEST_F(Editing, TapsSnapToTheGridAndToTheMarkersOfThePointsThatAreThere) {
 TEST_F(Editing, EachTapAddsToTheOutlineAndUndoTakesAwayWhatItAdded) {
     newLevel();
     tap("frameEditorBtn");
-    const LevelFrame& frame = *editor().editorFrame;
+    const LevelFrame frame = editor().editorFrame();
     const auto expectOutline = [&](int segments, int corners, int markers) {
         EXPECT_EQ(frame.prefabWallsHolder->childCount(), segments);
         EXPECT_EQ(frame.trianglesHolder->childCount(), corners);
@@ -482,6 +487,10 @@ TEST_F(Editing, OneUndoTakesBackAVisitToTheFrameEditorWithTheRedWallAndTheBallHo
     for (int i = 0; i < 3; ++i) tap("frameUndo");
     tap("frameDone");
     EXPECT_FALSE(saved().hasCustomFrame());
+    // The plain frame: only the right side is cut, for the red wall.
+    for (const ExitSide side : {ExitSide::Left, ExitSide::Bottom, ExitSide::Top}) {
+        EXPECT_THAT(editor().Walls[static_cast<int>(side)], isNear(classicSide(side)));
+    }
     undo();
     EXPECT_EQ(row().codeText, code);
 }
@@ -491,7 +500,7 @@ TEST_F(Editing, AnOutlineThatShuttlesBetweenTwoPointsOpens) {
     for (int i = 0; i < levelcode::stepCount - 1; ++i) shuttle.emplace_back(i % 2, 0);
     open({.frame = shuttle});
     EXPECT_EQ(editor().points.size(), shuttle.size());
-    EXPECT_LE(editor().editorFrame->trianglesHolder->childCount(), mostCorners);
+    EXPECT_LE(editor().trianglesHolder->childCount(), mostCorners);
 }
 
 } // namespace

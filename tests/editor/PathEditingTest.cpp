@@ -17,7 +17,7 @@ protected:
     static Vec2 placeOf(int object) { return editor().levelPosition(*editor().placables.at(object)->object()); }
     /// Of the level on test.
     static Vec2 placeInPlay(int id) {
-        const auto objects = editor().realFrame->obstacleHolder->allBelow<placableObject>();
+        const auto objects = editor().realObstacleHolder->allBelow<placableObject>();
         return (*std::ranges::find(objects, id, [](const auto& one) { return one->ID; }))->object()->position();
     }
 

@@ -34,7 +34,7 @@ protected:
         build(level);
     }
 
-    LevelFrame& frame() { return *creator().realFrame; }
+    LevelFrame frame() { return creator().realFrame(); }
     Ref<Object> object(int index) { return built.placables.at(index)->object(); }
     template <class T>
     Ref<T> part(int index) {

@@ -20,7 +20,7 @@ using test::isNear;
 class LevelCreatorTest : public test::LevelTest {
 protected:
     static Mode2LevelMenager& sequence() { return *Mode2LevelMenager::instance; }
-    static LevelFrame& editorFrame() { return *creator().editorFrame; }
+    static LevelFrame editorFrame() { return creator().editorFrame(); }
 
     static std::shared_ptr<userLevel> miniature() {
         return content::makeLevelSlot(scene().root(), "miniature", content::ObjectUse::Miniature);
@@ -59,9 +59,9 @@ TEST_F(LevelCreatorTest, BuildsASlotWithoutTouchingTheRealLevel) {
     EXPECT_EQ(slot.levelsSetting->RequestedBounces, 4);
     EXPECT_EQ(slot.levelsSetting->Side, 2);
     EXPECT_EQ(slot.code, creator().code);
-    EXPECT_EQ(slot.frame->obstacleHolder->childCount(), 2);
+    EXPECT_EQ(slot.obstacleHolder->childCount(), 2);
     EXPECT_EQ(creator().performanceRatingText->text, "3");
-    EXPECT_EQ(creator().realFrame->obstacleHolder->childCount(), 0);
+    EXPECT_EQ(creator().realObstacleHolder->childCount(), 0);
     EXPECT_FALSE(creator().realLevel->isActive());
 }
 
@@ -69,8 +69,8 @@ TEST_F(LevelCreatorTest, ASequenceLevelTakesItsOwnZoomAndItsCallersSide) {
     creator().code = "untouched";
     ASSERT_TRUE(creator().readLevelLevelMode(0, *encode({.bounces = 2, .zoomIndex = 31}), true, 0, 1));
 
-    EXPECT_TRUE(creator().levelModeFrame->isLive());
-    EXPECT_FLOAT_EQ(creator().levelModeFrame->object()->localScale().x, 1.05f);
+    EXPECT_TRUE(creator().levelModeLevel->isLive());
+    EXPECT_FLOAT_EQ(creator().levelModeLevel->localScale().x, 1.05f);
     EXPECT_EQ(creator().realLevel->localScale().x, 1);
     EXPECT_EQ(sequence().codeLevelLevelMode->RequestedBounces, 2);
     EXPECT_EQ(sequence().codeLevelLevelMode->Side, 1);
@@ -80,16 +80,16 @@ TEST_F(LevelCreatorTest, ASequenceLevelTakesItsOwnZoomAndItsCallersSide) {
 TEST_F(LevelCreatorTest, AMiniatureShowsTheStartOfALevelAndCollidesWithNothing) {
     const auto slot = miniature();
     EXPECT_EQ(creator().readCodeJustSprites(*encode(samples::everything()), *slot), 70);
-    EXPECT_TRUE(slot->frame->redWall->isActive());
+    EXPECT_TRUE(slot->redWall->isActive());
     EXPECT_EQ(slot->ballHolderTransform->localScale().x, 1);
     EXPECT_THAT(slot->userlevel->allBelow<Collider>(), testing::IsEmpty());
-    const Vec2 start = slot->frame->obstacleHolder->child(samples::keyframed)->localPosition();
+    const Vec2 start = slot->obstacleHolder->child(samples::keyframed)->localPosition();
     EXPECT_LT(glm::distance(start, Vec2(-1, 2)), 0.01);
 
     const LevelDescription open{.objects = {{.kind = Portal, .scale = {2, 1}}, {SecondPortal}}};
     EXPECT_EQ(creator().readCodeJustSprites(*encode(open), *slot), 0);
-    EXPECT_FALSE(slot->frame->redWall->isActive());
-    const Refs<Object> portals = slot->frame->obstacleHolder->children();
+    EXPECT_FALSE(slot->redWall->isActive());
+    const Refs<Object> portals = slot->obstacleHolder->children();
     EXPECT_EQ(portals.at(1)->localScale(), portals.at(0)->localScale());
 }
 
@@ -97,7 +97,7 @@ TEST_F(LevelCreatorTest, AWrongChecksumWarnsForAWhileButIsBuilt) {
     std::string code = *levelcode::write({.objects = {{Wall}}});
     code[code.size() - 4] = 'z';
     EXPECT_TRUE(creator().readCode(code, 0));
-    EXPECT_EQ(creator().userLevels[0]->frame->obstacleHolder->childCount(), 1);
+    EXPECT_EQ(creator().userLevels[0]->obstacleHolder->childCount(), 1);
     EXPECT_TRUE(creator().errorObject->isLive());
     wait(3.1f);
     EXPECT_FALSE(creator().errorObject->isLive());
@@ -119,7 +119,7 @@ TEST_F(LevelCreatorTest, AnUnreadableCodeChangesNoLevel) {
     }
     EXPECT_EQ(scene().objectCount(), objects);
     EXPECT_EQ(creator().userLevels[1]->code, good);
-    EXPECT_FALSE(creator().realLevel->isActive() || creator().levelModeFrame->isActive());
+    EXPECT_FALSE(creator().realLevel->isActive() || creator().levelModeLevel->isActive());
 }
 
 TEST_F(LevelCreatorTest, AnEditedLevelIsWrittenAsItWasRead) {

@@ -2,7 +2,6 @@
 
 #include "editor/placableObject.h"
 #include "levelcode/LevelBuilder.h"
-#include "levelcode/LevelFrame.h"
 #include "support/PlayTest.h"
 
 namespace pinvale::test {
@@ -20,12 +19,12 @@ public:
         playLevel(level);
         if (version != levelCodeVersion) {
             level.version = version;
-            buildLevel(level, *levelCreator::instance->realFrame, levelCreator::instance->prefabs, BuildTarget::Play);
+            buildLevel(level, levelCreator::instance->realFrame(), levelCreator::instance->prefabs, BuildTarget::Play);
         }
         frames();
     }
 
-    static Ref<Object> holder() { return levelCreator::instance->realFrame->obstacleHolder; }
+    static Ref<Object> holder() { return levelCreator::instance->realObstacleHolder; }
     /// The level's object of that number, also inside a group.
     static Object& placed(int id) {
         for (const auto& placable : holder()->allBelow<placableObject>()) {

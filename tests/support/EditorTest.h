@@ -3,7 +3,6 @@
 #include "editor/CreativeLevelUIObject.h"
 #include "editor/placableObject.h"
 #include "levelcode/LevelCode.h"
-#include "levelcode/LevelFrame.h"
 #include "levelcode/levelCreator.h"
 #include "support/GameTest.h"
 

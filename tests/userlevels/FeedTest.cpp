@@ -39,7 +39,7 @@ TEST_F(FeedTest, ALongDragSlidesAndAShortOneSpringsBack) {
 TEST_F(FeedTest, AHintTakenInACollectionIsNotDrawnOnTheFeedsLevels) {
     const auto hintShown = [] {
         return std::ranges::any_of(std::array{LevelSlots::Current, LevelSlots::Next}, [](int place) {
-            const auto lines = LevelSlots::at(place).frame->object()->child(levelObjectLayout::Hints)->children();
+            const auto lines = LevelSlots::at(place).userlevel->child(levelObjectLayout::Hints)->children();
             return std::ranges::any_of(lines, [](const Ref<Object>& line) { return line->isActive(); });
         });
     };
@@ -86,7 +86,7 @@ TEST_F(FeedTest, ALevelThatSlidInRunsLikeOneThatWasThereFromTheStart) {
         tap("restart");
         wait(1);
         std::vector<Vec2> places{ballPosition()};
-        for (const auto& object : card().frame->obstacleHolder->children()) places.push_back(object->position());
+        for (const auto& object : card().obstacleHolder->children()) places.push_back(object->position());
         return places;
     };
     const auto expected = placesAfterASecond();
@@ -105,7 +105,7 @@ TEST_F(FeedTest, WorkingALevelsObjectDoesNotDragThePage) {
         publish(*levelcode::encode({.bounces = 9, .objects = {{kind, {0, 1}}}}));
         if (feed().onSwipePage) tap("back");
         openFeed();
-        const auto body = card().frame->obstacleHolder->getBelow<Collider>();
+        const auto body = card().obstacleHolder->getBelow<Collider>();
         press(onScreen(body->object()->position()));
         EXPECT_TRUE(feed().lockedIn) << typeDigit(kind);
         release();

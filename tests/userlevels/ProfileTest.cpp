@@ -1,7 +1,6 @@
 #include "backend/SolvedLevelsManager.h"
 #include "backend/UGCManager.h"
 #include "economy/CurrencyManager.h"
-#include "levelcode/LevelFrame.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ListFile.h"
 #include "service/Server.h"
@@ -36,9 +35,7 @@ protected:
         return names;
     }
 
-    void shootAtTheExit(const LevelFrame& frame) {
-        shoot(angleOf(frame.redWall->position() - launcher().StartPosition));
-    }
+    void shootAtTheExit(const Object& redWall) { shoot(angleOf(redWall.position() - launcher().StartPosition)); }
 
     /// Puts a peg in a new level, solves it and publishes it.
     void publishFromThePlusButton() {
@@ -48,7 +45,7 @@ protected:
         wait(0.4f);
         if (!canTap("addPeg")) tap("nextPage");
         for (const char* control : {"addPeg", "deselect", "testPlay"}) tapWhenShown(control);
-        shootAtTheExit(*levelCreator::instance->realFrame);
+        shootAtTheExit(*levelCreator::instance->realRedWall);
         tapWhenShown("postButton");
         until("Level successfully published");
         takeMessage();
@@ -237,7 +234,7 @@ TEST_F(ProfileTest, OnASharedServerOnePlayerPublishesAndAnotherSolvesLikesAndFol
     openFeed();
     EXPECT_TRUE(sees("Ada"));
     tap("like");
-    shootAtTheExit(*card().frame);
+    shootAtTheExit(*card().redWall);
     until("Solved");
     tap("creator");
     settleOnProfile();

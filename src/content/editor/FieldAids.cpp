@@ -124,19 +124,19 @@ void buildFrameAids(Ref<Object> level, levelCreator& editor) {
 }
 
 /// The exit and the ball holder are selected like objects, but have no tools.
-void makeFrameSelectable(LevelFrame& frame) {
-    const Refs<placableObject> parts{frame.redWall->add<PlacableRedWall>(), frame.ballHolder->add<placableBall>()};
+void makeFrameSelectable(const levelCreator& editor) {
+    const Refs<placableObject> parts{editor.redWall->add<PlacableRedWall>(), editor.ballHolder->add<placableBall>()};
     for (const Ref<placableObject>& part : parts) part->copyable = part->movable = false;
 
     // Less than its ring, so that objects within the ring can be picked.
-    frame.ballHolder->get<CircleCollider>()->radius = 0.5f;
+    editor.ballHolder->get<CircleCollider>()->radius = 0.5f;
 }
 
 } // namespace
 
 void buildFieldAids(Stage& stage, levelCreator& editor) {
     const Ref<Object> level = editor.creativeLevel;
-    makeFrameSelectable(*editor.editorFrame);
+    makeFrameSelectable(editor);
     editor.counterText = makeBounceCounter(level->child(levelObjectLayout::Counter), "editorCounter");
     editor.counterText->object()->setZ(counterDepth);
     buildDragAids(level, editor);

@@ -1,7 +1,7 @@
 #include "content/levels/LevelRoot.h"
 
 #include "content/kit/Theme.h"
-#include "levelcode/LevelFrame.h"
+#include "levelcode/levelCreator.h"
 #include "play/LevelsSetting.h"
 #include "userlevels/userLevel.h"
 
@@ -37,8 +37,8 @@ Ref<Object> addBallHolder(Object& root, ObjectUse use) {
     return holder;
 }
 
-void addExit(LevelFrame& frame, ObjectUse use) {
-    frame.redWall = frame.object()->addChild("exit", {0, 0, exitDepth});
+void addExit(const LevelFrame& frame, ObjectUse use) {
+    frame.redWall = frame.root->addChild("exit", {0, 0, exitDepth});
     frame.redWall->setLocalScale(Vec2(1, 2 * wallHalfThickness));
 
     // A custom segment has no known outside, so the trigger lies within the barrier, out of reach until that opens.
@@ -46,9 +46,12 @@ void addExit(LevelFrame& frame, ObjectUse use) {
     if (use == ObjectUse::Play) trigger->add<BoxCollider>(Vec2(unitBox.x, 0.2f))->setTrigger(true);
 
     frame.laser = frame.redWall->addChild("RedWall");
+    frame.laser->setLocalScale(Vec3(1, 0.5f, 1));
     frame.laser->add<Sprite>(Picture(), unitBox, theme::coral);
     if (use == ObjectUse::Play) frame.laser->add<BoxCollider>();
     if (use == ObjectUse::Editor) frame.redWall->add<BoxCollider>();
+    // It starts on the right side, before that side is cut for it.
+    LevelFrame::place(*frame.redWall, {classicExitPoint(ExitSide::Right, 0), classicSide(ExitSide::Right).angle, 1});
 
     frame.laser->addChild("rightHandle", {1, 0, 0})->hide();
     frame.laser->addChild("leftHandle", {-1, 0, 0})->hide();
@@ -57,60 +60,78 @@ void addExit(LevelFrame& frame, ObjectUse use) {
     frame.laser->addChild("laser")->add<Sprite>(Picture::gradient(faint, faint), Vec2(unitBox.x, 3.4f), theme::coral);
 }
 
-void addClassicWalls(LevelFrame& frame) {
-    frame.classicWallsHolder = frame.object()->addChild("classicWalls");
+/// Whole, with the spare piece folded away at the right side.
+void addClassicWalls(const LevelFrame& frame) {
+    frame.classicWallsHolder = frame.root->addChild("classicWalls");
     for (Ref<Object>& wall : frame.walls) {
         wall = instantiate(frame.wallPrefab, frame.classicWallsHolder);
         wall->get<Sprite>()->cornerRadius = 0.5f;
     }
+    for (int side = 0; side < LevelFrame::spareWallIndex; ++side) {
+        LevelFrame::place(*frame.walls[side], classicSide(static_cast<ExitSide>(side)));
+    }
+    WallSpan spare = classicSide(ExitSide::Right);
+    spare.halfLength = 0;
+    LevelFrame::place(*frame.walls[LevelFrame::spareWallIndex], spare);
     frame.classicWallsHolder->addChild("field", {0, 0, fieldDepth})
         ->add<Sprite>(Picture(), 2.0f * fieldHalfSize, theme::nightBottom.withAlpha(0.45f));
 }
 
-void addCustomWalls(LevelFrame& frame) {
-    const Ref<Object> custom = frame.object()->addChild("customWalls");
+void addCustomWalls(const LevelFrame& frame) {
+    const Ref<Object> custom = frame.root->addChild("customWalls");
     frame.prefabWallsHolder = custom->addChild("segments");
     frame.trianglesHolder = custom->addChild("corners");
     frame.helperWallL = instantiate(frame.wallPrefab, custom);
     frame.helperWallR = instantiate(frame.wallPrefab, custom);
 }
 
+/// Cuts the right side for the exit.
+void showEmpty(LevelFrame frame) {
+    frame.applySettings({.exit = {.side = ExitSide::Right}});
+}
+
 } // namespace
 
-Ref<LevelFrame> makeLevelRoot(Ref<Object> parent, std::string name, ObjectUse use) {
-    const Ref<Object> root = Object::create(std::move(name));
-    LevelFrame& frame = *root->add<LevelFrame>();
-    frame.wallPrefab = [use] { return makeWall(use); };
-    frame.defaultMaterial = theme::ink;
-    frame.defaultMaterialLightMode = theme::dim;
-    frame.editable = use == ObjectUse::Editor;
-
-    frame.ballHolder = addBallHolder(*root, use);
-    root->addChild("coin");
+void makeLevelRoot(Ref<Object> parent, std::string name, ObjectUse use, LevelFrame frame) {
+    frame.root = Object::create(std::move(name));
+    frame.ballHolder = addBallHolder(*frame.root, use);
+    frame.root->addChild("coin");
     addExit(frame, use);
     addClassicWalls(frame);
     addCustomWalls(frame);
-    frame.obstacleHolder = root->addChild("obstacles");
-    root->addChild("counter");
-    root->addChild("Hints");
+    frame.obstacleHolder = frame.root->addChild("obstacles");
+    frame.root->addChild("counter");
+    frame.root->addChild("Hints");
 
-    frame.resetWalls();
     frame.clearOutline();
-    frame.applySettings({.exit = {.side = ExitSide::Right}});
-    root->setParent(parent, Keep::LocalPose);
-    return &frame;
+    frame.root->setParent(parent, Keep::LocalPose);
 }
 
 std::shared_ptr<userLevel> makeLevelSlot(Ref<Object> parent, std::string name, ObjectUse use) {
+    levelCreator& creator = *levelCreator::instance;
     const auto slot = std::make_shared<userLevel>();
-    slot->frame = makeLevelRoot(parent, std::move(name), use);
-    slot->userlevel = slot->frame->object();
-    slot->ballHolderTransform = slot->frame->ballHolder;
+    slot->wallPrefab = [use] { return makeWall(use); };
+    makeLevelRoot(parent, std::move(name), use, creator.frameOf(*slot));
+    showEmpty(creator.frameOf(*slot));
     if (use == ObjectUse::Play) {
         slot->levelsSetting = std::make_shared<LevelsSetting>();
         slot->levelsSetting->LevelObject = slot->userlevel;
     }
     return slot;
+}
+
+void makeLevelRoots(Ref<Object> parent, levelCreator& creator) {
+    creator.wallPrefab = [] { return makeWall(ObjectUse::Play); };
+    creator.defaultMaterial = theme::ink;
+    creator.defaultMaterialLightMode = theme::dim;
+    makeLevelRoot(parent, "realLevel", ObjectUse::Play, creator.realFrame());
+    makeLevelRoot(parent, "levelModeLevel", ObjectUse::Play, creator.levelModeFrame());
+    makeLevelRoot(parent, "creativeLevel", ObjectUse::Editor, creator.editorFrame());
+    creator.ball = creator.ballHolder->find("ball");
+    creator.rememberStartTransforms();
+    showEmpty(creator.realFrame());
+    showEmpty(creator.levelModeFrame());
+    creator.fullResetCreativeWalls();
 }
 
 Ref<Text> makeBounceCounter(Ref<Object> parent, std::string name) {

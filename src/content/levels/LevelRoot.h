@@ -4,17 +4,21 @@
 #include "platform/Platform.h"
 
 namespace pinvale {
-class LevelFrame;
+struct LevelFrame;
+class levelCreator;
 struct userLevel;
 } // namespace pinvale
 
 namespace pinvale::content {
 
-/// An empty level, laid out as `levelObjectLayout`: the classic frame, the exit and the ball holder. In play its walls
-/// and exit collide, in the editor they can be touched, and in a miniature they are only drawn.
-Ref<LevelFrame> makeLevelRoot(Ref<Object> parent, std::string name, ObjectUse use);
+/// An empty level into `frame`, laid out as `levelObjectLayout`: the classic frame, the exit and the ball holder. In
+/// play its walls and exit collide, in the editor they can be touched, and in a miniature they are only drawn.
+void makeLevelRoot(Ref<Object> parent, std::string name, ObjectUse use, LevelFrame frame);
 
-/// A level root as a slot for the builders: a feed's (`Play`) or a miniature.
+/// The real level, the level-mode level and the editor's level of `creator`, whose start they give.
+void makeLevelRoots(Ref<Object> parent, levelCreator& creator);
+
+/// A level root as a slot for the builders: a feed's (`Play`) or a miniature. It starts as the real level does.
 std::shared_ptr<userLevel> makeLevelSlot(Ref<Object> parent, std::string name, ObjectUse use);
 
 /// The large, faint number behind a level.

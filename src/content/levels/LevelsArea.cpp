@@ -4,7 +4,6 @@
 #include "content/levels/LevelRoot.h"
 #include "content/levels/ObjectTemplates.h"
 #include "levelcode/BriefNotice.h"
-#include "levelcode/LevelFrame.h"
 #include "levelcode/levelCreator.h"
 #include "play/Mode2LevelMenager.h"
 #include "userlevels/userLevel.h"
@@ -14,12 +13,7 @@ namespace {
 
 /// Each root starts hidden; whoever plays or edits it shows it.
 void buildLevelRoots(Ref<Object> parent, levelCreator& creator) {
-    creator.realFrame = makeLevelRoot(parent, "realLevel", ObjectUse::Play);
-    creator.realLevel = creator.realFrame->object();
-    creator.levelModeFrame = makeLevelRoot(parent, "levelModeLevel", ObjectUse::Play);
-    creator.editorFrame = makeLevelRoot(parent, "creativeLevel", ObjectUse::Editor);
-    creator.creativeLevel = creator.editorFrame->object();
-    creator.ball = creator.editorFrame->ballHolder->find("ball");
+    makeLevelRoots(parent, creator);
     for (auto& slot : creator.userLevels) slot = makeLevelSlot(parent, "userLevel", ObjectUse::Play);
 
     for (const Ref<Object>& root : parent->children()) root->hide();
@@ -55,7 +49,7 @@ void wireLevels(Stage&) {
     levelCreator& creator = *levelCreator::instance;
     creator.mode2Level = Mode2LevelMenager::instance;
     creator.mode2Level->codeLevel->LevelObject = creator.realLevel;
-    creator.mode2Level->codeLevelLevelMode->LevelObject = creator.levelModeFrame->object();
+    creator.mode2Level->codeLevelLevelMode->LevelObject = creator.levelModeLevel;
 }
 
 } // namespace pinvale::content

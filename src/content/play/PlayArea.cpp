@@ -3,7 +3,6 @@
 #include "content/shell/ShellTemplates.h"
 #include "content/shell/StartScreen.h"
 #include "economy/shop.h"
-#include "levelcode/LevelFrame.h"
 #include "levelcode/levelCreator.h"
 #include "play/BallLouncher.h"
 #include "play/Mode2LevelMenager.h"
@@ -23,7 +22,7 @@ void wireLevelCreator(Movement2& play) {
     play.levelCreator = levelCreator::instance;
     play.levelCreator->ballLauncherObject = play.BallLouncher;
     // A restart may come before any level has been played.
-    play.RedWall = play.Laser = play.levelCreator->levelModeFrame->laser;
+    play.RedWall = play.Laser = play.levelCreator->laserLevelModeTransform;
 }
 
 void wireModeSwitch(Movement2& play, Mode2LevelMenager& sequence) {
