@@ -25,6 +25,20 @@ std::vector<ObjectKind> kindsOf(const LevelDescription& level) {
     return kinds;
 }
 
+/// Every side whole but the one under the red wall, which is cut around it.
+void expectSidesAroundTheRedWall() {
+    const levelCreator& editor = *levelCreator::instance;
+    const WallSpan exit = LevelFrame::spanOf(*editor.redWall);
+    const ExitSide under = sideAtAngle(exit.angle);
+    const auto [near, far] = cutClassicSide(exit);
+    for (const ExitSide side : {ExitSide::Left, ExitSide::Right, ExitSide::Bottom, ExitSide::Top}) {
+        EXPECT_THAT(editor.Walls[static_cast<int>(side)], isNear(side == under ? near : classicSide(side)))
+            << "side " << static_cast<int>(side);
+    }
+    EXPECT_THAT(editor.Walls[LevelFrame::spareWallIndex], isNear(far));
+    EXPECT_EQ(editor.selectedWall, editor.Walls[static_cast<int>(under)]);
+}
+
 TEST_F(Editing, AWallIsAsItWasLeftAfterARestart) {
     newLevel();
     add(Wall);
@@ -501,6 +515,59 @@ TEST_F(Editing, AnOutlineThatShuttlesBetweenTwoPointsOpens) {
     open({.frame = shuttle});
     EXPECT_EQ(editor().points.size(), shuttle.size());
     EXPECT_LE(editor().trianglesHolder->childCount(), mostCorners);
+}
+
+TEST_F(Editing, OnlyTheSideUnderTheRedWallIsCutThroughFrameVisitsAndTheirUndo) {
+    open({.exit = {.side = ExitSide::Top, .position = 0.5f}});
+    expectSidesAroundTheRedWall();
+    tap("frameEditorBtn");
+    for (const Vec2 corner : {Vec2(-1, -3), Vec2(1, -3), Vec2(1, 3)}) tap(at(corner));
+    tap("frameDone");
+    undo();
+    EXPECT_EQ(saved().exit.side, ExitSide::Top);
+    expectSidesAroundTheRedWall();
+    tap(at({-2, 1}));
+    expectSidesAroundTheRedWall();
+
+    // A point taken back again still makes a change: the plain frame.
+    tap("frameEditorBtn");
+    tap(at({0, 0}));
+    tap("frameUndo");
+    tap("frameDone");
+    EXPECT_EQ(saved().exit.side, ExitSide::Right);
+    expectSidesAroundTheRedWall();
+    undo();
+    EXPECT_EQ(saved().exit.side, ExitSide::Left);
+    expectSidesAroundTheRedWall();
+}
+
+TEST_F(Editing, ACustomFrameEmptiedAndBroughtBackHidesOnlyTheSegmentUnderTheRedWall) {
+    open({.exit = {.position = 0.5f, .halfLength = 0.6f, .segment = 1}, .frame = {{-2, -4}, {2, -4}, {2, 4}, {-2, 4}}});
+    const auto expectHiddenSegment = [](int under) {
+        for (int i = 0; i < std::ssize(editor().prefabWalls); ++i) {
+            EXPECT_EQ(editor().prefabWalls[i]->get<Sprite>()->isEnabled(), i != under) << i;
+        }
+        EXPECT_TRUE(editor().helperWallsL->isActive());
+    };
+    tap("frameEditorBtn");
+    for (int i = 0; i < 4; ++i) tap("frameUndo");
+    tap("frameDone");
+    expectSidesAroundTheRedWall();
+    undo();
+    EXPECT_EQ(saved().exit.segment, 1);
+    expectHiddenSegment(1);
+
+    dragInLevel({2, 0}, {0, 4});
+    EXPECT_EQ(saved().exit.segment, 2);
+    expectHiddenSegment(2);
+    undo();
+    expectHiddenSegment(1);
+    tap("frameEditorBtn");
+    tap(at({0, 0}));
+    tap("frameDone");
+    expectHiddenSegment(1);
+    undo();
+    expectHiddenSegment(1);
 }
 
 } // namespace

@@ -203,5 +203,57 @@ TEST_F(LevelCreatorTest, ScalingTheBallHolderKeepsTheBallsSize) {
     }
 }
 
+/// The classic sides whole but the one under the red wall, or the custom segments but the one under it.
+void expectFrameAroundExit(const LevelFrame& frame, bool custom) {
+    const WallSpan exit = LevelFrame::spanOf(*frame.redWall);
+    EXPECT_EQ(frame.classicWallsHolder->isActive(), !custom);
+    if (custom) {
+        int hidden = 0;
+        for (const Ref<Object>& segment : frame.prefabWalls) hidden += segment->isActive() ? 0 : 1;
+        EXPECT_EQ(hidden, 1);
+        EXPECT_FALSE(frame.selectedWall->isActive());
+        EXPECT_TRUE(frame.helperWallL->isActive());
+        EXPECT_EQ(frame.prefabWallsHolder->childCount(), static_cast<int>(frame.prefabWalls.size()));
+        return;
+    }
+    EXPECT_FALSE(frame.helperWallL->isActive());
+    EXPECT_EQ(frame.prefabWallsHolder->childCount(), 0);
+    EXPECT_EQ(frame.trianglesHolder->childCount(), 0);
+    const ExitSide under = sideAtAngle(exit.angle);
+    const auto [near, far] = cutClassicSide(exit);
+    for (const ExitSide side : {ExitSide::Left, ExitSide::Right, ExitSide::Bottom, ExitSide::Top}) {
+        const Ref<Object> wall = frame.walls[static_cast<int>(side)];
+        EXPECT_THAT(wall, isNear(side == under ? near : classicSide(side))) << "side " << static_cast<int>(side);
+    }
+    EXPECT_THAT(frame.walls[LevelFrame::spareWallIndex], isNear(far));
+    EXPECT_EQ(frame.laser->localScale().x, 1);
+}
+
+TEST_F(LevelCreatorTest, EachSetAndSlotKeepsNothingOfTheFrameItHeldBefore) {
+    const LevelDescription custom{.bounces = 2,
+                                  .exit = {.position = 0.5f, .halfLength = 0.6f, .segment = 1},
+                                  .frame = {{-2, -4}, {2, -4}, {2, 4}, {-2, 4}},
+                                  .zoomIndex = 33};
+    const LevelDescription top{.bounces = 1, .exit = {.side = ExitSide::Top, .position = 0.5f}};
+    const LevelDescription left{.bounces = 1, .exit = {.side = ExitSide::Left, .position = -1.5f}, .zoomIndex = 27};
+    const auto mini = miniature();
+    for (const auto& level : {custom, top, custom, left, top}) {
+        const std::string code = *encode(level);
+        // As play leaves a barrier that has opened.
+        for (const LevelFrame& frame : {creator().realFrame(), creator().frameOf(*creator().userLevels[1]),
+                                        creator().levelModeFrame(), creator().frameOf(*mini)}) {
+            frame.laser->setLocalScale(Vec3(0));
+        }
+        ASSERT_TRUE(creator().readCode(code));
+        expectFrameAroundExit(creator().realFrame(), level.hasCustomFrame());
+        ASSERT_TRUE(creator().readCode(code, 1));
+        expectFrameAroundExit(creator().frameOf(*creator().userLevels[1]), level.hasCustomFrame());
+        ASSERT_TRUE(creator().readLevelLevelMode(0, code, true, 0, 1));
+        expectFrameAroundExit(creator().levelModeFrame(), level.hasCustomFrame());
+        ASSERT_TRUE(creator().readCodeJustSprites(code, *mini));
+        expectFrameAroundExit(creator().frameOf(*mini), level.hasCustomFrame());
+    }
+}
+
 } // namespace
 } // namespace pinvale
