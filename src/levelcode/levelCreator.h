@@ -179,8 +179,10 @@ public:
     void resetWalls();
     /// The edited level's classic walls, exit and ball holder, back to their start.
     void resetCreativeWalls();
-    /// And the exit back on the right side, where a new level has it.
+    /// And the exit back on the whole right side, where a new level has it; opening a level cuts the side it lies on.
     void fullResetCreativeWalls();
+    /// The plain frame, with the right side cut around the exit.
+    void wallsBackToNormal();
 
     /// Put the edited level's red wall on a classic side, or on a custom segment `redPosition` from its middle, and
     /// cut the wall under it. A side or segment that is not there changes nothing.

@@ -137,7 +137,14 @@ void levelCreator::resetCreativeWalls() {
 
 void levelCreator::fullResetCreativeWalls() {
     resetCreativeWalls();
-    setRedlWall(Vec2(StartLaserPos), StartLaserScale.x, static_cast<int>(ExitSide::Right));
+    selectedWall = Walls[static_cast<int>(ExitSide::Right)];
+    rememberWallUnderRed(*selectedWall);
+    redWall->setLocalAngle(classicSide(ExitSide::Right).angle);
+}
+
+void levelCreator::wallsBackToNormal() {
+    fullResetCreativeWalls();
+    editorFrame().setWalls();
 }
 
 void levelCreator::setRedlWall(Vec2 redPosition, float redScale, int side) {

@@ -71,7 +71,7 @@ void levelCreator::setWallsFrame() {
     if (custom) {
         placeExit(redFlexiblePlaced ? preFrame_.exit : placeRed(frameWalls()));
     } else if (frameChanged) {
-        fullResetCreativeWalls();
+        wallsBackToNormal();
     }
 }
 
