@@ -167,6 +167,7 @@ private:
     Sequence GoToDailyReward(int pin, bool restored);
     void showBoard(bool shown);
     void payClassicPrize(int factor);
+    void closeClassicPrizePanel();
 
     Phase phase_ = Phase::InField;
     float timeRemaining = 0; ///< Of leaving, or of the pause after it.

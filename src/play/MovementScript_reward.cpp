@@ -84,10 +84,11 @@ void MovementScript::ClaimClassicPrize() {
     payClassicPrize(1);
 }
 
-// The pin is already pulled, so the panel stays until the prize is paid one way or the other.
+// Choosing the ad gives up the single prize: the panel goes at once, and only a completed ad pays.
 void MovementScript::DoubleClassicPrize() {
     SoundMaker::instance->playClickSound();
     AdMenager::instance->showRewardedAdFor("doubleClassic", [this] { payClassicPrize(2); });
+    closeClassicPrizePanel();
 }
 
 void MovementScript::payClassicPrize(int factor) {
@@ -95,6 +96,10 @@ void MovementScript::payClassicPrize(int factor) {
     CurrencyManager::Instance->ClaimPrize(factor * std::exchange(classicPrize, 0), counterText->object(), true, false,
                                           false, classicPrizeXP, "");
     SoundMaker::instance->playClickSound();
+    closeClassicPrizePanel();
+}
+
+void MovementScript::closeClassicPrizePanel() {
     classicPrizePanel->hide();
     BallLouncher::gameFocus = true;
 }

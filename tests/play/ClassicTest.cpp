@@ -165,15 +165,17 @@ TEST_F(ClassicTest, ATypedRoomPullsNoPinAndABadCodeChangesNothing) {
     EXPECT_EQ(classic().rewardManager->mask, 0);
 }
 
-TEST_F(ClassicTest, AScorePullsItsPinOnceADayAndAnUnfinishedAdLosesNoPrize) {
+TEST_F(ClassicTest, AScorePullsItsPinOnceADayAndAnUnfinishedAdPaysNothing) {
     startRun();
     const int before = coins();
     hitTheClosedExit();
     tapWhenShown("doublePinPrize", 20);
+    EXPECT_FALSE(classic().classicPrizePanel->isActive());
     tapWhenShown("closeAd");
-    tapWhenShown("claimPinPrize");
     wait(3);
-    EXPECT_EQ(coins(), before + classic().rewardManager->rewards[0]);
+    EXPECT_FALSE(canTap("claimPinPrize"));
+    EXPECT_TRUE(canTap("copyRoomCode"));
+    EXPECT_EQ(coins(), before);
 
     hitTheClosedExit();
     until("Score: 0");
