@@ -204,6 +204,7 @@ private:
 
     void openRecords();
     void migrateOldUnlocks();
+    void grantProgressItems();
     void CheckLocalAndUpload(bool upload);
 
     void bindButtons();

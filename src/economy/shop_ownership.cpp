@@ -35,6 +35,7 @@ shop::shop()
 void shop::openRecords() {
     records_.loadLocal();
     if (prefs().getInt(migratedKey) == 0) migrateOldUnlocks();
+    grantProgressItems();
 
     skins.front()->unlockSkin(true);
     for (const Ref<SkinInterface>& item : joinItems(skins, backgrounds, skinsSwingingBall)) {
@@ -59,6 +60,20 @@ void shop::migrateOldUnlocks() {
         if (won) unlockSkin(skinID, true);
     }
     prefs().setFlag(migratedKey, true);
+}
+
+// Start-up stores these flags when the player's progress earns them; each flag stands for owning its item.
+void shop::grantProgressItems() {
+    const std::pair<const char*, const char*> flagged[] = {
+        {"Candy Ball", "CandyBall"},
+        {"Ornaments", "Ornaments"},
+        {"Solved It Ball", "SolvedItBall"},
+        {"Spider", "Spider"},
+    };
+    for (const auto& [flag, itemID] : flagged) {
+        if (!prefs().getFlag(flag)) continue;
+        if (const Ref<SkinInterface> item = findItem(allItems(), itemID)) item->unlockSkin(true);
+    }
 }
 
 std::shared_ptr<ShopPurchaseData> shop::GetSPD(const std::string& itemID) const {

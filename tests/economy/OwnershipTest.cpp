@@ -5,6 +5,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/ShopFixture.h"
 #include "platform/storage/DataFolder.h"
+#include "play/LevelProgress.h"
 
 namespace pinvale::test {
 namespace {
@@ -123,6 +124,23 @@ TEST_F(OwnershipTest, OldFlagsMigrateOnceWithoutLosingTheDeviceJournal) {
     boot([] { prefs().setInt("Fire Ball", 1); });
     for (const char* itemID : {"Melon", "HotBall", "CrackedBall"}) EXPECT_TRUE(owns(itemID)) << itemID;
     for (const char* itemID : {"8Ball", "FireBall"}) EXPECT_FALSE(owns(itemID)) << itemID;
+}
+
+TEST_F(OwnershipTest, SeasonalAndBuiltInProgressGrantTheirItemsFree) {
+    const auto solve = [](int count, std::string_view suffix) {
+        for (int index = 0; index < count; ++index) setLevelSolved(index, suffix, true);
+    };
+    boot([&] { solve(20, christmasSuffix); });
+    for (const char* itemID : {"CandyBall", "Ornaments"}) {
+        ASSERT_TRUE(owns(itemID)) << itemID;
+        EXPECT_EQ(store().GetSPD(itemID)->price, 0) << itemID;
+        EXPECT_TRUE(item(itemID).unlocked) << itemID;
+    }
+    EXPECT_FALSE(owns("SolvedItBall"));
+    EXPECT_FALSE(store().skinUnlockedPanel->isActive());
+
+    boot([&] { solve(300, {}); });
+    EXPECT_TRUE(owns("SolvedItBall"));
 }
 
 TEST_F(OwnershipTest, SelectionsThatAreUnownedOrUnknownFallBackToTheDefaults) {
