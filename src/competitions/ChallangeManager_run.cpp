@@ -69,12 +69,15 @@ void ChallangeManager::OpenRoomPanel() {
     roomPanel->setActive(privateMatch);
 }
 
+// The fee waits for the room's answer, whatever it is; only a written early start moves the start.
 void ChallangeManager::announceEarlyStart() {
     const double delay = secondsBetween(settings_.written, deviceClock().now()) + membersCheckRefreshRate;
-    SubstractCurrencies();
-    onlineService().updateSharedGroup(
-        currentRoomID, {{earlyStartKey, formatShortest(delay)}},
-        whileInRoom([this, delay] { startTime = std::min(startTime, addSeconds(settings_.written, delay)); }), {});
+    onlineService().updateSharedGroup(currentRoomID, {{earlyStartKey, formatShortest(delay)}},
+                                      whileInRoom([this, delay] {
+                                          SubstractCurrencies();
+                                          startTime = std::min(startTime, addSeconds(settings_.written, delay));
+                                      }),
+                                      whileInRoom([this](const online::Error&) { SubstractCurrencies(); }));
 }
 
 void ChallangeManager::SubstractCurrencies() {

@@ -150,6 +150,29 @@ TEST_F(RoomsTest, AHostLeftAloneGetsBackOnlyAFeeThatWasTaken) {
     }
 }
 
+TEST_F(RoomsTest, JoiningAFullRoomPaysOnceTheEarlyStartIsAnswered) {
+    using Kind = online::Fault::Kind;
+    for (const Kind answer : {Kind::Delay, Kind::Fail}) {
+        room = roomIdOf(bob.playerId, answer == Kind::Delay ? "1" : "2");
+        rival->createSharedGroup(room, {}, fail);
+        rival->updateSharedGroup(
+            room, RoomSettings{.maxPlayers = 2, .amount = fee, .levelTimeLimit = timeLimit}.toData(), {}, fail);
+        awaitRival();
+        const int paidBefore = onlineService().callCount("subtractCurrency");
+        onlineService().injectFault("updateSharedGroup", {.kind = answer, .times = 1, .frames = 30});
+        tap("privateRooms");
+        ChallangeManager::Instance->JoinRoom(room);
+        until([] { return ChallangeManager::Instance->roomStatus == RoomStatus::WaitingForStart; });
+        EXPECT_EQ(onlineService().callCount("subtractCurrency"), paidBefore);
+        wait(1);
+        EXPECT_EQ(onlineService().callCount("subtractCurrency"), paidBefore + 1);
+        EXPECT_EQ(coins(), purse - fee * (paidBefore + 1));
+        ChallangeManager::Instance->QuitGame();
+        ChallangeManager::Instance->BackFromPrivate();
+        wait(1);
+    }
+}
+
 TEST_F(RoomsTest, AMatchWhoseHostNeverMakesTheRoomReturnsToTheSearch) {
     rival->createTicket({bob.entity, {.roomIndex = 1, .nickname = "Bob"}, "Low"}, {}, fail);
     awaitRival();
