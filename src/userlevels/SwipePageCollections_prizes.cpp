@@ -100,7 +100,7 @@ void SwipePageCollections::OnLevelSolved() {
 
     const Prize prize{prizeOf(*level), level->displayProperty.levelObjects, !isBonusSettled(*currentCollection())};
     const bool completes = onLastOfCollection() && prize.addsToBonus;
-    const bool offered = !completes && countSolveForOffer() && unpaid;
+    const bool offered = !completes && countSolveForOffer();
     if (offered) {
         offerMultiply(prize);
     } else if (unpaid) {

@@ -271,26 +271,26 @@ TEST_F(CollectionPlay, AfterTheFreeSkipsASkipTakesAnAd) {
     EXPECT_EQ(prefs().getInt("skips"), 0);
 }
 
-TEST_F(CollectionPlay, TheMultiplyOfferHoldsThePrizeBackAndSparesLevelsPaidInAFeed) {
+TEST_F(CollectionPlay, TheMultiplyOfferHoldsThePrizeBackAndComesFromTheCounterAlone) {
     bootWith({{"A", 4}});
-    offerEvery(1);
+    offerEvery(2);
     const int before = coins();
     tap("play");
     solveLevel();
-    wait(5);
-    EXPECT_TRUE(sees("Keep 20"));
-    EXPECT_EQ(coins(), before);
-    tap("keep");
     awaitLevel(2);
+    wait(3);
+    EXPECT_EQ(coins() - before, prize);
 
+    // Paid earlier in a feed: nothing is paid now, yet the solve counts and brings the offer.
     addSolvedRecord("A2", 7, false);
     solveLevel();
-    EXPECT_FALSE(page().multiplyPopup->isActive());
-    awaitLevel(3);
-    wait(3);
+    wait(5);
+    EXPECT_TRUE(sees("Keep 20"));
     EXPECT_EQ(coins() - before, prize);
     EXPECT_TRUE(recordOf("A2")->fromCollection);
     EXPECT_EQ(recordOf("A2")->collected, prize);
+    tap("keep");
+    awaitLevel(3);
 }
 
 TEST_F(CollectionPlay, AStakeIsPlayedInTheClassicModeAndPlayGoesOnAfterwards) {
