@@ -36,19 +36,24 @@ void CollectionUI::showProgress() {
     progressBar->fillAmount = progressShare(done, total);
 }
 
+// The player is in the collections once the card opens them or starts their fetch, whatever the fetch brings.
 void CollectionUI::openLevelSelectionPanel() {
-    if (!levelCollection->levels.empty()) return open(levelCollection, collectionIndex);
+    if (!levelCollection->levels.empty()) {
+        open(levelCollection, collectionIndex);
+        return GameStateManager::Instance->OnCollectionsPlay();
+    }
 
     const auto onLoaded = [this, collection = levelCollection, index = collectionIndex] {
         const std::string key = progressKey(*collection);
         if (prefs().getInt(key) >= collection->levelCount()) prefs().setInt(key, collection->levelCount() - 1);
         if (isLive()) open(collection, index);
     };
-    collectionsManager::Instance->fetchLevels(levelCollection, onLoaded, collectionsManager::OnFailure::Silent);
+    if (collectionsManager::Instance->fetchLevels(levelCollection, onLoaded, collectionsManager::OnFailure::Silent)) {
+        GameStateManager::Instance->OnCollectionsPlay();
+    }
 }
 
 void CollectionUI::open(std::shared_ptr<LevelCollection> collection, int index) {
-    GameStateManager::Instance->OnCollectionsPlay();
     SwipePageCollections::Instance->openCollectionLevels(collection, index, false, SwipePageCollections::resume);
 }
 

@@ -1,5 +1,6 @@
 #include "backend/BackEndManager.h"
 #include "competitions/leaderboardsManager.h"
+#include "shell/GameStateManager.h"
 #include "userlevels/CollectionGame.h"
 #include "userlevels/CollectionUI.h"
 #include "userlevels/GridTile.h"
@@ -98,6 +99,17 @@ TEST_F(CollectionChoice, OnlyACuratorSeesTheToolsAndTheyWork) {
     until("Level 1");
     EXPECT_EQ(rowOf("Own")->collection->levelCount(), 1);
     EXPECT_FALSE(canTap("updateCollection") || canTap("deleteCollectionLevel"));
+}
+
+TEST_F(CollectionChoice, TheCardEntersTheCollectionsAsSoonAsItsFetchStarts) {
+    bootWithOnline({{"Empty", 0, 1999}});
+    for (const auto& collection : sequence().levelCollections) {
+        if (collection->name == "Empty") sequence().collectionUI->SetLevelCollection(collection);
+    }
+    tap("play");
+    EXPECT_EQ(GameStateManager::Instance->gameStateString, "collections");
+    EXPECT_EQ(takeMessage(), "no levels");
+    EXPECT_FALSE(page().onSwipePage);
 }
 
 TEST_F(CollectionChoice, TheGridStaysWhenATileBringsNoLevels) {
