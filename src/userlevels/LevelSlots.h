@@ -35,6 +35,8 @@ public:
 
     /// Builds `level` into a slot and leaves that hidden. An unreadable code gives an empty level.
     void build(int place, std::shared_ptr<BackEnd::UGCLevel> level);
+    /// Puts a slot's level where the slot stands, one screen apart, whatever it holds.
+    void placeRoot(int place);
     /// Hands the current slot to the play controller and shows it; hides the ball if it holds a placeholder.
     void playCurrent();
     /// After a slide: `direction` is +1 when the next slot becomes the current one, and -1 for the previous.
@@ -55,9 +57,6 @@ public:
     void placeCamera(float offset);
     /// Puts each card over its level.
     void placeCards();
-
-private:
-    void placeRoot(int place);
 };
 
 } // namespace pinvale

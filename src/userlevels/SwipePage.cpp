@@ -70,7 +70,14 @@ void SwipePage::onFrame() {
 
 void SwipePage::positionSwipeContent() {
     Movement2::instance->Restart();
-    for (const int place : {LevelSlots::Previous, LevelSlots::Current, LevelSlots::Next}) buildSlot(place);
+    for (const int place : {LevelSlots::Previous, LevelSlots::Current, LevelSlots::Next}) {
+        // Past the last entry a slot keeps the level it holds; one that has held none takes the placeholder.
+        if (list->currentCode + place - LevelSlots::Current < list->size() || !LevelSlots::at(place).level) {
+            buildSlot(place);
+        } else {
+            slots().placeRoot(place);
+        }
+    }
     stopMoving();
     slots().setContentShown(true);
     slots().playCurrent();

@@ -293,6 +293,23 @@ TEST_F(CollectionPlay, TheMultiplyOfferHoldsThePrizeBackAndComesFromTheCounterAl
     awaitLevel(3);
 }
 
+TEST_F(CollectionPlay, LaidOutAtTheLastLevelTheNextSlotKeepsWhatItHeld) {
+    bootWith({{"A", 2}});
+    tap("play");
+    solveLevel();
+    awaitLevel(2);
+    userLevel& next = LevelSlots::at(LevelSlots::Next);
+    const auto held = std::make_shared<BackEnd::UGCLevel>(*page().currentLevel());
+    LevelSlots::instance->build(LevelSlots::Next, held);
+    const auto setting = next.levelsSetting;
+
+    page().positionSwipeContent();
+    EXPECT_EQ(next.level, held);
+    EXPECT_EQ(next.levelsSetting, setting);
+    EXPECT_NE(next.code, placeholderLevelCode());
+    EXPECT_EQ(page().GetCurrentLevelIndex(), 2);
+}
+
 TEST_F(CollectionPlay, AStakeIsPlayedInTheClassicModeAndPlayGoesOnAfterwards) {
     bootWith({{"A", 2}, {"B", 2}});
     offerEvery(1);
