@@ -126,12 +126,20 @@ int SpinningWheel::sectorAt(float angle, int sectorCount) {
 void SpinningWheel::TryOpenWheel() {
     if (!valid) return;
     const TimePoint today = startOfDay(BackEnd::UGCManager::Instance->backendTime);
-    const auto played = parseDate(BackEnd::loginManager::instance->userProfileData.value(playedKey), DateForm::Day);
-    if (played && today <= *played) return;
+    if (const auto played = lastPlayedDay(); played && today <= *played) return;
 
     // The day is stored first, so that quitting after a poor spin earns no other.
-    BackEnd::BackEndManager::instance->SetUserData({{playedKey, formatDate(today, DateForm::Day)}},
-                                                   [this] { showPanel(); });
+    BackEnd::BackEndManager::instance->SetUserData({{playedKey, formatDate(today, DateForm::Day)}}, [this, today] {
+        openedOn_ = today;
+        showPanel();
+    });
+}
+
+std::optional<TimePoint> SpinningWheel::lastPlayedDay() const {
+    // The player data read at sign-in does not see the day that this run stored.
+    const auto stored = parseDate(BackEnd::loginManager::instance->userProfileData.value(playedKey), DateForm::Day);
+    if (!stored || !openedOn_) return stored ? stored : openedOn_;
+    return std::max(*stored, *openedOn_);
 }
 
 void SpinningWheel::OpenWheel() {

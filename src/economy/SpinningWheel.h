@@ -58,6 +58,8 @@ public:
 
 private:
     void showPanel();
+    /// The last server day on which the daily wheel opened, as far as this run knows.
+    std::optional<TimePoint> lastPlayedDay() const;
     Sequence spin(float startAngle, float targetAngle);
     void land(int sector);
     void showResult(bool shown);
@@ -77,6 +79,7 @@ private:
     float rewardTimer = 0;
     float congratsTimer = 0;
     SequenceId blinking_{};
+    std::optional<TimePoint> openedOn_; ///< The server day on which this run opened the daily wheel.
 };
 
 } // namespace pinvale
