@@ -1,7 +1,12 @@
 #include "backend/BackEndManager.h"
 #include "backend/UGCManager.h"
+#include "economy/ClassicRewardManager.h"
+#include "play/LevelMenager.h"
+#include "play/MovementScript.h"
 #include "play/tutorial/TutorialMovement.h"
+#include "shell/GameModeChanger.h"
 #include "support/PlayTest.h"
+#include "userlevels/SwipePageCollections.h"
 
 namespace pinvale::test {
 namespace {
@@ -9,6 +14,22 @@ namespace {
 /// What a new player meets in the first hour, from the start screen on.
 class NewPlayer : public PlayTest {
 protected:
+    static MovementScript& classic() { return *MovementScript::instance; }
+
+    Vec2 placeOf(std::string_view control) const {
+        for (const drive::ControlInfo& info : controls()) {
+            if (info.name == control) return info.position;
+        }
+        throw std::runtime_error(fmt::format("no control {}", control));
+    }
+
+    /// Fails the classic room in play by sending the ball into its closed exit.
+    void loseRoom() {
+        const ClassicRoom& room = classic().LevelScript->room();
+        const Vec2 ball = room.ballPosition();
+        drag(onScreen(ball), onScreen(ball - 0.5f * normalized(room.exit().center() - ball)), 0.1f);
+    }
+
     static bool seesDailyWheel() { return BackEnd::BackEndManager::instance->spinningWheel->wheelPanel->isLive(); }
 
     /// Reads the tutorial's pages, solves its room and leaves through the loading screen to the start screen.
@@ -43,6 +64,67 @@ TEST_F(NewPlayer, TheDailyWheelOpensOnceAServerDayWhateverLeadsBackToTheStart) {
     BackEnd::UGCManager::Instance->getBackendTime({}, {});
     playTutorial();
     EXPECT_TRUE(seesDailyWheel());
+}
+
+TEST_F(NewPlayer, ATapMeantForReviveNeverTakesTheActionThatReplacesIt) {
+    struct Room {
+        const char* name;
+        std::function<void()> start;
+        const char* revive;
+        std::function<float()> offerLeft; ///< The share of the offer's time.
+        const char* next;                 ///< What replaces the offer.
+    };
+    const std::vector<Room> rooms{
+        {"classic",
+         [this] {
+             tap("classic");
+             tap("playClassic");
+             classic().LevelScript->startSolver(); // A revive is offered from the second room on.
+             until([] { return classic().RequestedBounce == 2; }, 30);
+         },
+         "revive", [] { return classic().reviveImage->fillAmount; }, "playAgain"},
+        {"double or nothing",
+         [] {
+             GameModeChanger::instance->ChangeGameMode(GameModeChanger::classicMode);
+             classic().prizeMode = true;
+             classic().prize = 10;
+             classic().PlayGame();
+         },
+         "revive", [] { return classic().reviveImage->fillAmount; }, "leaveStake"},
+        {"multiply",
+         [this] {
+             tapWhenShown("play"); // A multiply room is offered from a collection, and leads back to it.
+             until("Level 1");
+             SwipePageCollections::Instance->playMultiplyLevel(2, 3, 30);
+         },
+         "reviveMultiply", [] { return classic().multiplyReviveFill->fillAmount; }, "leaveMultiply"},
+    };
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.name);
+        boot();
+        room.start();
+        classic().rewardManager->SetPins(~0); // No pin of the day takes over from the offer.
+        frames(10);
+        loseRoom();
+        until([&] { return canTap(room.revive); }, 3);
+        const Vec2 revive = placeOf(room.revive);
+        comesTrue([&] { return room.offerLeft() < 0.01f; });
+
+        press(revive); // In the offer's last moment, and lifted after it has gone.
+        frames(10);
+        release();
+        wait(0.3f);
+        EXPECT_FALSE(canTap(room.next)) << "in the first moments of what replaced the offer";
+        tap(revive);
+        wait(1);
+        if (!canTap(room.next)) {
+            ADD_FAILURE() << "a tap where Revive stood took the action of what replaced it";
+            continue;
+        }
+        tap(room.next);
+        frames();
+        EXPECT_FALSE(canTap(room.next));
+    }
 }
 
 } // namespace

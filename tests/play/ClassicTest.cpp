@@ -88,7 +88,7 @@ TEST_F(ClassicTest, RoomsFollowOneAnotherUntilAFailAndTheSolverShowsTheWay) {
     EXPECT_TRUE(sees("Score: 3"));
     EXPECT_EQ(prefs().getInt("HighScore"), 3);
 
-    tap("showSolution");
+    tapWhenShown("showSolution");
     until([&] { return canTap("replaySolution"); }, 30);
     EXPECT_EQ(classic().Bounces, 4);
     tap("playAgain");

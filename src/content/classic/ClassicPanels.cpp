@@ -5,6 +5,7 @@
 #include "play/MovementScript.h"
 #include "play/multiplyPanel.h"
 #include "shell/GameModeChanger.h"
+#include "shell/TapGrace.h"
 
 namespace pinvale::content {
 namespace {
@@ -33,6 +34,7 @@ void buildGamePanel(const Ui& hud, MovementScript& classic) {
 void buildRestartPanel(const Ui& ui, MovementScript& classic) {
     const auto card = ui.dialog("classicResult", "");
     classic.RestartPanel = card.root();
+    classic.RestartPanel->add<TapGrace>(); // It follows the revive offer, whose button stood where "Play again" does.
     card.emblem("repeat", theme::sky);
     classic.ScoreTextR = card.hero("", "score");
 
@@ -92,6 +94,7 @@ void buildDoubleOrNothing(const Ui& hud, const Ui& dialogs, MovementScript& clas
 
     const auto lost = dialogs.dialog("stakeLost", "Nothing this time");
     classic.prizeLosePanel = lost.root();
+    classic.prizeLosePanel->add<TapGrace>(); // It follows the revive offer, as "Continue" takes the place of "Revive".
     lost.emblem("close", theme::coral);
     lost.caption("The stake is gone");
     onTap(lost.primary("leaveStake", "Continue"), [&classic] {
@@ -132,6 +135,8 @@ void buildMultiplyResults(const Ui& dialogs, MovementScript& classic) {
     classic.multiplyReviveButton = offer.root();
     classic.multiplyReviveFill = addReviveRing(offer);
     onTap(offer.primary("reviveMultiply", "Revive", "video"), [&classic] { classic.askForRevive(); });
+    // As the offer runs out, the way back moves up into its place.
+    lost.root()->add<TapGrace>()->replaced = offer.root();
     classic.multiplyBackText = onTap(lost.secondary("leaveMultiply", "CONTINUE"), [&classic] {
                                    classic.prize = 0;
                                    classic.GoBackToCollectionMultiply();
