@@ -6,7 +6,7 @@ namespace pinvale {
 
 void TapGrace::onEnable() {
     replacedWasLive_ = replaced && replaced->isLive();
-    holdBack();
+    if (onAppearing) holdBack();
 }
 
 void TapGrace::onFrame() {

@@ -10,7 +10,8 @@ namespace pinvale {
 class TapGrace : public Component {
 public:
     float graceSeconds = 0.8f;
-    Ref<Object> replaced; ///< Optional: something in the panel whose leaving moves other controls into its place.
+    Ref<Object> replaced;    ///< Optional: something in the panel whose leaving moves other controls into its place.
+    bool onAppearing = true; ///< False holds them back only as `replaced` goes.
 
     void onEnable() override;
     void onFrame() override;

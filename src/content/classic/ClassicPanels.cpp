@@ -136,7 +136,9 @@ void buildMultiplyResults(const Ui& dialogs, MovementScript& classic) {
     classic.multiplyReviveFill = addReviveRing(offer);
     onTap(offer.primary("reviveMultiply", "Revive", "video"), [&classic] { classic.askForRevive(); });
     // As the offer runs out, the way back moves up into its place.
-    lost.root()->add<TapGrace>()->replaced = offer.root();
+    TapGrace& grace = *lost.root()->add<TapGrace>();
+    grace.replaced = offer.root();
+    grace.onAppearing = false; // It opens on the offer itself.
     classic.multiplyBackText = onTap(lost.secondary("leaveMultiply", "CONTINUE"), [&classic] {
                                    classic.prize = 0;
                                    classic.GoBackToCollectionMultiply();
