@@ -1,6 +1,7 @@
 #include "backend/BackEndManager.h"
 #include "backend/UGCManager.h"
 #include "economy/ClassicRewardManager.h"
+#include "economy/CurrencyManager.h"
 #include "play/LevelMenager.h"
 #include "play/MovementScript.h"
 #include "play/tutorial/TutorialMovement.h"
@@ -125,6 +126,24 @@ TEST_F(NewPlayer, ATapMeantForReviveNeverTakesTheActionThatReplacesIt) {
         frames();
         EXPECT_FALSE(canTap(room.next));
     }
+}
+
+TEST_F(NewPlayer, TheCollectionBonusBarCoversNeitherTheFieldNorTheTopBar) {
+    boot();
+    tapWhenShown("play");
+    until("Level 1");
+    solve();
+    until([] { return CurrencyManager::Instance->bonusCanvas->alpha >= 1; });
+    // In logical pixels from the bottom left, as the screen lays them out.
+    const auto boundsOf = [](std::string_view name) {
+        const Ref<Object> object = find(name);
+        const Vec2 half = object->get<Element>()->size / 2.0f;
+        return Rect{Vec2(object->position()) - half, Vec2(object->position()) + half};
+    };
+    const Rect bar = boundsOf("bonusBar");
+    const float fieldLeft = Driver::onScreen({-2, 0}).x;
+    EXPECT_LT(bar.max.x, fieldLeft);
+    EXPECT_LT(bar.max.y, boundsOf("home").min.y);
 }
 
 } // namespace

@@ -14,18 +14,25 @@ Ref<Object> makeFlyingCoin() {
     return flier;
 }
 
-// It takes the place of the home button and the level's name.
+// It stands upright in the rail left of the field, so that it hides neither the field nor the top bar.
 void addBonusBar(const Ui& layer, CurrencyManager& wallet) {
-    const Ui bar = layer.at(200, theme::topBarY).size(352, 64).spacing(12).listRow("bonusBar");
+    constexpr float railX = 42;
+    constexpr float upright = 90; // Degrees: the bar fills upwards and the name reads from the bottom.
+    constexpr float barLength = 150;
+    constexpr float nameLength = 170;
+    const Ui bar = layer.at(railX, 560).width(56).spacing(10).card("bonusBar");
     wallet.bonusCanvas = bar.root()->add<Group>();
     wallet.bonusCanvas->alpha = 0;
 
     wallet.bonusCoinTransform = bar.box("iconSlot", Vec2(32)).width(44).coinIcon()->object();
     wallet.bonusCoinTransform->setLocalScale(CurrencyManager::bonusIconScale);
-    const Ui middle = bar.width(196).spacing(4).column();
-    wallet.bonusPopupCollectionNameText = middle.height(22).caption("", "collectionName");
-    wallet.bonusCoinsFill = middle.tint(theme::gold).progressBar("bonusProgress");
-    wallet.bonusCoinsText = bar.grow().tint(theme::gold).text("", "bonus");
+    wallet.bonusCoinsText = bar.tint(theme::gold).text("", "bonus");
+    const Ui fillSlot = bar.box("fillSlot", {12, barLength});
+    wallet.bonusCoinsFill = fillSlot.width(barLength).tint(theme::gold).progressBar("bonusProgress");
+    wallet.bonusCoinsFill->object()->parent()->setLocalAngle(upright);
+    const Ui nameSlot = bar.box("nameSlot", {24, nameLength});
+    wallet.bonusPopupCollectionNameText = nameSlot.size(nameLength, 22).caption("", "collectionName");
+    wallet.bonusPopupCollectionNameText->object()->setLocalAngle(upright);
 }
 
 Ref<Text> addBalance(const Ui& row, Ui::Name name, Picture picture, Color tint, Ui::Words caption) {
