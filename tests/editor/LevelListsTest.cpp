@@ -47,6 +47,29 @@ TEST_F(LevelLists, RowsKeepTheirOrderThroughRenamingAndDeleting) {
     EXPECT_TRUE(levels[1].name == "Newest" && levels[1].code == easyCode(2));
 }
 
+TEST_F(LevelLists, NamesInEveryScriptAreDrawnInTheirOwnLetters) {
+    // Three letters each. The first are in no face at all, and so show the boxes that the others must not.
+    const std::vector<std::string> names{"\U0010FFFD\U0010FFFD\U0010FFFD", "さくら", "中文名", "한국어"};
+    SaveSystem::StoredLevels levels;
+    for (std::size_t i = 0; i < names.size(); ++i) levels.push_back({easyCode(static_cast<int>(i)), names[i]});
+    boot([&] { SaveSystem::SaveCodesCreative(levels); });
+    tapWhenShown("editor");
+    tapWhenShown("createLevels");
+    frames(2);
+
+    constexpr Pixels nameBand{280, 36};
+    const Bitmap screen = picture();
+    std::vector<Bitmap> drawn;
+    for (const drive::ControlInfo& control : controls()) {
+        if (control.name != "levelName") continue;
+        drawn.push_back(screen.part(Pixels(control.position) - nameBand / 2, nameBand));
+    }
+    ASSERT_EQ(drawn.size(), names.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i], drawn[j]) << names[i] << names[j];
+    }
+}
+
 TEST_F(LevelLists, ShortListsAndUnreadableCodesLoseNothing) {
     boot([] { saveList<std::string>(dataFolder().shared(), "levelCodesCreative.fun", {easyCode(0), "nonsense"}); });
     tapWhenShown("editor");

@@ -11,10 +11,16 @@
 namespace pinvale::fonts {
 namespace {
 
+struct FaceFile {
+    const char* path;
+    long index = 0; ///< Of the face within a collection.
+};
+
 constexpr std::array faceFiles{
-    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-    "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
-    "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
+    FaceFile{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+    FaceFile{"/usr/share/fonts/opentype/inter/Inter-Bold.otf"},
+    FaceFile{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"},
+    FaceFile{"/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"},
 };
 constexpr const char* iconNamesFile = "/usr/share/fonts-materialdesignicons-webfont/scss/_variables.scss";
 
@@ -27,12 +33,17 @@ class Typeface {
 public:
     explicit Typeface(Face face) {
         if (TTF_Init() != 0) sdl::fail("start the font library");
-        const char* const file = faceFiles[static_cast<std::size_t>(face)];
-        forMeasuring = TTF_OpenFont(file, measuringSize);
-        forDrawing = TTF_OpenFont(file, pointsPerInch);
-        if (!forMeasuring || !forDrawing) sdl::fail(fmt::format("open the font {}", file));
+        const FaceFile& file = faceFiles[static_cast<std::size_t>(face)];
+        forMeasuring = TTF_OpenFontIndex(file.path, measuringSize, file.index);
+        forDrawing = TTF_OpenFontIndex(file.path, pointsPerInch, file.index);
+        if (!forMeasuring || !forDrawing) sdl::fail(fmt::format("open the font {}", file.path));
         TTF_SetFontHinting(forMeasuring, TTF_HINTING_NONE);
         TTF_SetFontHinting(forDrawing, face == Face::Icons ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
+        if (face == Face::Scripts) {
+            // It has one weight; emboldened, it sits beside the bold Latin faces.
+            TTF_SetFontStyle(forMeasuring, TTF_STYLE_BOLD);
+            TTF_SetFontStyle(forDrawing, TTF_STYLE_BOLD);
+        }
     }
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
@@ -103,8 +114,10 @@ Glyph glyphFor(char32_t character) {
     if (const auto found = known.find(character); found != known.end()) return found->second;
 
     const char32_t shown = std::max(character, U' ');
-    const bool borrowed = !typeface(Face::Text).has(shown) && typeface(Face::Fallback).has(shown);
-    const Face face = borrowed ? Face::Fallback : Face::Text;
+    // A character that no face has is drawn as the text face's box.
+    constexpr std::array order{Face::Text, Face::Fallback, Face::Scripts};
+    const auto found = std::ranges::find_if(order, [&](Face face) { return typeface(face).has(shown); });
+    const Face face = found == order.end() ? Face::Text : *found;
     return known[character] = {face, shown, typeface(face).advance(shown)};
 }
 

@@ -5,10 +5,11 @@
 
 #include "platform/render/Bitmap.h"
 
-/// The three typefaces. Nothing here needs a window. Lengths are in ems.
+/// The typefaces. Nothing here needs a window. Lengths are in ems.
 namespace pinvale::fonts {
 
-enum class Face : std::uint8_t { Text, Fallback, Icons };
+/// `Scripts` covers Chinese, Japanese and Korean.
+enum class Face : std::uint8_t { Text, Fallback, Scripts, Icons };
 
 struct Glyph {
     Face face = Face::Text;
@@ -22,7 +23,7 @@ inline constexpr float capHeight = 0.7f;
 /// How far an icon's square reaches below the baseline.
 inline constexpr float iconDescent = 0.125f;
 
-/// From the text face, or from the fallback where that lacks the character.
+/// From the first face that has the character: text, fallback, scripts.
 Glyph glyphFor(char32_t character);
 std::optional<Glyph> iconNamed(std::string_view name);
 
