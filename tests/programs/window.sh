@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game on the X display, resizes it and agrees to the terms with the mouse; ends it once with SIGTERM
-# and once by closing its window, each time from another working folder.
+# and once by closing its window, each time from another working folder. Without a sound device it prints nothing.
 # Usage: xvfb-run window.sh FOLDER_OF_THE_PROGRAMS
 source "$(dirname "$0")/checks.sh"
 game=$1/pinvale
@@ -46,11 +46,13 @@ agreed() {
     xdotool windowsize "$window" 900 480 mousemove --window "$window" $x $y click 1
     grep -qs termsAndPolicy "$data"/services/embedded/preferences.json
 }
-start /
+# The machine's own sound library, which finds no device here and must not say so on the terminal.
+SDL_AUDIODRIVER=alsa start /
 eventually agreed
 refuses "another Pinvale" "$game" --data-dir "$data"
 kill -TERM $pid
 end
+[[ ! -s $scratch/log ]] || fail "the game printed: $(head -c 300 "$scratch/log")"
 
 start "$scratch"
 $desktop close "$window"

@@ -3,9 +3,12 @@
 #include "platform/audio/SoundClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/storage/FileDescriptor.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <cstdio>
 
 namespace pinvale {
 namespace {
@@ -17,12 +20,39 @@ int mixerVolume(float gain) {
     return static_cast<int>(std::ceil(clamp01(gain) * MIX_MAX_VOLUME));
 }
 
+/// While it lives, what is written to standard error is dropped. The sound libraries print their own lines there when
+/// a machine has no sound device; the one line that matters goes to the log from the error that SDL keeps.
+class MutedStandardError {
+public:
+    MutedStandardError() : nowhere_("/dev/null", O_WRONLY), saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        if (nowhere_ && saved_ >= 0) ::dup2(nowhere_.number(), STDERR_FILENO);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+
+private:
+    FileDescriptor nowhere_;
+    int saved_;
+};
+
+bool openMixer() {
+    constexpr int convertToOurFormat = 0;
+    const MutedStandardError quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, convertToOurFormat) == 0;
+}
+
 } // namespace
 
 AudioDevice::AudioDevice() {
-    constexpr int convertToOurFormat = 0;
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, convertToOurFormat) == 0;
+    open_ = openMixer();
     if (open_) {
         voices_.resize(Mix_AllocateChannels(voiceCount));
     } else {
