@@ -1,6 +1,8 @@
 #include "shell/UIManager.h"
 
+#include "platform/core/Strings.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/services/ShippedPage.h"
 #include "platform/storage/Preferences.h"
 #include "shell/ObjectLists.h"
 #include "shell/SoundMaker.h"
@@ -18,6 +20,7 @@ void UIManager::onStart() {
     termsButton->onClick.add([this] { goToTerms(); });
     policyButton->onClick.add([this] { goToPrivacyPolicy(); });
     closeTermsAndPolicyButton->onClick.add([this] { TermsAndPolicyPopUp->hide(); });
+    closePageButton->onClick.add([this] { pagePanel->hide(); });
     closeRewardButton->onClick.add([this] {
         rewardPanel->hide();
         SoundMaker::instance->playClickSound();
@@ -68,11 +71,18 @@ void UIManager::requireTerms(Action proceed, Refusal refusal) {
 }
 
 void UIManager::goToTerms() {
-    openLink(services().settings.termsUrl);
+    if (!openLink(services().settings.termsUrl)) showShippedPage("terms.html");
 }
 
 void UIManager::goToPrivacyPolicy() {
-    openLink(services().settings.privacyUrl);
+    if (!openLink(services().settings.privacyUrl)) showShippedPage("privacy.html");
+}
+
+void UIManager::showShippedPage(std::string_view fileName) {
+    const ShippedPage page = ShippedPage::read(fileName);
+    pageTitle->text = page.title;
+    pageText->text = join(page.paragraphs, "\n\n");
+    pagePanel->show();
 }
 
 void UIManager::openRewardPanel(int crownCount) {

@@ -48,8 +48,18 @@ public:
     static bool termsAgreed();
     /// The terms gate: runs `proceed` at once if the terms are agreed, else when the player agrees to them.
     void requireTerms(Action proceed, Refusal refusal = Refusal::Allowed);
+    /// In the browser, or else inside the game.
     void goToTerms();
     void goToPrivacyPolicy();
+
+    // A shipped page, shown inside the game where no browser opens it.
+
+    Ref<Object> pagePanel;
+    Ref<Text> pageTitle;
+    Ref<Text> pageText;
+    Ref<Button> closePageButton;
+
+    void showShippedPage(std::string_view fileName);
 
     // Crown
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/services/OutsideServices.h"
+#include "platform/services/ShippedPage.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/AdMenager.h"
 #include "shell/GameModeChanger.h"
@@ -66,6 +67,30 @@ TEST_F(ShellTest, TheTermsCannotBeClosedAtStartUpAndAreAskedOnce) {
 
     launch();
     until([] { return GameStarter::instance && GameStarter::instance->StartPanel->isActive(); });
+}
+
+TEST_F(ShellTest, WithoutABrowserTheTermsAndThePolicyShowInsideTheGame) {
+    browserOpens = false;
+    launch();
+    for (const auto& [link, title, words] :
+         {std::tuple{"readTerms", "Terms of use", "without warranty"},
+          std::tuple{"readPolicy", "Privacy policy", "nothing leaves your computer"}}) {
+        tapWhenShown(link);
+        until(words);
+        EXPECT_TRUE(sees(title));
+        tap("closePage");
+        EXPECT_FALSE(sees(words));
+    }
+    tap("agree");
+    until([] { return GameStarter::instance->StartPanel->isActive(); });
+}
+
+TEST(ShippedPage, KeepsTheWordsOfItsHeadingAndParagraphsOnly) {
+    const auto page = ShippedPage::fromHtml(
+        "<title>Not this</title><h1>Terms &amp; rules</h1>\n"
+        "<p>One\n  <b>bold</b>\tline.</p><div>skipped</div><p>&lt;2&gt;</p><p>cut");
+    EXPECT_EQ(page.title, "Terms & rules");
+    EXPECT_EQ(page.paragraphs, (std::vector<std::string>{"One bold line.", "<2>"}));
 }
 
 TEST_F(ShellTest, TheFirstPictureIsReadyWithinASecond) {

@@ -41,7 +41,10 @@ bool matchesPath(Ref<Object> object, std::string_view path) {
 void Driver::launch() {
     quit();
     EngineOptions engineOptions = options.engine;
-    engineOptions.openLink = [this](const std::string& address) { openedLinks_.push_back(address); };
+    engineOptions.openLink = [this](const std::string& address) {
+        openedLinks_.push_back(address);
+        return browserOpens;
+    };
     engine_ = std::make_unique<Engine>(std::move(engineOptions), calendar());
 }
 

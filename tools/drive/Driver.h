@@ -94,6 +94,8 @@ public:
 
     /// The addresses that the game would have opened in a browser.
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+    /// Whether the game is told that its links opened. False plays a machine without a browser.
+    bool browserOpens = true;
 
     /// Opened on first use: nothing is drawn unless asked for.
     Display& display();

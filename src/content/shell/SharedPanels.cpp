@@ -15,6 +15,20 @@ void buildTermsPopUp(const Ui& ui, UIManager& shell) {
     shell.closeTermsAndPolicyButton = card.closeButton("closeTerms");
 }
 
+/// Over the terms, whose links open it.
+void buildPageScreen(const Ui& ui, UIManager& shell) {
+    const Screen screen = ui.screen("shippedPage", "", "close");
+    shell.pagePanel = screen.root();
+    shell.pageTitle = screen.titleText;
+    shell.closePageButton = screen.back;
+    shell.closePageButton->object()->name = "closePage";
+    const ScrollList page = screen.grow().scrollList("pageText");
+    shell.pageText = page.text("");
+    shell.pageText->wrap = true;
+    shell.pageText->align = Align::Start;
+    shell.pagePanel->hide();
+}
+
 void buildMessageBox(const Ui& ui, UIManager& shell) {
     const auto card = ui.dialog("messageBox", "");
     shell.messageObject = card.root();
@@ -72,10 +86,11 @@ void buildSharedPanels(Stage& stage, UIManager& shell) {
     buildRatingPrompt(ui, shell);
     buildDeveloperMessage(ui, shell);
     buildTermsPopUp(ui, shell);
+    buildPageScreen(ui, shell);
     buildMessageBox(ui, shell);
-    shell.blockingPanels.insert(
-        shell.blockingPanels.end(),
-        {shell.rewardPanel, shell.reviewPanel, shell.developerMessage, shell.TermsAndPolicyPopUp, shell.messageObject});
+    shell.blockingPanels.insert(shell.blockingPanels.end(),
+                                {shell.rewardPanel, shell.reviewPanel, shell.developerMessage,
+                                 shell.TermsAndPolicyPopUp, shell.pagePanel, shell.messageObject});
 }
 
 } // namespace pinvale::content

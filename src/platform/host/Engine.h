@@ -37,7 +37,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     bool developerMode = false;
     Connect connect; ///< Makes the online client. Without it the engine has none.
-    std::function<void(const std::string& address)> openLink;
+    /// False when the address could not be handed to a browser.
+    std::function<bool(const std::string& address)> openLink;
 };
 
 /// Owns every system of a running game and runs its frames. It neither draws nor waits: a host does that, be it the

@@ -38,8 +38,9 @@ bool developerMode() {
     return Engine::current().options().developerMode;
 }
 
-void openLink(const std::string& address) {
-    if (const auto& open = Engine::current().options().openLink) open(address);
+bool openLink(const std::string& address) {
+    const auto& open = Engine::current().options().openLink;
+    return open && open(address);
 }
 
 void loadScene(int index) {

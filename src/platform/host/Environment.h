@@ -32,8 +32,8 @@ float realTime();
 /// Whether the game was started with the developer switch.
 bool developerMode();
 
-/// Opens an address in the player's browser.
-void openLink(const std::string& address);
+/// Opens an address in the player's browser. False when no browser could be asked to.
+bool openLink(const std::string& address);
 
 /// Replaces the scene with the host's scene of that index, at the end of this frame.
 void loadScene(int index);

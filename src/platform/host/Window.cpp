@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/host/Engine.h"
 #include "platform/host/FramePacer.h"
 
@@ -37,6 +42,17 @@ std::optional<Key> keyFor(const SDL_Keysym& pressed) {
     return pressed.mod & KMOD_CTRL ? shortcutFor(pressed.sym) : std::nullopt;
 }
 
+/// Whether a program of that name is on the search path.
+bool findProgram(std::string_view name) {
+    const char* const path = std::getenv("PATH");
+    if (!path) return false;
+    for (const std::string& folder : split(path, ':')) {
+        const auto candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Window::Window(Engine& engine, const std::string& title, Color background)
@@ -56,8 +72,15 @@ void Window::run() {
     }
 }
 
-void Window::openInBrowser(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) logging::warning("cannot open {}: {}", address, SDL_GetError());
+bool Window::openInBrowser(const std::string& address) {
+    // The library hands the address to this program and reports success whether or not it could start it.
+    if (!findProgram("xdg-open")) {
+        logging::info("cannot open {}: no xdg-open", address);
+        return false;
+    }
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    logging::warning("cannot open {}: {}", address, SDL_GetError());
+    return false;
 }
 
 void Window::takeEvents() {

@@ -20,8 +20,8 @@ public:
     /// Runs 60 frames a second, whatever the display's rate, until the window is closed or SIGTERM or SIGINT arrives.
     void run();
 
-    /// For EngineOptions::openLink.
-    static void openInBrowser(const std::string& address);
+    /// For EngineOptions::openLink. False where the desktop has no program to open links with.
+    static bool openInBrowser(const std::string& address);
 
 private:
     void takeEvents();
