@@ -212,4 +212,21 @@ TEST_P(Competitions, MatchmakingPairsPlayersWhoAreStillThere) {
     EXPECT_EQ(poll(ann, file(ann, "Low")).status, "WaitingForMatch");
 }
 
+TEST_P(Competitions, AMatchmakingSeatBelongsToTheMatched) {
+    const Device ann = player("Ann"), bob = player("Bob"), cy = player("Cy"), dee = player("Dee");
+    const auto file = [](const Device& device, int roomIndex) {
+        return device.call(&Api::createTicket, TicketRequest{device.entity, {roomIndex, "nick", "skin", 1200}, "Low"});
+    };
+    file(ann, 4);
+    file(bob, 0);
+    file(cy, 0);
+    file(dee, 0);
+    const std::string room = openRoom(ann, ann.entity.id, 4), later = openRoom(ann, ann.entity.id, 5);
+
+    EXPECT_FALSE(cy.call(&Api::joinRoom, room, 60.f)) << "matched, but with another player";
+    EXPECT_FALSE(bob.call(&Api::joinRoom, later, 60.f)) << "not the room that the ticket announced";
+    EXPECT_TRUE(bob.call(&Api::joinRoom, room, 60.f));
+    EXPECT_THAT(ann.call(&Api::getSharedGroup, room).members, ElementsAre(ann.id, bob.id));
+}
+
 } // namespace pinvale::test

@@ -86,4 +86,12 @@ online::Match getMatch(Context& context, const std::string& matchId, const std::
     return match;
 }
 
+bool wereMatched(Store& store, const std::string& playerId, const std::string& hostId, std::string_view roomIndex) {
+    return store.exists(
+        "SELECT 1 FROM tickets AS own JOIN tickets AS host ON host.match_id = own.match_id"
+        " WHERE own.player = ? AND host.player = ? AND own.player <> host.player"
+        " AND CAST(json_extract(host.attributes, '$.roomIndex') AS TEXT) = ?",
+        {playerId, hostId, std::string(roomIndex)});
+}
+
 } // namespace pinvale::service::matchmaking

@@ -12,4 +12,7 @@ online::Ticket pollTicket(Context& context, const std::string& ticketId, const s
 void cancelTicket(Context& context, const std::string& ticketId, const std::string& queue);
 online::Match getMatch(Context& context, const std::string& matchId, const std::string& queue);
 
+/// Whether `playerId` was matched with `hostId`, whose ticket announced the room index `roomIndex`.
+bool wereMatched(Store& store, const std::string& playerId, const std::string& hostId, std::string_view roomIndex);
+
 } // namespace pinvale::service::matchmaking

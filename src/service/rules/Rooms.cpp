@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/Dates.h"
+#include "service/rules/Matchmaking.h"
 #include "service/rules/PlayerData.h"
 #include "service/rules/Settings.h"
 
@@ -66,11 +67,29 @@ void requireMember(const Context& context, const Room& room) {
             "You are not in this room");
 }
 
-bool isNamedAfter(std::string_view roomId, const std::string& hostId) {
+/// The room index that follows the host's id in the room's name; empty when the room is not named after `hostId`.
+std::string_view indexAfter(std::string_view roomId, const std::string& hostId) {
     const std::string prefix = "room_" + hostId;
-    if (!roomId.starts_with(prefix)) return false;
+    if (!roomId.starts_with(prefix)) return {};
     const std::string_view index = roomId.substr(prefix.size());
-    return !index.empty() && index.size() <= maxIndexDigits && index.find_first_not_of("0123456789") == index.npos;
+    const bool isIndex = index.size() <= maxIndexDigits && index.find_first_not_of("0123456789") == index.npos;
+    return isIndex ? index : std::string_view{};
+}
+
+bool isNamedAfter(std::string_view roomId, const std::string& hostId) {
+    return !indexAfter(roomId, hostId).empty();
+}
+
+/// Matchmaking names its rooms after the host's entity; a private room is named after the host's player id.
+bool isMatchRoom(std::string_view roomId, const Room& room) {
+    return isNamedAfter(roomId, room.owner.entityId);
+}
+
+/// A matchmaking room holds a paid race between the two players who were matched, so its seat is theirs alone.
+bool callerHoldsSeat(Context& context, std::string_view roomId, const Room& room) {
+    if (!isMatchRoom(roomId, room)) return true;
+    return matchmaking::wereMatched(context.store, context.caller.id, room.owner.id,
+                                    indexAfter(roomId, room.owner.entityId));
 }
 
 void seatCaller(Context& context, const std::string& roomId) {
@@ -85,9 +104,9 @@ bool bringsStartForward(const Room& room, const std::string& seconds) {
     return !standing || *wanted < *standing;
 }
 
-/// Matchmaking names its rooms after the host's entity, and gives them a window of their own.
+/// Matchmaking rooms have a window of their own.
 double longestWindow(Store& store, const std::string& roomId, const Room& room) {
-    if (isNamedAfter(roomId, room.owner.entityId)) return settings::matchmaking(store).maxStartTime;
+    if (isMatchRoom(roomId, room)) return settings::matchmaking(store).maxStartTime;
     return parseDouble(settings::text(store, "maxStartTime")).value_or(0);
 }
 
@@ -143,6 +162,7 @@ void removeMembers(Context& context, const std::string& roomId, const std::vecto
 bool join(Context& context, const std::string& roomId, double windowSeconds) {
     const auto room = find(context, roomId);
     if (!room || room->has(context.caller.id) || !callerMayPlay(context)) return false;
+    if (!callerHoldsSeat(context, roomId, *room)) return false;
     const double seats = std::min<double>(room->number(seatsKey).value_or(0), maxSeats);
     if (static_cast<double>(room->members.size()) >= seats) return false;
 
