@@ -50,7 +50,7 @@ struct Filled {
             .displayProperties = {.levelCode = codeOf(number),
                                   .creatorAccountID = std::to_string(number % (size / levelsPerCreator))},
         };
-        items::insert(store, newId(store), level, "maker", addDays(benchClock.now(), -365.0 * (size - number) / size));
+        items::insert(store, newId(), level, "maker", addDays(benchClock.now(), -365.0 * (size - number) / size));
     }
 
     test::TempFolder folder;

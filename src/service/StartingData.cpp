@@ -82,7 +82,7 @@ void addCatalog(Store& store, StartingCatalog catalog, const Player& house, Time
     for (const Entry& entry : catalog.items) {
         require(!isRotated(entry), ErrorCode::Invalid, entry.contentType + " entries belong in the pool");
         require(entry.id.find_first_of(" ,|") == std::string::npos, ErrorCode::Invalid, "bad id " + entry.id);
-        items::insert(store, entry.id.empty() ? newId(store) : entry.id, toItem(entry, house), house.entityId,
+        items::insert(store, entry.id.empty() ? newId() : entry.id, toItem(entry, house), house.entityId,
                       addDays(now, -entry.ageDays));
     }
     for (const Entry& entry : catalog.pool) {

@@ -133,6 +133,36 @@ TEST_P(Catalog, ModerationDecidesWhoFindsALevel) {
     EXPECT_EQ(ann.refusal(&Api::deleteItem, prizeCopy), std::nullopt);
 }
 
+TEST_P(Catalog, ALevelAwaitingReviewIsGivenOnlyToItsCreatorAndCurators) {
+    const Device ann = player("Ann"), bob = player("Bob"), moderator = curator();
+    admin->setSetting("waitForModeration", "1");
+    const std::string id = ann.publish(ann.level("a")).id;
+    const auto fetched = [&](const Device& device) {
+        return device.call(&Api::getItems, std::vector<std::string>{id}).size() == 1 &&
+               !device.refusal(&Api::getItem, id).has_value();
+    };
+    EXPECT_EQ(bob.refusal(&Api::getItem, id), NotFound);
+    EXPECT_EQ(bob.refusal(&Api::reportItem, id, "", 1), NotFound);
+    EXPECT_THAT((std::vector{fetched(ann), fetched(bob), fetched(moderator)}), ElementsAre(true, false, true));
+    moderator.call(&Api::setModerationState, id, ModerationStatus::Approved, "");
+    EXPECT_TRUE(fetched(bob));
+}
+
+TEST_P(Catalog, NewIdsCannotBeWorkedOut) {
+    // A second service that is made and used in the same way must hand out other ids.
+    const TempFolder other;
+    const auto idsOf = [](const Device& device) {
+        return std::vector{device.id, device.entity.id, device.publish(device.level("a")).id};
+    };
+    const Device twin = signedIn(service::connectEmbedded(other / "service.db", clock, folder.path()), "device of Ann");
+    twin.call(&Api::setDisplayName, "Ann");
+    const auto ids = idsOf(twin), again = idsOf(player("Ann"));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_NE(ids[i], again[i]);
+        EXPECT_EQ(again[i].size(), 16u);
+    }
+}
+
 TEST_P(Catalog, PostingHasASwitchAndADailyLimit) {
     const Device ann = player("Ann");
     admin->setSetting("dailyPostLimit", "2");

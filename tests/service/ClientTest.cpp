@@ -73,11 +73,16 @@ struct Embedded : testing::Test {
 };
 
 TEST_F(Embedded, AnswersDependOnlyOnTheCallsAndTheirTimes) {
+    // Apart from the ids, which are random so that nobody can guess one.
+    const auto withoutIds = [](Item item) {
+        item.id = item.creatorEntityId = item.displayProperties.creatorAccountID = "";
+        return service::wire::encode(item);
+    };
     const auto run = [&](const char* name) {
         ManualClock ownClock(clock.now());
         const Device ann = signedIn(service::connectEmbedded(folder / name, ownClock), name);
         std::string answer;
-        ann.api->createItem(ann.level("a"), [&](const Item& item) { answer = service::wire::encode(item); }, {});
+        ann.api->createItem(ann.level("a"), [&](const Item& item) { answer = withoutIds(item); }, {});
         ownClock.advance(name[0] * 1s);
         ann.settle();
         return answer;

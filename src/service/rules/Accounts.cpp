@@ -52,7 +52,7 @@ void storeName(Store& store, const std::string& playerId, const std::string& nam
 }
 
 Player createPlayer(Store& store, Parameter deviceHash) {
-    Player player{newId(store), newId(store)};
+    Player player{newId(), newId()};
     store.run("INSERT INTO players (id, entity, device_hash) VALUES (?, ?, ?)",
               {player.id, player.entityId, deviceHash});
     return player;

@@ -69,12 +69,13 @@ ModerationStatus statusOfNewLevels(Store& store) {
     return isDefined(status) ? status : ModerationStatus::NotSet;
 }
 
-/// Unlisted and rejected items exist only for their creators and for curators.
+/// Unlisted, rejected and awaiting items exist only for their creators and for curators, as in searches.
 std::optional<online::Item> find(Context& context, const std::string& itemId) {
-    static const std::string sql =
-        fmt::format("SELECT {}, listed AND moderation <> ? OR creator = ? FROM items WHERE id = ?", items::columns);
+    static const std::string sql = fmt::format(
+        "SELECT {}, listed AND moderation NOT IN (?, ?) OR creator = ? FROM items WHERE id = ?", items::columns);
     const auto row =
-        context.store.query(sql, {static_cast<int>(ModerationStatus::Rejected), context.caller.entityId, itemId});
+        context.store.query(sql, {static_cast<int>(ModerationStatus::Rejected),
+                                  static_cast<int>(ModerationStatus::Awaiting), context.caller.entityId, itemId});
     if (!row || !(row.integer(items::columnCount) || playerData::callerIsCurator(context))) return std::nullopt;
     return items::fromRow(row);
 }
@@ -89,7 +90,7 @@ online::Item create(Context& context, const online::NewItem& item, int utcOffset
         requirePostingAllowed(context, std::chrono::minutes(utcOffsetMinutes));
         accepted.moderation = statusOfNewLevels(context.store);
     }
-    const std::string id = newId(context.store);
+    const std::string id = newId();
     const TimePoint created = items::insert(context.store, id, accepted, context.caller.entityId, context.now);
     if (item.contentType == items::dailySpeedrun && item.publish && !item.hidden) {
         periods::restartDaily(context.store, created);

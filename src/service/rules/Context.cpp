@@ -4,10 +4,9 @@
 
 namespace pinvale::service {
 
-std::string newId(Store& store) {
+std::string newId() {
     constexpr std::size_t idLength = 16;
-    store.run("INSERT INTO counters VALUES ('ids', 1) ON CONFLICT DO UPDATE SET value = value + 1");
-    return digest(store.query("SELECT value FROM counters WHERE name = 'ids'").text(0)).substr(0, idLength);
+    return randomToken().substr(0, idLength);
 }
 
 void requireOwnEntity(const Context& context, const online::EntityKey& entity) {

@@ -18,8 +18,9 @@ struct Context {
     std::string_view signingKey; ///< For download addresses.
 };
 
-/// The next public id: 16 hexadecimal digits. Ids are no secrets, and a replayed run hands out the same ones.
-std::string newId(Store& store);
+/// A new public id: 16 random hexadecimal digits, so that nobody can guess the id of an item not shown to them.
+/// Ids of older databases, made otherwise, have the same form and stay valid.
+std::string newId();
 
 /// Refuses a key other than the caller's own.
 void requireOwnEntity(const Context& context, const online::EntityKey& entity);

@@ -25,8 +25,7 @@ void pairOldest(Context& context, const std::string& queue) {
         pair.push_back(row.int64(0));
     }
     if (pair.size() < 2) return;
-    context.store.run("UPDATE tickets SET match_id = ? WHERE serial IN (?, ?)",
-                      {newId(context.store), pair[0], pair[1]});
+    context.store.run("UPDATE tickets SET match_id = ? WHERE serial IN (?, ?)", {newId(), pair[0], pair[1]});
 }
 
 online::Ticket ownTicket(Context& context, const std::string& ticketId, const std::string& queue) {
@@ -53,7 +52,7 @@ std::string createTicket(Context& context, const online::TicketRequest& request)
 
     store.run("DELETE FROM tickets WHERE polled < ?", {context.now - ticketLifetime});
     store.run("UPDATE tickets SET expires = 0 WHERE match_id IS NULL AND player = ?", {context.caller.id});
-    std::string id = newId(store);
+    std::string id = newId();
     store.run("INSERT INTO tickets (id, player, queue, attributes, polled, expires) VALUES (?, ?, ?, ?, ?, ?)",
               {id, context.caller.id, request.queue, attributes, context.now,
                context.now + std::chrono::seconds(request.giveUpAfterSeconds)});

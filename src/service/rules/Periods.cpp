@@ -87,7 +87,7 @@ void startWithNextItem(Store& store, const Cycle& cycle, const Period& period) {
     start(store, cycle, period);
     if (const auto item = nextItem(store, cycle, period.version)) {
         const std::string house = store.query("SELECT entity FROM players WHERE device_hash IS NULL").text(0);
-        items::insert(store, newId(store), *item, house, period.starts);
+        items::insert(store, newId(), *item, house, period.starts);
     }
 }
 
