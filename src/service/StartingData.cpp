@@ -105,7 +105,9 @@ void fill(Store& store, const fs::path& folder, TimePoint now) {
 } // namespace
 
 std::unique_ptr<Database> openDatabase(const fs::path& file, const fs::path& folder, TimePoint now) {
-    return std::make_unique<Database>(file, [&](Store& store) { fill(store, folder, now); });
+    auto database = std::make_unique<Database>(file, [&](Store& store) { fill(store, folder, now); });
+    database->write(accounts::fillNameSkeletons);
+    return database;
 }
 
 } // namespace pinvale::service

@@ -68,6 +68,38 @@ TEST_P(Accounts, NamesAreUniqueWellFormedAndPolite) {
     EXPECT_EQ(bob.refusal(&Api::getAccountByName, "Bob"), NotFound);
 }
 
+TEST_P(Accounts, NamesThatLookLikeAnotherOrShowNothingAreRefused) {
+    const Device zoe = player("Zoë"), ann = player("Ann"), bill = player("Bill");
+    const Device bob = player("Bob");
+    const std::pair<std::string, std::optional<ErrorCode>> cases[] = {
+        {"Zoe\u0308", NameTaken},          // the accent typed as a combining mark
+        {"\u0410nn", NameTaken},           // a Cyrillic A
+        {"\uFF21\uFF4E\uFF4E", NameTaken}, // full-width letters
+        {"BiII", NameTaken},               // capital i for l
+        {"An\u200Bn", Invalid},            // a zero-width space
+        {"Ann\u00A0Lee", Invalid},         // a no-break space
+        {"An\u00ADn", Invalid},            // a soft hyphen
+        {"Ann\u202E", Invalid},            // a right-to-left override
+        {"\u3164", Invalid},               // a filler that shows nothing
+        {"0123456789ABCDEF", NameTaken},   // a player id
+        {"0123456789abcdef", NameTaken},
+        {"0123456789ABCDEG", {}},
+        {"Annie", {}},
+        {"Ann Lee", {}},
+    };
+    for (const auto& [name, code] : cases) EXPECT_EQ(bob.refusal(&Api::setDisplayName, name), code) << name;
+    EXPECT_EQ(bob.call(&Api::getAccountByName, "Zoe\u0308").playerId, zoe.id);
+}
+
+TEST_P(Accounts, LevelsCannotBePublishedUnderALookAlikeName) {
+    const Device ann = player("Ann"), bob = player("Bob");
+    NewItem level = bob.level("a");
+    level.displayProperties.creatorDisplayName = "\u0410nn";
+    EXPECT_EQ(bob.refusal(&Api::createItem, level), Forbidden);
+    level.displayProperties.creatorDisplayName = "Bob";
+    EXPECT_EQ(bob.refusal(&Api::createItem, level), std::nullopt);
+}
+
 TEST_P(Accounts, PlayerDataMergesRestampsAndHidesPrivateKeys) {
     const Device ann = player("Ann");
     ann.call(&Api::updatePlayerData, TextMap{{"room", ""}, {"stars", "3"}}, Permission::Public);

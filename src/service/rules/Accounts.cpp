@@ -6,6 +6,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Strings.h"
 #include "service/Secrets.h"
+#include "service/rules/Names.h"
 
 namespace pinvale::service::accounts {
 namespace {
@@ -30,9 +31,15 @@ std::string foldCase(std::string_view text) {
 
 bool isWellFormedName(const std::string& name) {
     // '*' separates the credits of a speedrun, and '|' a room result from its player's name.
-    const auto isAllowed = [](char32_t c) { return c != '*' && c != '|' && !unicode().is(std::ctype_base::cntrl, c); };
+    const auto isAllowed = [](char32_t c) { return c != '*' && c != '|'; };
     const std::u32string characters = toUtf32(name);
-    return !characters.empty() && characters.size() <= maxNameCharacters && std::ranges::all_of(characters, isAllowed);
+    return !characters.empty() && characters.size() <= maxNameCharacters &&
+           std::ranges::all_of(characters, isAllowed) && !names::hasHiddenCharacters(name);
+}
+
+/// Players are looked up by id or by name alike, so a name must not read as somebody's id.
+bool isShapedLikeAnId(const std::string& name) {
+    return name.size() == idLength && name.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
 }
 
 /// Looks at whole words, and at all the letters run together: matching parts of words would refuse innocent names.
@@ -48,7 +55,8 @@ bool isProfane(Store& store, const std::string& name) {
 }
 
 void storeName(Store& store, const std::string& playerId, const std::string& name) {
-    store.run("UPDATE players SET name = ?, folded_name = ? WHERE id = ?", {name, foldCase(name), playerId});
+    store.run("UPDATE players SET name = ?, folded_name = ?, name_skeleton = ? WHERE id = ?",
+              {name, foldCase(name), names::skeleton(name), playerId});
 }
 
 Player createPlayer(Store& store, Parameter deviceHash) {
@@ -131,18 +139,37 @@ online::Account byName(Context& context, const std::string& displayName) {
 }
 
 std::optional<std::string> idOfName(Store& store, const std::string& displayName) {
-    const auto row = store.query("SELECT id FROM players WHERE folded_name = ?", {foldCase(trim(displayName))});
+    const auto row =
+        store.query("SELECT id FROM players WHERE folded_name = ?", {foldCase(names::normalised(trim(displayName)))});
     return row ? row.optionalText(0) : std::nullopt;
 }
 
 std::string setDisplayName(Context& context, const std::string& wanted) {
-    std::string name = trim(wanted);
-    require(isWellFormedName(name), ErrorCode::Invalid, "A name has 1 to 24 characters, and no * or |");
+    std::string name = names::normalised(trim(wanted));
+    require(isWellFormedName(name), ErrorCode::Invalid,
+            "A name has 1 to 24 characters that show, and no * or |; the only space is the plain one");
     require(!isProfane(context.store, name), ErrorCode::ProfaneName, "This name is not appropriate");
-    require(idOfName(context.store, name).value_or(context.caller.id) == context.caller.id, ErrorCode::NameTaken,
-            "This name is taken");
+    require(!isShapedLikeAnId(name), ErrorCode::NameTaken, "A name cannot look like a player id");
+    require(!looksLikeAnothersName(context, name), ErrorCode::NameTaken,
+            "This name, or one that looks like it, is taken");
     storeName(context.store, context.caller.id, name);
     return name;
+}
+
+bool looksLikeAnothersName(Context& context, const std::string& name) {
+    return context.store.exists("SELECT 1 FROM players WHERE (folded_name = ? OR name_skeleton = ?) AND id <> ?",
+                                {foldCase(name), names::skeleton(name), context.caller.id});
+}
+
+void fillNameSkeletons(Store& store) {
+    std::vector<std::pair<std::string, std::string>> unfilled;
+    for (auto row = store.query("SELECT id, name FROM players WHERE name IS NOT NULL AND name_skeleton IS NULL"); row;
+         row.next()) {
+        unfilled.emplace_back(row.text(0), row.text(1));
+    }
+    for (const auto& [id, name] : unfilled) {
+        store.run("UPDATE players SET name_skeleton = ? WHERE id = ?", {names::skeleton(name), id});
+    }
 }
 
 Player createUnowned(Store& store, const std::string& displayName) {

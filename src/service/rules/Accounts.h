@@ -12,7 +12,15 @@ Player authenticate(Store& store, const std::string& sessionToken);
 online::Account own(Context& context);
 online::Account byId(Context& context, const std::string& playerId);
 online::Account byName(Context& context, const std::string& displayName);
+/// Refuses a name that shows what it is not: hidden characters, the shape of an id, or the look of a taken name.
 std::string setDisplayName(Context& context, const std::string& wanted);
+
+/// Whether another player's name looks like this one: equal but for case, accents typed another way, or letters of
+/// another script that look the same.
+bool looksLikeAnothersName(Context& context, const std::string& name);
+
+/// Gives the names of an older database their skeletons, which the look-alike rule compares.
+void fillNameSkeletons(Store& store);
 
 /// The id of the player with this display name, in any case.
 std::optional<std::string> idOfName(Store& store, const std::string& displayName);

@@ -41,8 +41,7 @@ void requireOwnPlainLevel(Context& context, const online::NewItem& item) {
     require(item.contentType == items::playerLevel && shown.prize == 0 && shown.category == 0, ErrorCode::Forbidden,
             "Only curators can publish this");
     const std::string& self = context.caller.id;
-    require(shown.creatorAccountID == self &&
-                accounts::idOfName(context.store, shown.creatorDisplayName).value_or(self) == self,
+    require(shown.creatorAccountID == self && !accounts::looksLikeAnothersName(context, shown.creatorDisplayName),
             ErrorCode::Forbidden, "You can only publish under your own name");
 }
 

@@ -5,7 +5,6 @@
 namespace pinvale::service {
 
 std::string newId() {
-    constexpr std::size_t idLength = 16;
     return randomToken().substr(0, idLength);
 }
 

@@ -21,6 +21,7 @@ struct Context {
 /// A new public id: 16 random hexadecimal digits, so that nobody can guess the id of an item not shown to them.
 /// Ids of older databases, made otherwise, have the same form and stay valid.
 std::string newId();
+inline constexpr std::size_t idLength = 16;
 
 /// Refuses a key other than the caller's own.
 void requireOwnEntity(const Context& context, const online::EntityKey& entity);

@@ -103,8 +103,14 @@ CREATE TABLE tickets (
 CREATE INDEX tickets_by_match ON tickets (match_id, queue);
 )sql";
 
+/// Filled in by the accounts when the database opens, as SQL cannot compute it.
+constexpr const char* nameSkeletons = R"sql(
+ALTER TABLE players ADD COLUMN name_skeleton TEXT;
+CREATE INDEX players_by_skeleton ON players (name_skeleton);
+)sql";
+
 /// Entry n takes a database from version n to n + 1. Append; never edit one that has been released.
-constexpr std::array migrations{firstSchema};
+constexpr std::array migrations{firstSchema, nameSkeletons};
 
 } // namespace
 
