@@ -197,12 +197,14 @@ public:
     void ActivateHintLines(LevelsSetting& level, int index);
     void disableHints();
 
+    /// Stores the level in play as solved, with the coins of a first solve. Solved already, it changes nothing.
+    void markCurrentLevelSolved();
+
 private:
     // Lists
     void setLevels(const LevelSettings& levels, int numOfLvls);
     void setLevelsOnlyCode(const std::vector<std::string>& levels, int numOfLvls, std::string suffix);
     void enterSeason(bool& seasonFlag);
-    void markCurrentLevelSolved();
 
     // Placing and sliding
     bool buildEntry(const std::shared_ptr<LevelsSetting>& entry, int index, std::optional<int> side);

@@ -423,11 +423,13 @@ private:
 
     // The solve and the next level
     void runSolveSequence();
+    void keepSolve();
     void handOverSolve();
     void finishTestPlay();
     void finishCodeLevel();
     void countRunProgress();
     bool completeRunIfOver();
+    bool endsRange(int range) const;
     bool isLastOfList() const;
     void turnStoredPage();
     void finishList();

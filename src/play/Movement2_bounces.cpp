@@ -92,6 +92,7 @@ void Movement2::onTriggerBegin(Ref<Collider> other) {
     collisionPoints.push_back(ballPosition());
     generateHintCode();
     IsOut = true;
+    keepSolve();
     finishRaceIfOver();
 }
 

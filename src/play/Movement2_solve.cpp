@@ -41,6 +41,23 @@ void Movement2::runSolveSequence() {
     if (onSwipeScreen()) handOverSolve();
 }
 
+/// Stores at once what `NextLevel` would store after the solve delay, so that a game killed in that time keeps the
+/// solve. `NextLevel` then finds the level solved, and pays no second prize.
+void Movement2::keepSolve() {
+    const bool leadsToNextLevel = !onSwipeScreen() && !onLevelOfTheDay && !OnChallange && !dailySpeedrun &&
+                                  Level2Sc->CurrentLevelIndex != Mode2LevelMenager::singleCode;
+    if (!leadsToNextLevel) return;
+    noteProgressMade();
+    const bool endsRun = (speedrun && endsRange(speedrunMode)) || (attemptMode && endsRange(failCountMode)) ||
+                         (noFailMode && isLastOfList());
+    if (endsRun) return;
+    if (isLastOfList()) {
+        setLevelSolved(Level2Sc->CurrentLevelIndex, Level2Sc->returnSufix());
+    } else {
+        Level2Sc->markCurrentLevelSolved();
+    }
+}
+
 void Movement2::handOverSolve() {
     if (SwipePageCollections::Instance->onSwipePage) {
         stopScoring();
@@ -127,10 +144,11 @@ void Movement2::countRunProgress() {
     if (noFailMode) showNoFailLevel(Level2Sc->CurrentLevelIndex + 1);
 }
 
+bool Movement2::endsRange(int range) const {
+    return Level2Sc->CurrentLevelIndex == speedrunEndLevels.at(range) || isLastOfList();
+}
+
 bool Movement2::completeRunIfOver() {
-    const auto endsRange = [this](int range) {
-        return Level2Sc->CurrentLevelIndex == speedrunEndLevels.at(range) || isLastOfList();
-    };
     if (dailySpeedrun ? speedrunLvlProgress >= std::ssize(Level2Sc->GetSpeedrunLevels())
                       : speedrun && endsRange(speedrunMode)) {
         completeSpeedrun();

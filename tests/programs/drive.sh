@@ -21,3 +21,14 @@ ln -s "$drive" "$scratch/linked-drive"
 
 if printf 'tap nothing\nwait 0\n' | "$drive" >"$scratch/failed.json"; then fail "a failed command ended with 0"; fi
 [[ $(grep -c '^{"ok":false' "$scratch/failed.json") == 1 ]] || fail "$(cat "$scratch/failed.json")"
+
+# A game killed just after a solve keeps it, though the next level has not slid in yet.
+commands=('until I agree' 'wait 1' 'tap agree' 'until Spin 30' 'wait 1' 'tap closeWheel' 'wait 1' 'tap levels'
+    'wait 1' 'tap level1' 'wait 1' 'solve' 'wait 0.1')
+coproc solver { exec "$drive" --data-dir "$scratch/killed" --seed 7 2>/dev/null; }
+printf '%s\n' "${commands[@]}" >&"${solver[1]}"
+for _ in "${commands[@]}"; do read -r -t 60 answer <&"${solver[0]}" && [[ $answer == '{"ok":true'* ]] ||
+    fail "before the kill: $answer"; done
+sleep 0.5
+{ kill -KILL "$solver_PID" && wait "$solver_PID"; } 2>/dev/null || true
+grep -q '^  "0": 2,$' "$scratch/killed/services/embedded/preferences.json" || fail "the solve was lost in the kill"
