@@ -10,6 +10,7 @@
 #include "economy/shop.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Numbers.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "play/levelProgressManager.h"
 #include "shell/UIManager.h"
@@ -65,6 +66,7 @@ void loginManager::continueSignIn(const online::SignIn& signIn, const Action& on
     }
 
     BackEndManager::instance->setIdentity(signIn);
+    tellOfReplacedDeviceId();
     userProfileData.accountId = signIn.playerId;
     userProfileData.newlyCreated = signIn.newlyCreated;
     userProfileData.isBanned = false;
@@ -72,6 +74,12 @@ void loginManager::continueSignIn(const online::SignIn& signIn, const Action& on
     run(LoadAllDataSequentially());
     settleDisplayName(onLoginSuccess, onLoginFailure);
     refillLivesSince(signIn.previousSignIn);
+}
+
+void loginManager::tellOfReplacedDeviceId() {
+    if (const auto kept = dataFolder().takeReplacedDeviceId()) {
+        UIManager::instance->showMessage(fmt::format(replacedDeviceIdMessage, kept->string()), InfoMessage, true);
+    }
 }
 
 void loginManager::adoptPlayerData() {

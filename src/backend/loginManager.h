@@ -14,6 +14,9 @@ public:
     static inline Ref<loginManager> instance;
 
     static constexpr const char* serviceOffMessage = "the server is temporary disabled";
+    static constexpr const char* replacedDeviceIdMessage =
+        "The key to your account on this device could not be read, so you have a new account. The old key is kept "
+        "in {}";
     static constexpr const char* nameNeededMessage = "You have to enter a username for this feature";
 
     // Sign-in
@@ -61,6 +64,7 @@ public:
 
 private:
     void continueSignIn(const online::SignIn& signIn, const Action& onLoginSuccess, const OnText& onLoginFailure);
+    void tellOfReplacedDeviceId();
     void adoptPlayerData();
     void countSession();
     void mergeProgress();

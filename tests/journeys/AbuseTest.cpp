@@ -5,6 +5,7 @@
 #include "editor/SaveSystem.h"
 #include "levelcode/LevelCode.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ListFile.h"
 #include "support/GameTest.h"
@@ -125,6 +126,64 @@ TEST_F(AbuseTest, TheGameStartsWhicheverOfItsFilesIsDamaged) {
             EXPECT_TRUE(keeps(folder.path() / name, damaged)) << "the damaged file was overwritten";
         }
     }
+}
+
+TEST_F(AbuseTest, TheGameStartsWhenAFileIsAFolderOrTheDeviceIdWasEdited) {
+    boot();
+    const std::string player = playerId();
+    quit();
+    const fs::path account = folder.path() / "services/embedded", idFile = account / "device-id";
+    const std::string id = contentOf(idFile);
+    const auto folderInPlaceOf = [](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directories(file / "inside");
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        fs::path kept; ///< Where what was damaged must still be found.
+        bool sameAccount;
+    };
+    const Case cases[] = {
+        {"lock is a folder", [&] { folderInPlaceOf(folder.path() / "lock"); }, folder.path() / "lock.damaged/inside",
+         true},
+        {"the id in capitals", [&] { std::ofstream(idFile) << toUpper(id); }, idFile, true},
+        {"the id after a byte-order mark", [&] { std::ofstream(idFile) << "\xEF\xBB\xBF" << id; }, idFile, true},
+        // Last, as the accounts go with the database.
+        {"service.db is a folder", [&] { folderInPlaceOf(database()); }, database().string() + ".damaged/inside",
+         false},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        std::ofstream(idFile) << id;
+        damaged.damage();
+        EXPECT_NO_THROW(boot());
+        EXPECT_TRUE(findsTheStartScreen());
+        EXPECT_EQ(playerId() == player, damaged.sameAccount);
+        EXPECT_EQ(takeMessage(), "");
+        quit();
+        EXPECT_TRUE(fs::exists(damaged.kept));
+    }
+}
+
+TEST_F(AbuseTest, AnUnreadableDeviceIdIsKeptAndThePlayerIsToldOnce) {
+    boot();
+    const std::string player = playerId();
+    quit();
+    const fs::path idFile = folder.path() / "services/embedded/device-id";
+    std::ofstream(idFile) << "not an id\n";
+
+    boot();
+    EXPECT_NE(playerId(), player);
+    EXPECT_THAT(takeMessage(),
+                testing::AllOf(testing::HasSubstr("new account"), testing::HasSubstr(idFile.string() + ".damaged")));
+    EXPECT_EQ(contentOf(idFile.string() + ".damaged"), "not an id\n");
+    const std::string replacement = playerId();
+    quit();
+    boot();
+    EXPECT_EQ(playerId(), replacement);
+    EXPECT_EQ(takeMessage(), "");
 }
 
 } // namespace

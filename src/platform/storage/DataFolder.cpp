@@ -1,5 +1,6 @@
 #include "platform/storage/DataFolder.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/FileDescriptor.h"
 #include "platform/storage/FileWriter.h"
@@ -46,6 +47,26 @@ bool isDeviceId(std::string_view text) {
     return text.size() == 2 * deviceIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+/// The id as written, read past what an editor may have done to the file: a byte-order mark, blanks, capitals.
+std::string readableDeviceId(std::string_view stored) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (stored.starts_with(byteOrderMark)) stored.remove_prefix(byteOrderMark.size());
+    return toLower(trim(stored));
+}
+
+/// The lock must be a file; anything else in its place is set aside, as a damaged file would be.
+std::unique_ptr<FileDescriptor> openLock(const fs::path& path) {
+    const fs::path lock = path / "lock";
+    std::error_code ignored;
+    const auto status = fs::status(lock, ignored);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        const auto aside = setAsideFile(lock);
+        logging::warning("{} is not a file; {}", lock.string(),
+                         aside ? "kept as " + aside->filename().string() : aside.failure().message);
+    }
+    return std::make_unique<FileDescriptor>(lock, O_RDWR | O_CREAT);
+}
+
 Failure unwritable(const fs::path& path, std::error_code error) {
     return {fmt::format("cannot write to the data folder {}: {}", path.string(), error.message())};
 }
@@ -68,7 +89,7 @@ Result<std::unique_ptr<DataFolder>> DataFolder::open(const fs::path& path, std::
         if (::access(folder.c_str(), W_OK) != 0) return unwritable(folder, {errno, std::generic_category()});
     }
 
-    auto lock = std::make_unique<FileDescriptor>(path / "lock", O_RDWR | O_CREAT);
+    auto lock = openLock(path);
     if (!*lock) return unwritable(path, {errno, std::generic_category()});
     if (::flock(lock->number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         return Failure{
@@ -93,10 +114,11 @@ void DataFolder::drain() {
 }
 
 std::optional<Failure> DataFolder::loadDeviceId() {
-    if (const auto stored = account_.read(deviceIdFile)) {
-        deviceId_ = trim(*stored);
+    if (account_.exists(deviceIdFile)) {
+        const auto stored = readFile(account_.pathOf(deviceIdFile));
+        deviceId_ = stored ? readableDeviceId(*stored) : std::string();
         if (isDeviceId(deviceId_)) return std::nullopt;
-        account_.setAside(deviceIdFile, "not a device id");
+        replacedDeviceId_ = account_.setAside(deviceIdFile, stored ? "not a device id" : stored.failure().message);
     }
     std::array<unsigned char, deviceIdBytes> bytes{};
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) return Failure{"the system has no random numbers for a device id"};

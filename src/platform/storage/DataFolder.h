@@ -4,6 +4,7 @@
 #include "platform/storage/Folder.h"
 
 #include <memory>
+#include <utility>
 
 namespace pinvale {
 
@@ -32,6 +33,10 @@ public:
     /// 256 random bits in hex, made once for each service. It is the player's only credential: never log it.
     const std::string& deviceId() const { return deviceId_; }
 
+    /// Where an unreadable device id was kept, when a new one, and with it a new account, had to be made in this
+    /// start. Given once, so that the player is told once.
+    std::optional<std::filesystem::path> takeReplacedDeviceId() { return std::exchange(replacedDeviceId_, {}); }
+
     /// Returns when every write so far is on disk.
     void drain();
 
@@ -46,6 +51,7 @@ private:
     Folder shared_;
     Folder account_;
     std::string deviceId_;
+    std::optional<std::filesystem::path> replacedDeviceId_;
 };
 
 } // namespace pinvale

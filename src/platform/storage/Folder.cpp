@@ -33,11 +33,12 @@ void Folder::writeLater(std::string_view name, std::function<std::string()> cont
     writer_.write(pathOf(name), std::move(content));
 }
 
-void Folder::setAside(std::string_view name, std::string_view reason) {
+std::optional<std::filesystem::path> Folder::setAside(std::string_view name, std::string_view reason) {
     writer_.drain();
     const auto aside = setAsideFile(pathOf(name));
     logging::warning("{} is damaged ({}); {}", pathOf(name).string(), reason,
                      aside ? "kept as " + aside->filename().string() : aside.failure().message);
+    return aside ? std::optional(*aside) : std::nullopt;
 }
 
 } // namespace pinvale

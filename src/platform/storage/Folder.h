@@ -32,8 +32,9 @@ public:
     /// Files written while it lives reach the disk in the order they were written, however often they are written.
     FileWriter::Together together() { return FileWriter::Together(writer_); }
 
-    /// Logs `reason` and keeps the file as NAME.damaged, so that the next write does not destroy it.
-    void setAside(std::string_view name, std::string_view reason);
+    /// Logs `reason` and keeps the file as NAME.damaged, so that the next write does not destroy it. Returns where
+    /// it was kept, if it could be moved.
+    std::optional<std::filesystem::path> setAside(std::string_view name, std::string_view reason);
 
 private:
     std::filesystem::path path_;

@@ -8,13 +8,26 @@ namespace pinvale::service {
 namespace fs = std::filesystem;
 namespace {
 
+/// Throws when it cannot.
+void setAside(const fs::path& database, std::string_view reason) {
+    const auto aside = setAsideFile(database);
+    if (!aside) throw std::runtime_error(aside.failure().message);
+    logging::warning("{} {} and has been set aside as {}", database.string(), reason, aside->string());
+}
+
+bool isSomethingElse(const fs::path& database) {
+    std::error_code ignored;
+    const auto status = fs::status(database, ignored);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
 std::unique_ptr<Service> openOrReplace(const fs::path& database, const fs::path& startingData, TimePoint now) {
+    // A folder in its place would keep the service away on every start.
+    if (isSomethingElse(database)) setAside(database, "is not a file");
     try {
         return std::make_unique<Service>(database, startingData, now);
     } catch (const DamagedDatabase&) {
-        const auto aside = setAsideFile(database);
-        if (!aside) throw;
-        logging::warning("{} is damaged and has been set aside as {}", database.string(), aside->string());
+        setAside(database, "is damaged");
         return std::make_unique<Service>(database, startingData, now);
     }
 }
