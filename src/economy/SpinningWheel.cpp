@@ -214,6 +214,7 @@ void SpinningWheel::land(int sector) {
 
     showResult(true);
     congratsTimer = resultStay;
+    prizeText->text = prizeWords(reward);
     if (reward.type == WheelRewardType::nothing) {
         resultText->text = firstSpin ? "TRY AGAIN" : "";
         return;
@@ -227,8 +228,32 @@ void SpinningWheel::land(int sector) {
     }
 }
 
+std::string SpinningWheel::prizeWords(const WheelReward& reward) {
+    const auto counted = [&](std::string_view one, std::string_view many) {
+        return fmt::format("You won {} {}", shop::GetCoinsText(reward.amount), reward.amount == 1 ? one : many);
+    };
+    switch (reward.type) {
+    case WheelRewardType::coins:
+        return counted("coin", "coins");
+    case WheelRewardType::speedrunSeconds:
+        return counted("speedrun second", "speedrun seconds");
+    case WheelRewardType::streakFreze:
+        return counted("streak freeze", "streak freezes");
+    case WheelRewardType::skin: {
+        const Ref<skin> prize = shop::Instance->GetSkin(reward.name);
+        return prize ? "You won " + prize->skinName : "You won a ball";
+    }
+    case WheelRewardType::misteryBall:
+        return "You won a mystery ball";
+    case WheelRewardType::nothing:
+        return "";
+    }
+    return "";
+}
+
 void SpinningWheel::showResult(bool shown) {
     resultText->setActive(shown);
+    prizeText->setActive(shown);
     dailyText->setActive(!shown);
 }
 

@@ -30,6 +30,7 @@ public:
     Template wheelFieldPrefab;
     Ref<Button> spinButton, spinAgainButton, continueButton, closeButton;
     Ref<Text> dailyText, resultText; ///< They share a place.
+    Ref<Text> prizeText;             ///< Beside the result: what the sector holds.
     Picture coinSprite, speedrunSecondsSprite, streakFreezeSprite;
     Ref<Object> normalBackground, halloweenBackground, skull;
 
@@ -52,6 +53,8 @@ public:
 
     /// The sector under the pointer when the wheel is turned by `angle` degrees, taking all to be equally wide.
     static int sectorAt(float angle, int sectorCount);
+    /// "You won 100 coins"; empty for a sector that holds nothing.
+    static std::string prizeWords(const WheelReward& reward);
 
     void onStart() override;
     void onFrame() override;

@@ -21,6 +21,8 @@ void WheelField::SetField(const WheelReward& reward) {
     image->color = reward.color;
     text->color = GetReadableTextColor(reward.color);
     text->setActive(reward.type != WheelRewardType::nothing);
+    emptyMark->setActive(reward.type == WheelRewardType::nothing);
+    emptyText->color = text->color;
     icon->setEnabled(false);
     icon->object()->destroyChildren();
 
@@ -39,6 +41,16 @@ void WheelField::SetField(const WheelReward& reward) {
         return showBall("?", instantiate(catalogue.misteryBallPrefab, icon->object()), mysteryBallScale);
     case WheelRewardType::nothing:
         return;
+    }
+}
+
+void WheelField::onAnimate() {
+    constexpr float quarterTurn = 90;
+    constexpr float threeQuarters = 270;
+    const float pointing = wrapDegrees(centar->angle());
+    const float upright = pointing > quarterTurn && pointing < threeQuarters ? 180 : 0;
+    for (const Ref<Text>& label : {text, emptyText}) {
+        if (label->object()->localAngle() != upright) label->object()->setLocalAngle(upright);
     }
 }
 

@@ -12,8 +12,12 @@ public:
     Ref<Object> centar; ///< Holds the text and the icon above the wheel's centre; turned to the sector's middle.
     Ref<Text> text;
     Ref<Image> icon;
+    Ref<Object> emptyMark; ///< The picture and the label of a sector that holds nothing.
+    Ref<Text> emptyText;
 
     void SetField(const WheelReward& reward);
+    /// Turns the labels that the wheel has carried into its lower half, so that none reads upside down.
+    void onAnimate() override;
 
     /// White or black.
     static Color GetReadableTextColor(Color background);

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "economy/MisteryBallAnimation.h"
 #include "economy/WalletFixture.h"
 #include "economy/WheelField.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "userlevels/SwipePageCollections.h"
 
@@ -91,21 +94,31 @@ TEST_F(WheelTest, OnlyASoundWheelWhoseDayIsStoredOpens) {
     EXPECT_TRUE(canTap("spin"));
 }
 
-TEST_F(WheelTest, EveryKindOfSectorIsGranted) {
+TEST_F(WheelTest, EveryKindOfSectorIsGrantedAndNamed) {
     nextDayWith(sector("nothing", 0));
+    EXPECT_TRUE(sees("Try\nagain"));
     spinToAStop();
     EXPECT_TRUE(sees("TRY AGAIN"));
+    EXPECT_FALSE(sees("You won"));
 
     nextDayWith(sector("streakFreze", 2));
+    EXPECT_FALSE(sees("Try\nagain"));
     spinToAStop();
+    EXPECT_TRUE(sees("CONGRATULATIONS!") && sees("You won 2 streak freezes"));
     until([] { return wallet().streakFreezes == 2; });
+
+    nextDayWith(sector("speedrunSeconds", 1));
+    spinToAStop();
+    EXPECT_TRUE(sees("You won 1 speedrun second"));
 
     nextDayWith(sector("skin", 70, "SWheelBall"));
     spinToAStop();
+    EXPECT_TRUE(sees("You won " + store().GetSkin("SWheelBall")->skinName));
     tapWhenShown(store().okButtonUnlocked->objectName());
     EXPECT_TRUE(store().GetSPD("SWheelBall"));
     nextDay();
     spinToAStop();
+    EXPECT_TRUE(sees("You won 70 coins"));
     until([] { return wallet().coins == 70; });
 
     nextDayWith(sector("misteryBall", 0));
@@ -114,6 +127,23 @@ TEST_F(WheelTest, EveryKindOfSectorIsGranted) {
     tapWhenShown(store().misteryBallAnimation->equipButton->objectName());
     EXPECT_EQ(store().GetUnlockedCount(), owned + 1);
     EXPECT_TRUE(canTap("play"));
+}
+
+TEST_F(WheelTest, NoLabelReadsUpsideDown) {
+    std::string sectors = sector("nothing", 0);
+    for (int amount = 1; amount < 8; ++amount) sectors += "," + sector("coins", 100 * amount);
+    nextDayWith(sectors);
+    const auto upsideDown = [] {
+        std::vector<std::string> labels;
+        for (const Ref<Text>& label : daily().wheelTransform->allBelow<Text>()) {
+            const float angle = wrapDegrees(label->object()->angle());
+            if (label->object()->isLive() && angle > 90 && angle < 270) labels.push_back(label->text);
+        }
+        return labels;
+    };
+    EXPECT_THAT(upsideDown(), testing::IsEmpty());
+    spinToAStop();
+    EXPECT_THAT(upsideDown(), testing::IsEmpty());
 }
 
 TEST_F(WheelTest, ACollectionsBonusCanBeClaimedWithoutItsWheel) {

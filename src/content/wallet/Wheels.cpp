@@ -21,6 +21,11 @@ Ref<Object> makeSector() {
     field->centar = sector->addChild("label");
     field->icon = field->centar->addChild("icon", {0, 162, 0})->add<Image>(Picture(), Vec2(48));
     field->text = field->centar->addChild("amount", {0, 112, 0})->add<Text>("", 28, untinted, Vec2(80, 36));
+
+    field->emptyMark = field->centar->addChild("tryAgain");
+    field->emptyMark->addChild("icon", {0, 162, 0})->add<Image>(Picture::art("wallet/try-again"), Vec2(48));
+    field->emptyText =
+        field->emptyMark->addChild("label", {0, 108, 0})->add<Text>("Try\nagain", 20, untinted, Vec2(80, 52));
     return sector;
 }
 
@@ -57,10 +62,13 @@ Ui buildWheelScreen(const Ui& layer, SpinningWheel& wheel, Ui::Name name, Ui::Wo
     addSky(screen, wheel);
     addWheel(screen.canvas, wheel);
 
-    const Ui headline = screen.canvas.at(theme::centerX, 816).size(theme::contentWidth, 56);
+    const Ui headline = screen.canvas.at(theme::centerX, 832).size(theme::contentWidth, 56);
     wheel.dailyText = headline.heading(invitation, "invitation");
     wheel.resultText = headline.tint(theme::gold).hero("", "result");
     wheel.resultText->setActive(false);
+    // Between the result and the wheel's pointer.
+    wheel.prizeText = screen.canvas.at(theme::centerX, 788).size(theme::contentWidth, 32).heading("", "prize");
+    wheel.prizeText->setActive(false);
 
     const Ui buttons = screen.canvas.at(theme::centerX, 140).width(theme::dialogWidth).column("buttons");
     wheel.spinButton = buttons.height(92).font(theme::heroFont).primary("spin", "Spin");
