@@ -15,7 +15,16 @@ void MatchmakingManager::onStart() {
     bindClick(*findMatchButton, [this] { FindMatch(); });
     bindClick(*nextMatchButton, [this] { ChangeMatch(1); });
     bindClick(*prevMatchButton, [this] { ChangeMatch(-1); });
+    bindClick(*stopSearchButton, [this] { StopSearch(); });
+    showSearching(false);
 }
+
+namespace {
+
+constexpr const char* gaveUpText = "No opponent found, try again later";
+constexpr const char* failedText = "Something went wrong, please try again";
+
+} // namespace
 
 void MatchmakingManager::onFrame() {
     if (isPolling && (pollTimer += frameSeconds) >= matchData.pollTime) {
@@ -47,7 +56,8 @@ void MatchmakingManager::FindMatch() {
 
 void MatchmakingManager::setSearching(bool on) {
     searching = on;
-    isPolling = cancelWhenFiled_ = false;
+    isPolling = cancelWhenFiled_ = cancelAsked_ = stayOnCancel_ = false;
+    showSearching(on);
     joinTimer = 0;
     ticketId.clear();
     findMatchButton->interactable = !on;
@@ -71,11 +81,21 @@ void MatchmakingManager::fileTicket() {
     onlineService().createTicket({{player.entityID, player.entityType}, attributes, queueName}, onFiled,
                                  [this](const online::Error& error) {
                                      logging::warning("Failed to create ticket: {}", error.message);
-                                     EndSearch();
+                                     endSearchSaying(failedText);
                                  });
 }
 
+void MatchmakingManager::StopSearch() {
+    if (!searching || cancelAsked_) return;
+    stayOnCancel_ = true;
+    CheckTicket(true);
+}
+
 void MatchmakingManager::CheckTicket(bool canceling) {
+    if (canceling) {
+        cancelAsked_ = true;
+        stopSearchButton->interactable = false;
+    }
     if (ticketId.empty()) {
         cancelWhenFiled_ = canceling;
         return;
@@ -88,7 +108,7 @@ void MatchmakingManager::CheckTicket(bool canceling) {
             if (stillOpen()) onTicket(ticket, canceling);
         },
         [=, this](const online::Error&) {
-            if (stillOpen()) EndSearch();
+            if (stillOpen()) endSearchSaying(failedText);
         });
 }
 
@@ -97,28 +117,35 @@ void MatchmakingManager::onTicket(const online::Ticket& ticket, bool canceling) 
         isPolling = false;
         return GetMatch(ticket.matchId);
     }
-    if (ticket.status == "Canceled" || ticket.status == "Failed") EndSearch();
+    // A ticket gives up by itself after a while.
+    if (ticket.status == "Canceled" || ticket.status == "Failed") endSearchSaying(gaveUpText);
     if (canceling) CancelTicket();
 }
 
 void MatchmakingManager::CancelTicket() {
-    if (!searching) return ChallangeManager::Instance->CloseChallanges();
+    const bool stay = stayOnCancel_;
+    if (!searching) {
+        if (!stay) ChallangeManager::Instance->CloseChallanges();
+        return;
+    }
     onlineService().cancelTicket(
         ticketId, queueName,
-        [this] {
+        [this, stay] {
             EndSearch();
-            ChallangeManager::Instance->CloseChallanges();
+            if (!stay) ChallangeManager::Instance->CloseChallanges();
         },
-        [](const online::Error& error) {
+        [this](const online::Error& error) {
             logging::warning("Failed to cancel matchmaking: {}", error.message);
+            cancelAsked_ = stayOnCancel_ = false;
             ChallangeManager::Instance->homeButton->interactable = true;
+            stopSearchButton->interactable = true;
         });
 }
 
 void MatchmakingManager::GetMatch(const std::string& matchId) {
     onlineService().getMatch(
         matchId, queueName, [this](const online::Match& match) { onMatch(match); },
-        [this](const online::Error&) { EndSearch(); });
+        [this](const online::Error&) { endSearchSaying(failedText); });
 }
 
 void MatchmakingManager::onMatch(const online::Match& match) {
@@ -128,6 +155,7 @@ void MatchmakingManager::onMatch(const online::Match& match) {
     const online::PlayerAttributes& opponent = match.members[hosting ? 1 : 0].attributes;
     rightNicknameText->text = opponent.nickname;
     playerAnimationRight->OnFound(opponent.skin);
+    showSearching(false);
 
     ChallangeManager::Instance->homeButton->setActive(false);
     showStatus("The game is starting soon...");
@@ -148,6 +176,18 @@ void MatchmakingManager::EndSearch() {
 void MatchmakingManager::noteOpponentLeft() {
     EndSearch();
     showStatus("player left the game");
+}
+
+void MatchmakingManager::endSearchSaying(const char* status) {
+    const bool gaveUp = cancelAsked_;
+    EndSearch();
+    if (!gaveUp) showStatus(status);
+}
+
+void MatchmakingManager::showSearching(bool shown) {
+    searchingIndicator->setActive(shown);
+    stopSearchButton->setActive(shown);
+    stopSearchButton->interactable = true;
 }
 
 void MatchmakingManager::ResetShuffleAnimations() {

@@ -18,6 +18,8 @@ public:
     Ref<playerShuffleAnimation> playerAnimationLeft, playerAnimationRight;
     Ref<Text> leftNicknameText, rightNicknameText, gameStatusText, entryText, prizeText;
     Ref<Button> findMatchButton, nextMatchButton, prevMatchButton;
+    Ref<Object> searchingIndicator; ///< Shown from the press on Find until an opponent is found or the search ends.
+    Ref<Button> stopSearchButton;   ///< Gives the search up and stays on the screen.
 
     bool isEnabledByServer() const { return matchData.matchEnabled && !matchData.matches.empty(); }
 
@@ -26,6 +28,8 @@ public:
     void FindMatch();
     /// With `canceling`, a search that has not been matched is given up and the versus screen closes.
     void CheckTicket(bool canceling);
+    /// Gives up a search that has not been matched, and stays on the versus screen.
+    void StopSearch();
     void EndSearch();
     /// Ends the search, and says why.
     void noteOpponentLeft();
@@ -37,6 +41,9 @@ private:
     void setSearching(bool on);
     void ResetShuffleAnimations();
     void showStatus(const char* status);
+    /// Ends a search that the player did not give up, and says so.
+    void endSearchSaying(const char* status);
+    void showSearching(bool shown);
     void fileTicket();
     void onTicket(const online::Ticket& ticket, bool canceling);
     void GetMatch(const std::string& matchId);
@@ -48,6 +55,8 @@ private:
     int fee_ = 0;
     std::string ticketId;
     bool cancelWhenFiled_ = false;
+    bool cancelAsked_ = false;  ///< The player gave the search up.
+    bool stayOnCancel_ = false; ///< And by the stop button, not by the way home.
     bool isPolling = false;
     float pollTimer = 0;
     float joinTimer = 0;

@@ -184,6 +184,23 @@ TEST_F(RoomsTest, AMatchWhoseHostNeverMakesTheRoomReturnsToTheSearch) {
     EXPECT_EQ(coins(), purse);
 }
 
+TEST_F(RoomsTest, ASearchShowsThatItRunsCanBeStoppedAndSaysWhenItGivesUp) {
+    tap("findMatch");
+    until("Looking for an opponent");
+    tap("stopSearch");
+    until([&] { return canTap("findMatch"); });
+    EXPECT_EQ(onlineService().callCount("cancelTicket"), 1);
+    EXPECT_FALSE(sees("Looking for an opponent"));
+    EXPECT_FALSE(sees("No opponent found"));
+    EXPECT_TRUE(canTap("privateRooms"));
+
+    tap("findMatch");
+    until("No opponent found", 70);
+    EXPECT_FALSE(sees("Looking for an opponent"));
+    EXPECT_TRUE(canTap("findMatch"));
+    EXPECT_EQ(coins(), purse);
+}
+
 TEST_F(RoomsTest, HomeDuringTheFilingOfATicketCancelsThatSearch) {
     onlineService().injectFault("createTicket", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 60});
     tap("findMatch");

@@ -58,7 +58,12 @@ void buildMatchmakingFace(const Ui& screen, ChallangeManager& rooms, Matchmaking
     contestants.tint(theme::coral).hero("vs");
     matchmaking.rightNicknameText = addContestant(contestants, matchmaking.playerAnimationRight);
     fillTrack(matchmaking.playerAnimationRight->track);
-    matchmaking.gameStatusText = face.box("status", {theme::contentWidth, 48}).tint(theme::mint).heading("");
+    const Ui status = face.box("status", {theme::contentWidth, 48});
+    matchmaking.gameStatusText = status.tint(theme::mint).heading("");
+    const Ui searching = status.row("searching");
+    searching.spinner();
+    searching.text("Looking for an opponent…");
+    matchmaking.searchingIndicator = searching.root();
 
     const auto queue = face.box("queue", {theme::contentWidth, 128});
     queue.plate("plate", {theme::contentWidth, 128});
@@ -70,6 +75,7 @@ void buildMatchmakingFace(const Ui& screen, ChallangeManager& rooms, Matchmaking
     face.spacer();
     matchmaking.findMatchButton = face.primary("findMatch", "Find an opponent", "sword");
     rooms.privateButton = face.secondary("privateRooms", "Play with friends", "account-multiple");
+    matchmaking.stopSearchButton = face.secondary("stopSearch", "Stop searching", "close");
 }
 
 Ref<Object> makeRoomEntry() {
