@@ -32,6 +32,9 @@ void ChallangeManager::onStart() {
 
 void ChallangeManager::onFrame() {
     if (roomStatus == RoomStatus::Nothing) return;
+    const std::string& typed = hostNameInputField->text();
+    roomsSearchIndicator->setActive(privateMatch && !joining && !typed.empty() && typed != answeredHostName_);
+    joiningIndicator->setActive(privateMatch && joining);
     if (timeValid == Check::NotAsked) CheckTimeDriftWithBackend();
 
     // A matched player has no way out but the start, so a start that cannot come must end the room.
@@ -140,8 +143,11 @@ void ChallangeManager::BackFromPrivate() {
 }
 
 void ChallangeManager::GetRoomsPrivate() {
-    const auto lookAgainLater = [this](const auto&...) { GetRoomsTimer = roomsRefreshRate; };
     const std::string hostName = hostNameInputField->text();
+    const auto lookAgainLater = [this, hostName](const auto&...) {
+        GetRoomsTimer = roomsRefreshRate;
+        answeredHostName_ = hostName;
+    };
     if (hostName.empty()) return lookAgainLater();
 
     BackEndManager::instance->GetUserInfo(

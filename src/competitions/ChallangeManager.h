@@ -53,6 +53,8 @@ public:
     Ref<Button> openChallangesButton, homeButton, privateButton, backFromPrivateButton;
     Ref<InputField> hostNameInputField;
     Ref<Object> roomContent;
+    Ref<Object> roomsSearchIndicator; ///< Shown until the first answer about the host's name that is typed.
+    Ref<Object> joiningIndicator;     ///< Shown while a join is asked of the service.
     Template roomUIPrefab;
 
     void OpenChallanges();
@@ -177,6 +179,7 @@ private:
     bool rewarded = false;
     float leaderboardWaitTimer = 0;
     float leaderboardRefreshTimer = 0;
+    std::string answeredHostName_; ///< The last host's name whose search came back.
 };
 
 } // namespace pinvale::BackEnd

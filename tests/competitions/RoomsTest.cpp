@@ -201,6 +201,26 @@ TEST_F(RoomsTest, ASearchShowsThatItRunsCanBeStoppedAndSaysWhenItGivesUp) {
     EXPECT_EQ(coins(), purse);
 }
 
+TEST_F(RoomsTest, LookingForAFriendsRoomAndJoiningOneShowThatTheyWait) {
+    using Kind = online::Fault::Kind;
+    tap("privateRooms");
+    onlineService().injectFault("getAccountByName", {.kind = Kind::Delay, .times = 1, .frames = 60});
+    tap("hostName");
+    type("B|b");
+    until("Looking for the room");
+    until([&] { return !sees("Looking for the room"); });
+
+    room = roomIdOf(bob.playerId, "1");
+    rival->createSharedGroup(room, {}, fail);
+    rival->updateSharedGroup(room, RoomSettings{.maxPlayers = 2, .amount = fee}.toData(), {}, fail);
+    awaitRival();
+    onlineService().injectFault("joinRoom", {.kind = Kind::Delay, .times = 1, .frames = 60});
+    ChallangeManager::Instance->JoinRoom(room);
+    until("Joining the room");
+    until("Waiting for players");
+    EXPECT_FALSE(sees("Joining the room"));
+}
+
 TEST_F(RoomsTest, HomeDuringTheFilingOfATicketCancelsThatSearch) {
     onlineService().injectFault("createTicket", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 60});
     tap("findMatch");

@@ -97,6 +97,16 @@ void buildPrivateFace(const Ui& screen, ChallangeManager& rooms) {
     rooms.privatePanel->hide();
     face.caption("Type a friend's name to find their room");
     rooms.hostNameInputField = face.field("hostName", "Host's name");
+    const Ui looking = face.row("lookingForRoom");
+    looking.spinner();
+    looking.caption("Looking for the room…");
+    rooms.roomsSearchIndicator = looking.root();
+    rooms.roomsSearchIndicator->hide();
+    const Ui joining = face.row("joiningRoom");
+    joining.spinner();
+    joining.caption("Joining the room…");
+    rooms.joiningIndicator = joining.root();
+    rooms.joiningIndicator->hide();
     rooms.roomContent = face.scrollList("rooms", "Open rooms show here").content();
     rooms.roomUIPrefab = makeRoomEntry;
     onTap(face.primary("newRoom", "Create a room", "plus"), [&rooms] { rooms.OpenCreateRoomPanel(); });
