@@ -149,6 +149,8 @@ public:
     void setLevelCanvases() override;
 
 private:
+    /// Hides the wait panel and asks the player to try again.
+    void stopWaitingAfter(const online::Error& error);
     using List = std::shared_ptr<FeedList>;
 
     // The way in and out

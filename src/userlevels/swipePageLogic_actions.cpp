@@ -63,24 +63,39 @@ void swipePageLogic::openReportPopUp(const BackEnd::UGCLevel& level) {
 
 void swipePageLogic::reportItem() {
     ++reportAttempts;
+    waitPanel->show();
     const auto onReportItem = [this] {
+        waitPanel->hide();
         reportPopUp->hide();
         messages::success("Successfully reported. Thank you!");
     };
     BackEndManager::instance->ReportItem(reportingItemID, reportReasonInput->text(),
-                                         reportReasons.at(reportDropdown->value()), onReportItem, askToTryAgain);
+                                         reportReasons.at(reportDropdown->value()), onReportItem,
+                                         [this](const online::Error& error) { stopWaitingAfter(error); });
+}
+
+void swipePageLogic::stopWaitingAfter(const online::Error& error) {
+    waitPanel->hide();
+    askToTryAgain(error);
 }
 
 // Deleting
 
 void swipePageLogic::deleteLevel() {
-    const auto refuse = [] {
+    const auto refuse = [this] {
+        waitPanel->hide();
         messages::error("You can't delete this level Today because it's featured in daily speedrun");
     };
     const auto remove = [this, deletedLevel = deletingLevel] {
         BackEndManager::instance->DeleteItem(
-            deletedLevel->itemID, [this, deletedLevel] { onLevelDeleted(deletedLevel); }, askToTryAgain);
+            deletedLevel->itemID,
+            [this, deletedLevel] {
+                waitPanel->hide();
+                onLevelDeleted(deletedLevel);
+            },
+            [this](const online::Error& error) { stopWaitingAfter(error); });
     };
+    waitPanel->show();
     dailySpeedrunManager::instance->levelInSpeedrun(deletingLevel->itemID, refuse, remove);
 }
 

@@ -292,7 +292,11 @@ TEST_F(FeedTest, LikesAndReportsReachTheServiceAndSurviveAFailure) {
     failOnce("reportItem");
     tap("sendReport");
     EXPECT_EQ(takeMessage(), "Something went wrong, please try again");
+    EXPECT_FALSE(feed().waitPanel->isActive());
+    onlineService().injectFault("reportItem", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 30});
     tap("sendReport");
+    EXPECT_TRUE(feed().waitPanel->isActive()) << "a report on its way shows its wait";
+    until([] { return !feed().waitPanel->isActive(); });
     EXPECT_EQ(takeMessage(), "Successfully reported. Thank you!");
     const auto report = admin().reports().at(0);
     EXPECT_EQ(std::tuple(report.itemId, report.category, report.reason), std::tuple(itemID, 3, "odd"));
