@@ -101,6 +101,18 @@ TEST_F(CollectionChoice, OnlyACuratorSeesTheToolsAndTheyWork) {
     EXPECT_FALSE(canTap("updateCollection") || canTap("deleteCollectionLevel"));
 }
 
+TEST_F(CollectionChoice, EveryGridsMiniatureIsAtAThirdOfTenAndThreeUnitsNearerThanItsTile) {
+    boot();
+    for (const MiniatureGrid* grid : std::initializer_list<const MiniatureGrid*>{&collectionGrid(), &levelGrid(),
+                                                                                 speedrunViewCreator::instance.get()}) {
+        const Ref<Object> tile = instantiate(grid->userLevelPrefab, scene().root());
+        const Ref<Object> miniature = tile->find("miniature");
+        EXPECT_EQ(miniature->localScale(), Vec3(0.3f)) << tile->name;
+        EXPECT_EQ(miniature->localPosition().z, -3) << tile->name;
+        tile->destroy();
+    }
+}
+
 TEST_F(CollectionChoice, TheCardEntersTheCollectionsAsSoonAsItsFetchStarts) {
     bootWithOnline({{"Empty", 0, 1999}});
     for (const auto& collection : sequence().levelCollections) {

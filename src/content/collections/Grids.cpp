@@ -17,7 +17,7 @@ constexpr float unitsPerPixel = 2 * Camera::defaultSize / screenSize.y;
 // A grid covers whatever else is in the world. The others are relative to it, and leave room for a level's own depths.
 constexpr float gridDepth = -20;
 constexpr float cardDepth = -1;
-constexpr float miniatureDepth = -10;
+constexpr float miniatureDepth = -3;
 constexpr float markDepth = -20;
 
 constexpr float miniatureScale = 0.3f;
@@ -26,7 +26,11 @@ constexpr float miniatureScale = 0.3f;
 constexpr Vec2 cardSize{228, 350};
 constexpr float cardY = -30;
 constexpr float innerWidth = 204;
-constexpr float buttonY = -166;
+constexpr float buttonY = -170;
+// Of a titled tile, whose lines stand under the miniature
+constexpr float titledMiniatureY = 28;
+constexpr float titleY = -98;
+constexpr float subtitleY = -127;
 
 /// A canvas in the world on which widgets have their usual sizes.
 Ui addWorldCanvas(Ref<Object> parent, std::string name, float depth) {
@@ -88,20 +92,20 @@ Tile<Caption> makeTile(std::string name, float miniatureY, float scale) {
 /// For a tile with two lines of text under its miniature.
 template <class Caption>
 Tile<Caption> makeTitledTile(std::string name) {
-    return makeTile<Caption>(std::move(name), 36, 0.26f);
+    return makeTile<Caption>(std::move(name), titledMiniatureY, miniatureScale);
 }
 
 Ref<Text> addTileTitle(const Ui& card) {
-    return card.at(0, -84).size(innerWidth, 28).text("", "name");
+    return card.at(0, titleY).size(innerWidth, 28).text("", "name");
 }
 
 Ref<Object> makeCollectionTile() {
     const auto tile = makeTitledTile<collectionUIPart>("collectionTile");
     collectionUIPart& caption = *tile.caption;
     caption.collectionNameText = addTileTitle(tile.card);
-    caption.progressFill = tile.card.at(-30, -114).width(140).progressBar("progress");
+    caption.progressFill = tile.card.at(-30, subtitleY).width(140).progressBar("progress");
     caption.progressFill->object()->parent()->get<Image>()->color = theme::well;
-    caption.progressText = tile.card.at(74, -114).size(56, 22).caption("", "progressText");
+    caption.progressText = tile.card.at(74, subtitleY).size(56, 22).caption("", "progressText");
     caption.playButton = tile.card.at(0, buttonY).size(innerWidth, theme::controlHeight).secondary("open", "-", "play");
     caption.levelsText = caption.playButton->label;
 
@@ -130,7 +134,7 @@ Ref<Object> makeSpeedrunTile() {
     const auto tile = makeTitledTile<SpeedrunUIPart>("speedrunTile");
     SpeedrunUIPart& caption = *tile.caption;
     caption.speedrunNameText = addTileTitle(tile.card);
-    caption.levelsText = tile.card.at(0, -112).caption("", "levelCount");
+    caption.levelsText = tile.card.at(0, subtitleY).caption("", "levelCount");
     caption.playButton = tile.card.at(-34, buttonY).size(136, theme::controlHeight).iconButton("playSpeedrun", "play");
     caption.playIcon = caption.playButton->icon->object();
     caption.loadingAnimation = Ui::inside(caption.playButton).width(theme::iconSize).spinner();
