@@ -113,10 +113,10 @@ void levelCreator::CloseConnectPanelParent() {
 
 void levelCreator::closeLinkPanel(Object& panel, changeType type) {
     const Placables& links = linksOf(selectedPlacable);
-    addChange({.type = type,
-               .placable = selectedPlacable,
-               .addedConnections = without(links, prevConnection),
-               .removedConnections = without(prevConnection, links)});
+    pushChange({.type = type,
+                .placable = selectedPlacable,
+                .addedConnections = without(links, prevConnection),
+                .removedConnections = without(prevConnection, links)});
     for (const Ref<connectPoint>& handle : connectPoints) handle->object()->destroy();
     connectPoints.clear();
     selectedConnectionPoint = nullptr;

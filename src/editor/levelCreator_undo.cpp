@@ -14,6 +14,10 @@ Vec2 scaleFactors(const placableObject& placable) {
 
 void levelCreator::addChange(change record) {
     flushBounceChange();
+    pushChange(std::move(record));
+}
+
+void levelCreator::pushChange(change record) {
     changes.push_back(std::move(record));
 }
 

@@ -17,7 +17,7 @@ void objectContainer::place() {
         editor.addPlacable(placable);
 
         // The others are linked to the first, and leave with it.
-        if (!prevObstacle) editor.addChange({changeType::Created, placable});
+        if (!prevObstacle) editor.pushChange({changeType::Created, placable});
         prevObstacle = placable;
     }
     editor.writeAndSave(false);

@@ -394,6 +394,8 @@ public:
 
     /// Pending bounce edits become a record first.
     void addChange(change record);
+    /// Leaves pending bounce edits pending, so that the next undo takes them back before this record.
+    void pushChange(change record);
     void Undo();
 
     // The catalog and the copy (levelCreator_catalog.cpp)

@@ -356,6 +356,31 @@ TEST_F(Editing, BounceEditsAreSavedCappedAndUndoneByTheRun) {
     EXPECT_EQ(saved().bounces, 0);
 }
 
+TEST_F(Editing, BounceClicksBeforeAPlacementAreUndoneFirst) {
+    newLevel();
+    tap("moreBounces");
+    tap("moreBounces");
+    add(Wall);
+    undo();
+    EXPECT_EQ(saved().bounces, 0);
+    EXPECT_EQ(kindsOf(saved()), std::vector{Wall});
+    undo();
+    EXPECT_TRUE(saved().objects.empty());
+
+    open({.objects = {{PressButton, {-1, 1}}, {Peg, {1, 1}}}});
+    tap("moreBounces");
+    deselect();
+    tap(at({-1, 1}));
+    tap("connectButton");
+    tap(at({1, 1}));
+    tap("backFromConnectButton");
+    undo();
+    EXPECT_EQ(saved().bounces, 0);
+    EXPECT_EQ(saved().objects.front().links.size(), 1u);
+    undo();
+    EXPECT_TRUE(saved().objects.front().links.empty());
+}
+
 TEST_F(Editing, ANewLevelKeepsNothingOfTheLastOne) {
     open({.bounces = 4, .ballHolder = {{1, 1}, 1.5f}, .frame = {{-2, -2}, {2, -2}, {2, 2}}, .zoomIndex = 25});
     tap("frameEditorBtn");
