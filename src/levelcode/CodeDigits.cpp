@@ -69,9 +69,13 @@ float fromStep(Span span, int step) {
     return isScale(span) && value < 0 ? -1 / value : value;
 }
 
+// Rebuilt as the count times the single-precision step, which is how the editor snaps what it scales.
 float storedScale(float factor) {
     const auto step = toStep(Span::ScaleX, factor);
-    return step ? fromStep(Span::ScaleX, *step) : factor;
+    if (!step) return factor;
+    const auto [width, offset] = rangeOf(Span::ScaleX);
+    const float value = static_cast<float>(*step) * (width / stepCount) - offset;
+    return value < 0 ? -1 / value : value;
 }
 
 std::optional<int> fractionToStep(float fraction) {

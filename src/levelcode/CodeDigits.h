@@ -34,7 +34,8 @@ enum class Span {
 std::optional<int> toStep(Span span, float value);
 float fromStep(Span span, int step);
 
-/// The factor that a code gives back for `factor`.
+/// The factor that the editor snaps `factor` to: its scale step in a code, rebuilt as the count of steps times the
+/// single-precision step. A reader rebuilds the same step in its own order, and may differ in the last bit.
 float storedScale(float factor);
 
 /// A fraction 0 to 1 as a step 0 to 3843. One that already lies on a step keeps it.

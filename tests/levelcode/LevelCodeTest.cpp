@@ -287,10 +287,16 @@ TEST(LevelCode, StoresPositionsForHints) {
     EXPECT_EQ(getPositionFromCode(digits({31, 0}) + "??"), Vec2(0, -8));
 }
 
+// To the last bit: a step is rebuilt as its count times the single-precision step, less one.
 TEST(CodeDigits, ScaleFactorsLandOneStepLow) {
-    for (const auto& [factor, stored] : std::initializer_list<std::pair<float, float>>{
-             {1, 0.99948f}, {2, 1.99792f}, {0.5f, 0.49948f}, {0.2f, 0.19979f}, {50, 49.28214f}, {1.0001f, 1}}) {
-        EXPECT_NEAR(storedScale(factor), stored, stored * 1e-5) << factor;
+    for (const auto& [factor, stored] : std::initializer_list<std::pair<float, float>>{{1, 0.999479771f},
+                                                                                       {2, 1.99792123f},
+                                                                                       {0.5f, 0.499479771f},
+                                                                                       {0.2f, 0.199791908f},
+                                                                                       {50, 49.282135f},
+                                                                                       {100, 96.1004486f},
+                                                                                       {1.0001f, 1}}) {
+        EXPECT_EQ(storedScale(factor), stored) << factor;
     }
 }
 
