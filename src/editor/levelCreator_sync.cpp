@@ -106,9 +106,10 @@ void levelCreator::showSyncLinks() {
     syncText->setAlpha(0);
 }
 
+// Both notices stand out from the panel's captions in plain white.
 void levelCreator::showSyncText(const std::string& text, float duration) {
     syncText->text = text;
-    syncText->setAlpha(1);
+    syncText->color = untinted;
     syncTextFadeOutTimer = duration;
 }
 

@@ -239,8 +239,10 @@ TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
     open({.objects = {moving(a, a - Vec2(0, 1)), moving(b, b - Vec2(0, 1)), moving(c, c + Vec2(0, 1))}});
     useTool(a, "activateAnimatePanelBtn");
     tap("openSyncPanelButton");
+    EXPECT_EQ(editor().syncText->color, untinted) << "the help";
     for (const Vec2 dot : {a, b, b, c, c, a}) tap(at(dot));
     EXPECT_TRUE(sees("You can't create loops"));
+    EXPECT_EQ(editor().syncText->color, untinted) << "the warning";
 
     tap(at((a + b) / 2.0f));
     tap("decreaseSyncButton");
