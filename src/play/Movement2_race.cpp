@@ -47,8 +47,20 @@ float Movement2::chaserSecondsPerLevel() const {
     return static_cast<float>(chaserTime) / 100 / static_cast<float>(levelSides.size());
 }
 
+// Along the fixed axis of the side, wherever the scene puts the next level.
 Vec3 Movement2::velocityTowards(int side) const {
-    return normalized(Level2Sc->SetPositions.at(side)) * Level2Sc->MovingSpeed;
+    const float speed = Level2Sc->MovingSpeed;
+    switch (static_cast<ExitSide>(side)) {
+    case ExitSide::Left:
+        return {-speed, 0, 0};
+    case ExitSide::Right:
+        return {speed, 0, 0};
+    case ExitSide::Bottom:
+        return {0, -speed, 0};
+    case ExitSide::Top:
+        return {0, speed, 0};
+    }
+    return Vec3(0);
 }
 
 void Movement2::runRace() {

@@ -201,6 +201,16 @@ TEST_F(RunsTest, TheClockAndTheChaserWaitForGoAndThenKeepTheRecordsPace) {
     EXPECT_LT(glm::distance(play().chaserTransform->position(), play().startChaserPosition), 0.01f);
 }
 
+TEST_F(RunsTest, TheChaserRunsAlongItsSidesAxisWhereverTheNextLevelLies) {
+    startDaily(levelsTowards({ExitSide::Right, ExitSide::Right}), 2000);
+    Vec3& towardsRight = play().Level2Sc->SetPositions[static_cast<int>(ExitSide::Right)];
+    towardsRight += Vec3(0, 1, 0);
+    awaitGo();
+    const Vec3 start = play().chaserTransform->localPosition();
+    until([&] { return play().chaserTransform->localPosition().x > start.x; }, 11);
+    EXPECT_EQ(play().chaserTransform->localPosition().y, start.y);
+}
+
 TEST_F(RunsTest, TheLastExitStopsTheClockAndTheCameraGoesToTheFinishLine) {
     startDaily(levelsTowards({ExitSide::Right, ExitSide::Top}), 0);
     awaitGo();
