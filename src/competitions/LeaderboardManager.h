@@ -10,12 +10,13 @@ class LeaderboardManager : public Manager {
 public:
     static inline Ref<LeaderboardManager> instance;
 
-    int worldRecord_ = 0; ///< 0 for none known.
-    int myRecord_ = 0;
-    int myRank_ = 0;
+    int worldRecord_ = 0; ///< The top classic score; 0 for none known.
+    int myRecord_ = 0;    ///< The player's best classic score.
+    int myRank_ = 0;      ///< On the classic board; 0 when not known.
     RecordBar recordBar;
 
-    void setNodge() const { recordBar.setNodge(myRecord_, worldRecord_, myRank_); }
+    /// Draws the bar with the player's best score as it stands.
+    void setNodge();
     void onStart() override { setNodge(); }
 
     void ReportScoreSpeedrun(std::int64_t /*score*/, int /*speedrunMode*/) {}

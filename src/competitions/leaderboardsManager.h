@@ -125,6 +125,7 @@ private:
     void requestScores(const std::string& statistic, const BoardLists& lists);
     void GetRecordHolderDaily();
     bool takeRecordHolder(const online::Board& board, std::string& holderName);
+    bool takeClassicRecord(const online::Board& board);
 
     View view_ = View::Daily;
     int myRanking = 0;    ///< 0 until one is seen.

@@ -1,6 +1,7 @@
 #include "competitions/leaderboardsManager.h"
 
 #include "backend/BackEndManager.h"
+#include "competitions/LeaderboardManager.h"
 #include "competitions/scoreField.h"
 
 namespace pinvale {
@@ -39,7 +40,7 @@ void leaderboardsManager::requestScores(const std::string& statistic, const Boar
     };
     const auto onTop = [=, this](const online::Board& board) {
         lists.clear(false);
-        if (classic) takeRecordHolder(board, classicRecordHolderName);
+        if (classic) takeClassicRecord(board);
         fill(lists.topScoresContent, board);
         if (!hasOwnRow(board)) readAroundPlayer(statistic, std::bind_front(fill, lists.aroundScoresContent), onError);
     };
@@ -53,8 +54,19 @@ void leaderboardsManager::GetRecordHolderBothAfterTime() {
 
 void leaderboardsManager::GetRecordHolderClassic(bool requestBoth) {
     readTop(classicStatistic, 1, [this, requestBoth](const online::Board& board) {
-        if (takeRecordHolder(board, classicRecordHolderName) && requestBoth) GetRecordHolderDaily();
+        if (takeClassicRecord(board) && requestBoth) GetRecordHolderDaily();
     });
+}
+
+// The top of the classic board is the world record that the record bars measure against.
+bool leaderboardsManager::takeClassicRecord(const online::Board& board) {
+    if (!takeRecordHolder(board, classicRecordHolderName)) return false;
+    LeaderboardManager& records = *LeaderboardManager::instance;
+    records.worldRecord_ = board.rows.front().value;
+    const auto own = std::ranges::find_if(board.rows, isOwn);
+    records.myRank_ = own == board.rows.end() ? 0 : own->position + 1;
+    records.setNodge();
+    return true;
 }
 
 void leaderboardsManager::GetRecordHolderDaily() {

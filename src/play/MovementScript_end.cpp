@@ -63,9 +63,8 @@ void MovementScript::showResult(bool solved) {
     AIButton->setActive(!codeMode && !AiSolving);
     AIButtonReplay->setActive(!codeMode && AiSolving);
 
-    // Without a world record the bar has only an excuse to show.
     const LeaderboardManager& records = *LeaderboardManager::instance;
-    nodge.root->setActive(!codeMode && records.worldRecord_ > 0);
+    nodge.root->setActive(!codeMode);
     nodge.setNodge(score(), records.worldRecord_, records.myRank_);
 }
 

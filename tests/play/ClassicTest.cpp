@@ -1,3 +1,4 @@
+#include "competitions/LeaderboardManager.h"
 #include "economy/ClassicRewardManager.h"
 #include "economy/CurrencyManager.h"
 #include "platform/core/Random.h"
@@ -198,6 +199,39 @@ TEST_F(ClassicTest, AWatchedAdDoublesThePinsPrizeAndItIsPaidOnce) {
     classic().ClaimClassicPrize();
     wait(3);
     EXPECT_EQ(coins(), before + 2 * classic().rewardManager->rewards[0]);
+}
+
+TEST_F(ClassicTest, TheRecordBarsMeasureAgainstTheTopOfTheClassicBoard) {
+    const auto markerText = [](const Ref<Object>& marker) { return marker->child(0)->get<Text>()->text; };
+    startRun();
+    const RecordBar& bar = classic().nodge;
+    classic().rewardManager->SetPins(0b111);
+    hitTheClosedExit();
+    until("Score: 0");
+    EXPECT_TRUE(bar.noWifiText->isLive());
+    EXPECT_FALSE(bar.bar->isLive());
+
+    tapWhenShown("playAgain");
+    solveRoom();
+    solveRoom();
+    hitTheClosedExit();
+    tapWhenShown("dismissRevive");
+    until("Score: 2");
+    wait(2);
+    tapWhenShown("playAgain");
+    hitTheClosedExit();
+    until("Score: 0");
+    EXPECT_TRUE(bar.bar->isLive());
+    EXPECT_FALSE(bar.noWifiText->isLive());
+    EXPECT_EQ(markerText(bar.p2), "2");
+    EXPECT_TRUE(bar.Trophy->isLive());
+
+    tapWhenShown("homeAfterRun");
+    tapWhenShown("trophies");
+    const RecordBar& trophies = LeaderboardManager::instance->recordBar;
+    EXPECT_TRUE(trophies.bar->isLive());
+    EXPECT_EQ(markerText(trophies.p1), "2");
+    EXPECT_EQ(markerText(trophies.p2), "2");
 }
 
 TEST_F(ClassicTest, CoinsFallOnlyWhenNoPinIsLeftBelowThem) {

@@ -9,6 +9,7 @@
 #include "content/classic/ClassicContent.h"
 #include "content/play/PlayContent.h"
 #include "content/shell/ShellTemplates.h"
+#include "content/shell/StartScreen.h"
 #include "shell/UIManager.h"
 #include "userlevels/CuratorTools.h"
 #include "userlevels/GridTile.h"
@@ -59,10 +60,8 @@ Ref<Button> onGridTap(Ref<Button> button, Action action) {
 }
 
 void buildBoards(Stage& stage) {
-    // With no records to compare, the bar has nothing to say, and stays out of view.
     LeaderboardManager& records = *stage.addManager<LeaderboardManager>("LeaderboardManager");
-    records.recordBar = addRecordBar(Ui(records.object()));
-    records.recordBar.root->hide();
+    records.recordBar = addRecordBar(trophyBoards());
 
     stage.addManager<dailySpeedrunManager>("dailySpeedrunManager");
     stage.addManager<speedrunManager>("speedrunManager");
