@@ -1,10 +1,16 @@
 #include <fmt/core.h>
 
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <span>
 
 #include "platform/core/Dates.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "service/Admin.h"
 #include "service/Server.h"
 
@@ -25,52 +31,99 @@ void serveUntilSignalled(const service::ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const service::Server server(options, systemClock);
-    fmt::print("listening on {}\n", server.url());
-    std::fflush(stdout);
+    logging::info("serving the {}database {} on {}", server.createdDatabase() ? "new " : "",
+                  std::filesystem::absolute(options.database).string(), server.url());
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
     logging::info("stopping");
 }
 
-void printReports(service::Admin& admin) {
+/// The operator, for the audit line: the account that ran the command.
+std::string operatorName() {
+    if (const passwd* account = getpwuid(geteuid())) return account->pw_name;
+    return fmt::format("uid {}", geteuid());
+}
+
+/// The command as typed, each argument escaped when it holds more than plain characters.
+std::string commandLine(std::span<char* const> arguments) {
+    std::vector<std::string> words;
+    for (const std::string_view argument : arguments) {
+        const bool plain = !argument.empty() && argument.find_first_not_of(
+                                                    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOP"
+                                                    "QRSTUVWXYZ0123456789_-+=.,:/@") == std::string_view::npos;
+        words.push_back(plain ? std::string(argument) : fmt::format("{:?}", argument));
+    }
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+std::string listReports(service::Admin& admin) {
     for (const service::ItemReport& report : admin.reports()) {
         // The reason is a player's text: escaped, it cannot steer the terminal.
         fmt::print("{} item {} by {} category {} {:?}\n", formatDate(report.time, DateForm::Iso), report.itemId,
                    report.reporterId, report.category, report.reason);
     }
+    return "listed the reports";
 }
 
-/// The `admin` command and the arguments of its subcommands.
+/// The `admin` command and the arguments of its subcommands. Each run writes one audit line to the log.
 class AdminCommand {
 public:
     explicit AdminCommand(CLI::App& app) : command_(*app.add_subcommand("admin", "Change a database, running or not")) {
-        command_.add_option("--db", database_, "The database")->required()->check(CLI::ExistingFile);
+        command_.add_option("--db", database_, "The database")->required();
         command_.require_subcommand(1);
 
-        withKeyAndValue(add("set", "Set a server setting", [this](auto& admin) { admin.setSetting(key_, value_); }));
+        withKeyAndValue(
+            add("set", "Set a server setting", [this](auto& admin) { return admin.setSetting(key_, value_); }));
         withPlayer(add("curator", "Make a player a curator", [this](auto& admin) {
-            admin.setCurator(player_, !revoke_);
+            return admin.setCurator(player_, !revoke_);
         })).add_flag("--revoke", revoke_, "Take the right away");
-        CLI::App& ban =
-            withPlayer(add("ban", "Ban a player", [this](auto& admin) { admin.ban(player_, reason_, banEnd()); }));
+        CLI::App& ban = withPlayer(add(
+            "ban", "Ban a player", [this](auto& admin) { return admin.ban(player_, reason_, banEnd(), replace_); }));
         ban.add_option("reason", reason_, "Shown to the player")->required();
         ban.add_option("--days", days_, "For how long; for ever when absent")->check(CLI::Range(0.001, 36500.0));
-        withPlayer(add("unban", "Lift a ban", [this](auto& admin) { admin.unban(player_); }));
+        ban.add_flag("--replace", replace_, "Let the ban end sooner than the one in force");
+        withPlayer(add("unban", "Lift a ban", [this](auto& admin) { return admin.unban(player_); }));
         withKeyAndValue(withPlayer(add("player-key", "Set a player data key that players cannot write",
-                                       [this](auto& admin) { admin.setPlayerKey(player_, key_, value_); })));
-        add("reports", "List the players' reports", printReports);
+                                       [this](auto& admin) { return admin.setPlayerKey(player_, key_, value_); })));
+        add("reports", "List the players' reports", listReports);
+        withFile(add("backup", "Write a copy of the database, also while it is in use", [this](auto& admin) {
+            admin.backUp(file_);
+            return fmt::format("backed up {} to {}", database_, file_);
+        }));
+        withFile(*command_.add_subcommand("restore", "Replace the stopped database with a backup")).callback([this] {
+            restoring_ = true;
+        });
     }
 
     bool chosen() const { return command_.parsed(); }
 
-    void run() const {
-        service::Admin admin(database_, systemClock);
-        action_(admin);
+    /// Returns the exit status.
+    int run(const std::string& typed) const {
+        try {
+            const std::string result = restoring_ ? restore() : withAdmin();
+            logging::info("admin by {}: {}: {}", operatorName(), typed, result);
+            return EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            logging::error("admin by {}: {}: refused: {}", operatorName(), typed, failure.what());
+            return EXIT_FAILURE;
+        }
     }
 
 private:
-    using Action = std::function<void(service::Admin&)>;
+    using Action = std::function<std::string(service::Admin&)>;
+
+    /// Every command but a restore needs a database to be there: a mistyped path must not create one.
+    std::string withAdmin() const {
+        if (!std::filesystem::is_regular_file(database_)) throw std::runtime_error("there is no database " + database_);
+        service::Admin admin(database_, systemClock);
+        return action_(admin);
+    }
+
+    std::string restore() const {
+        service::Admin::restore(database_, file_);
+        return fmt::format("restored {} from {}", database_, file_);
+    }
 
     CLI::App& add(const char* name, const char* help, const Action& action) {
         return *command_.add_subcommand(name, help)->callback([this, action] { action_ = action; });
@@ -78,6 +131,11 @@ private:
 
     CLI::App& withPlayer(CLI::App& command) {
         command.add_option("player", player_, "A player id or display name")->required();
+        return command;
+    }
+
+    CLI::App& withFile(CLI::App& command) {
+        command.add_option("file", file_, "The backup")->required();
         return command;
     }
 
@@ -92,15 +150,16 @@ private:
 
     CLI::App& command_;
     Action action_;
-    std::string database_, player_, key_, value_, reason_;
+    std::string database_, player_, key_, value_, reason_, file_;
     double days_ = 0;
-    bool revoke_ = false;
+    bool revoke_ = false, replace_ = false, restoring_ = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) try {
     CLI::App app("Pinvale's online service, shared over HTTP", "pinvale-server");
+    app.set_version_flag("--version", fmt::format("pinvale-server {}", programVersion()));
     service::ServerOptions options{.port = defaultPort};
     app.add_option("--db", options.database, "The database; created when absent");
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
@@ -110,19 +169,15 @@ int main(int argc, char** argv) try {
     AdminCommand admin(app);
     CLI11_PARSE(app, argc, argv);
 
+    if (admin.chosen()) return admin.run(commandLine(std::span(argv + 1, argc - 1)));
+    if (options.database.empty()) return app.exit(CLI::RequiredError("--db"));
     try {
-        if (admin.chosen()) {
-            admin.run();
-        } else if (options.database.empty()) {
-            return app.exit(CLI::RequiredError("--db"));
-        } else {
-            serveUntilSignalled(options);
-        }
+        serveUntilSignalled(options);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "pinvale-server: {}\n", failure.what());
+        logging::error("cannot serve: {}", failure.what());
         return EXIT_FAILURE;
     }
 } catch (const std::exception& error) { // Setting up the options failed.
-    fmt::print(stderr, "pinvale-server: {}\n", error.what());
+    logging::error("{}", error.what());
     return EXIT_FAILURE;
 }

@@ -64,9 +64,7 @@ std::string sessionTokenOf(const httplib::Request& request) {
 
 /// Runs before a body is read: the library would read that of an unknown route without any limit.
 HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "GET" && request.path == http::healthPath) {
-        response.status = http::ok;
-    } else if (request.method != "POST" || callOf(request).empty()) {
+    if (request.method != "POST" || callOf(request).empty()) {
         turnAway(response, ErrorCode::NotFound, "There is no such call");
     } else if (!request.get_header_value("Content-Type").starts_with(http::contentType)) {
         turnAway(response, ErrorCode::Invalid, "The body must be JSON");
@@ -93,14 +91,16 @@ std::unique_ptr<httplib::Server> makeHttpServer(const ServerOptions& options) {
 
 class Server::Listener {
 public:
-    Listener(const ServerOptions& options, const Clock& clock)
-        : clock_(clock), http_(makeHttpServer(options)), service_(options.database, options.startingData, clock.now()) {
+    /// The port is taken before the database is opened, so that a start that fails leaves no database behind.
+    Listener(const ServerOptions& options, const Clock& clock) : clock_(clock), http_(makeHttpServer(options)) {
         http_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
         http_->set_tcp_nodelay(true);
         http_->set_keep_alive_max_count(requestsPerConnection);
         http_->set_keep_alive_timeout(http::keepAlive.count());
         http_->set_payload_max_length(wire::maxRequestBytes);
-        http_->set_pre_routing_handler(screen);
+        http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return isHealthCheck(request) ? answerHealthCheck(response) : screen(request, response);
+        });
         http_->set_logger(logRequest);
         http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& readBody) { serve(request, response, readBody); });
@@ -108,6 +108,13 @@ public:
         const bool isIpv6 = options.host.find(':') != std::string::npos;
         url = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
                           isIpv6 ? '[' + options.host + ']' : options.host, bind(options.host, options.port));
+        try {
+            service_ = std::make_unique<Service>(options.database, options.startingData, clock.now(),
+                                                 DatabaseLock::Kind::Sole);
+        } catch (...) {
+            close(socket_); // The library closes it only once it has been listening.
+            throw;
+        }
         thread_ = std::thread([this] { http_->listen_after_bind(); });
         // Until then, a request to stop would be ignored.
         while (!http_->is_running()) std::this_thread::yield();
@@ -119,8 +126,23 @@ public:
     }
 
     std::string url;
+    std::unique_ptr<Service> service_;
 
 private:
+    static bool isHealthCheck(const httplib::Request& request) {
+        return request.method == "GET" && request.path == http::healthPath;
+    }
+
+    HandlerResponse answerHealthCheck(httplib::Response& response) {
+        if (service_->isReadable()) {
+            response.status = http::ok;
+        } else {
+            turnAway(response, ErrorCode::Unreachable, "The database cannot be read");
+            response.status = http::unavailable;
+        }
+        return HandlerResponse::Handled;
+    }
+
     /// The library's defaults would let two servers share a port, and keep only five connections waiting.
     int bind(const std::string& host, int port) {
         http_->set_socket_options([this](socket_t socket) {
@@ -142,12 +164,11 @@ private:
             return body.append(data, size).size() <= wire::maxRequestBytes;
         });
         if (!complete) return turnAway(response, ErrorCode::Invalid, "The request is too large or incomplete");
-        respond(response, service_.handle({callOf(request), sessionTokenOf(request), std::move(body), clock_.now()}));
+        respond(response, service_->handle({callOf(request), sessionTokenOf(request), std::move(body), clock_.now()}));
     }
 
     const Clock& clock_;
     std::unique_ptr<httplib::Server> http_;
-    Service service_;
     socket_t socket_ = INVALID_SOCKET;
     std::thread thread_;
 };
@@ -159,6 +180,10 @@ Server::~Server() = default;
 
 const std::string& Server::url() const {
     return listener_->url;
+}
+
+bool Server::createdDatabase() const {
+    return listener_->service_->createdDatabase();
 }
 
 } // namespace pinvale::service

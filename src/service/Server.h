@@ -22,11 +22,13 @@ struct ServerOptions {
 /// hand finish.
 class Server {
 public:
-    /// Throws when the database, the certificate or the port cannot be used.
+    /// Throws when the database, the certificate or the port cannot be used, or another server holds the database.
     Server(const ServerOptions& options, const Clock& clock);
     ~Server();
 
     const std::string& url() const;
+    /// Whether the database was made by this start.
+    bool createdDatabase() const;
 
 private:
     class Listener;

@@ -9,8 +9,20 @@
 
 namespace pinvale::service {
 
-Service::Service(const std::filesystem::path& database, const std::filesystem::path& startingData, TimePoint now)
-    : database_(openDatabase(database, startingData, now)), signingKey_(randomToken()) {}
+Service::Service(const std::filesystem::path& database, const std::filesystem::path& startingData, TimePoint now,
+                 DatabaseLock::Kind use)
+    : lock_(database, use), database_(openDatabase(database, startingData, now)), signingKey_(randomToken()) {}
+
+bool Service::isReadable() {
+    if (damageSeen_) return false;
+    try {
+        database_->probe();
+        return true;
+    } catch (const std::exception& failure) {
+        logging::error("the database cannot be read: {}", failure.what());
+        return false;
+    }
+}
 
 wire::Reply Service::handle(const wire::Request& request) {
     try {
@@ -18,6 +30,8 @@ wire::Reply Service::handle(const wire::Request& request) {
     } catch (const Refusal& refusal) {
         return {.error = refusal.toError(request.call)};
     } catch (const std::exception& failure) {
+        // A damaged file does not mend itself: from now on the server reports itself unhealthy.
+        if (isDamage(failure)) damageSeen_ = true;
         logging::error("{} failed: {}", request.call, failure.what());
         return {.error = Refusal(ErrorCode::Unreachable, "The server has run into a problem").toError(request.call)};
     }

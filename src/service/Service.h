@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+
 #include "service/store/Database.h"
+#include "service/store/DatabaseLock.h"
 #include "service/wire/Message.h"
 
 namespace pinvale::service {
@@ -8,18 +11,28 @@ namespace pinvale::service {
 /// The online service on one database, whichever way requests reach it. Safe from any thread.
 class Service {
 public:
-    /// A new database is filled from the folder `startingData`, as of `now`.
-    Service(const std::filesystem::path& database, const std::filesystem::path& startingData, TimePoint now);
+    /// A new database is filled from the folder `startingData`, as of `now`. A server holds the database alone, and
+    /// games share it; a conflict throws before the database is touched.
+    Service(const std::filesystem::path& database, const std::filesystem::path& startingData, TimePoint now,
+            DatabaseLock::Kind use = DatabaseLock::Kind::Shared);
 
     /// Carries a request out in one transaction. After an error nothing has changed; after an answer every change is
     /// on the disk.
     wire::Reply handle(const wire::Request& request);
 
+    /// Whether this service created its database.
+    bool createdDatabase() const { return database_->isNew(); }
+
+    /// False once a request has found the database damaged, or when it cannot be read now.
+    bool isReadable();
+
 private:
     std::string answer(const wire::Request& request);
 
+    DatabaseLock lock_;
     std::unique_ptr<Database> database_;
     std::string signingKey_;
+    std::atomic<bool> damageSeen_ = false;
 };
 
 } // namespace pinvale::service

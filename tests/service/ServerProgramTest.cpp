@@ -1,75 +1,12 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <csignal>
 #include <thread>
 
 #include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
-#include "service/ServiceFixture.h"
+#include "service/ServerProgram.h"
 
 namespace pinvale::test {
 using enum ErrorCode;
-namespace {
-
-/// A running program whose output goes to a file.
-class Process {
-public:
-    Process(std::vector<std::string> arguments, std::filesystem::path output) : output_(std::move(output)) {
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        const int failure = posix_spawnp(&id_, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (failure) throw std::runtime_error("cannot start " + arguments[0]);
-    }
-    Process(const Process&) = delete;
-    ~Process() {
-        if (id_ == 0) return;
-        signal(SIGKILL);
-        wait();
-    }
-
-    void signal(int number) const { kill(id_, number); }
-    std::string output() const { return *readFile(output_); }
-
-    /// 0 after a clean exit.
-    int wait() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return status;
-    }
-
-    std::string url() const {
-        for (int tries = 0; tries < 2000 && !contains(output(), "\n"); ++tries) std::this_thread::sleep_for(10ms);
-        return split(split(output(), '\n').front(), ' ').back();
-    }
-
-private:
-    pid_t id_ = 0;
-    std::filesystem::path output_;
-};
-
-struct ServerProgram : testing::Test {
-    Process start(std::vector<std::string> more = {}) {
-        more.insert(more.begin(), {programPath("pinvale-server"), "--db", folder / "db", "--port", "0"});
-        return Process(more, folder / "server.log");
-    }
-
-    int admin(std::vector<std::string> command) {
-        command.insert(command.begin(), {programPath("pinvale-server"), "admin", "--db", folder / "db"});
-        return Process(command, folder / "admin.log").wait();
-    }
-
-    TempFolder folder;
-};
-
-} // namespace
 
 TEST_F(ServerProgram, LosesNoAcknowledgedWriteWhenKilled) {
     constexpr int writers = 4, writesEach = 2000;

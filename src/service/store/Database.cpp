@@ -1,5 +1,7 @@
 #include "service/store/Database.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "service/store/Schema.h"
@@ -17,13 +19,58 @@ std::exception_ptr attempt(const Database::Work& work, Store& store) {
     }
 }
 
+bool hasTables(Store& store) {
+    return store.exists("SELECT 1 FROM sqlite_master", {});
+}
+
+/// Gives the reason the file, keeping the kind of the failure.
+[[noreturn]] void rethrowNaming(const std::filesystem::path& file) {
+    const auto named = [&](const std::exception& failure) {
+        return fmt::format("{}: {}", file.string(), failure.what());
+    };
+    try {
+        throw;
+    } catch (const DamagedDatabase& failure) {
+        throw DamagedDatabase(named(failure));
+    } catch (const std::exception& failure) {
+        if (isDamage(failure)) throw DamagedDatabase(named(failure));
+        throw std::runtime_error(named(failure));
+    }
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file, const Work& fill) : file_(file), writer_(file) {
+Database::NewFile::NewFile(const std::filesystem::path& file) : file(file), isNew(!std::filesystem::exists(file)) {}
+
+Database::NewFile::~NewFile() {
+    if (!isNew || keep) return;
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(std::filesystem::path(file) += suffix, ignored);
+    }
+}
+
+Database::Database(const std::filesystem::path& file, const Work& fill) try
+    : file_(file), newFile_(file), writer_(file) {
     write([&](Store& store) {
-        const bool isNew = schemaVersion(store) == 0;
+        const bool isEmpty = schemaVersion(store) == 0;
+        if (isEmpty && hasTables(store)) throw DamagedDatabase("not a Pinvale database");
         upgradeSchema(store);
-        if (isNew) fill(store);
+        if (isEmpty) fill(store);
+    });
+    newFile_.keep = true;
+} catch (...) {
+    rethrowNaming(file);
+}
+
+void Database::probe() {
+    read([](Store& store) {
+        std::vector<std::string> tables;
+        for (auto row = store.query("SELECT name FROM sqlite_master WHERE type = 'table'"); row; row.next()) {
+            tables.push_back(row.text(0));
+        }
+        // The names are this service's own, from its schema.
+        for (const std::string& table : tables) store.queryOnce(fmt::format("SELECT 1 FROM \"{}\" LIMIT 1", table), {});
     });
 }
 

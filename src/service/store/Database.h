@@ -15,8 +15,16 @@ class Database {
 public:
     using Work = std::function<void(Store&)>;
 
-    /// Brings the schema up to date. A new database is handed to `fill` in the transaction that creates it.
+    /// Brings the schema up to date. A new database is handed to `fill` in the transaction that creates it; if that
+    /// fails, no file is left behind. Refuses a file that holds something other than this service's tables. What it
+    /// throws names the file.
     Database(const std::filesystem::path& file, const Work& fill);
+
+    /// Whether this object created the file.
+    bool isNew() const { return newFile_.isNew; }
+
+    /// Throws unless the first page of every table can be read: a cheap sign that the file is sound.
+    void probe();
 
     /// Runs `work` on a snapshot, beside other readers and the writer.
     void read(const Work& work);
@@ -36,7 +44,19 @@ private:
     void commit(const std::vector<Write*>& batch) noexcept;
     std::unique_ptr<Store> takeReader();
 
+    /// Removes the database that it saw created, unless told to keep it.
+    struct NewFile {
+        explicit NewFile(const std::filesystem::path& file);
+        NewFile(const NewFile&) = delete;
+        ~NewFile();
+
+        std::filesystem::path file;
+        bool isNew;
+        bool keep = false;
+    };
+
     std::filesystem::path file_;
+    NewFile newFile_; ///< Before the connections, so that they are closed when it removes the file.
 
     Store writer_;
     std::mutex writesMutex_;

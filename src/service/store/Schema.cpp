@@ -118,6 +118,10 @@ int schemaVersion(Store& store) {
     return store.count("PRAGMA user_version");
 }
 
+int currentSchemaVersion() {
+    return static_cast<int>(migrations.size());
+}
+
 void upgradeSchema(Store& store) {
     const auto found = static_cast<std::size_t>(schemaVersion(store));
     if (found > migrations.size()) throw std::runtime_error("the database was written by a newer version of Pinvale");

@@ -7,6 +7,9 @@ namespace pinvale::service {
 /// 0 for an empty database.
 int schemaVersion(Store& store);
 
+/// The version that upgradeSchema() brings a database to.
+int currentSchemaVersion();
+
 /// Applies the migrations that the database lacks. Throws for a database that a newer release has written.
 void upgradeSchema(Store& store);
 

@@ -3,6 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <thread>
 
 namespace pinvale::service {
@@ -67,7 +70,27 @@ std::optional<std::string> Rows::optionalText(int column) const {
     return isNull(column) ? std::nullopt : std::optional(text(column));
 }
 
+namespace {
+
+/// SQLite would create it as the umask allows, and the journals beside it take its mode.
+void createPrivately(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+} // namespace
+
+bool isDamage(const std::exception& failure) {
+    if (dynamic_cast<const DamagedDatabase*>(&failure)) return true;
+    const auto* database = dynamic_cast<const SQLite::Exception*>(&failure);
+    if (!database) return false;
+    constexpr int primaryCodeBits = 0xff; // The rest of an extended code says where.
+    const int code = database->getExtendedErrorCode() & primaryCodeBits;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 Store::Store(const std::filesystem::path& file) {
+    createPrivately(file);
     // An absolute path cannot be taken for ":memory:" or a URI.
     connection_ = std::make_unique<SQLite::Database>(
         std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
@@ -118,6 +141,20 @@ void Store::runScript(const std::string& sql) {
 
 void Store::rollBack() noexcept {
     connection_->tryExec("ROLLBACK");
+}
+
+void Store::copyTo(Store& destination) {
+    sqlite3* target = destination.connection_->getHandle();
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection_->getHandle(), "main");
+    if (!backup) throw std::runtime_error(sqlite3_errmsg(target));
+    int result = SQLITE_BUSY;
+    for (int waited = 0; (result == SQLITE_BUSY || result == SQLITE_LOCKED) && waited < busyTimeoutMilliseconds;
+         ++waited) {
+        if (waited > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        result = sqlite3_backup_step(backup, -1);
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    if (result != SQLITE_DONE || finished != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(target));
 }
 
 } // namespace pinvale::service

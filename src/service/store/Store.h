@@ -67,10 +67,13 @@ struct DamagedDatabase : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Whether `failure` says that the database file is damaged, as opposed to a refused or unlucky request.
+bool isDamage(const std::exception& failure);
+
 /// One connection to the database, for one thread at a time.
 class Store {
 public:
-    /// Creates an empty database when the file is absent.
+    /// Creates an empty database, readable by its owner only, when the file is absent.
     explicit Store(const std::filesystem::path& file);
     ~Store();
 
@@ -86,6 +89,9 @@ public:
     void runScript(const std::string& sql);
     /// Does nothing outside a transaction.
     void rollBack() noexcept;
+
+    /// Replaces the content of `destination` with one snapshot of this database; writers elsewhere may go on.
+    void copyTo(Store& destination);
 
 private:
     void useWriteAheadLog();

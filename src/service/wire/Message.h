@@ -31,6 +31,7 @@ inline constexpr const char* healthPath = "/health";
 inline constexpr const char* contentType = "application/json";
 inline constexpr std::string_view bearerPrefix = "Bearer ";
 inline constexpr int ok = 200;
+inline constexpr int unavailable = 503;
 /// The server closes a connection that has been idle for this long.
 inline constexpr std::chrono::seconds keepAlive{2};
 } // namespace http

@@ -1,0 +1,172 @@
+#include <httplib.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "service/ServerProgram.h"
+#include "service/store/Store.h"
+#include "service/wire/Message.h"
+
+namespace pinvale::test {
+using enum ErrorCode;
+namespace fs = std::filesystem;
+namespace {
+
+constexpr auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+int healthStatus(const std::string& url) {
+    httplib::Client client(url);
+    const auto result = client.Get(service::wire::http::healthPath);
+    return result ? result->status : 0;
+}
+
+fs::path withSuffix(fs::path file, const char* suffix) {
+    return file += suffix;
+}
+
+/// Overwrites the second half of the pages, where the tables are, and spares the first, where the schema is.
+void damageTables(const fs::path& database) {
+    constexpr std::size_t pageBytes = 4096;
+    std::string content = *readFile(database);
+    const std::size_t half = content.size() / 2 / pageBytes * pageBytes;
+    ASSERT_GT(half, pageBytes);
+    std::fill(content.begin() + static_cast<std::ptrdiff_t>(half), content.end(), '\xA5');
+    ASSERT_FALSE(replaceFile(database, content));
+}
+
+} // namespace
+
+TEST_F(ServerProgram, RestoresABackupOverTheJournalOfAKilledServer) {
+    {
+        Process server = start();
+        const Device ann = signedIn(service::connectRemote(server.url()), "phone");
+        ann.call(&Api::addCurrency, coins(10));
+        ASSERT_EQ(admin({"backup", folder / "copy.db"}), 0);
+        ann.call(&Api::addCurrency, coins(5));
+        EXPECT_NE(admin({"restore", folder / "copy.db"}), 0) << "a server holds the database";
+        EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("is using the database"));
+        server.signal(SIGKILL);
+    }
+    ASSERT_GT(fs::file_size(folder / "db-wal"), 0u) << "the killed server has left its journal";
+    EXPECT_EQ(fs::status(folder / "copy.db").permissions() & fs::perms::all, ownerOnly);
+
+    const std::string notADatabase = "backups are not this";
+    ASSERT_FALSE(replaceFile(folder / "rubbish.db", notADatabase));
+    EXPECT_NE(admin({"restore", folder / "rubbish.db"}), 0);
+    EXPECT_TRUE(fs::exists(folder / "db-wal")) << "a refused restore changes nothing";
+
+    ASSERT_EQ(admin({"restore", folder / "copy.db"}), 0);
+    EXPECT_FALSE(fs::exists(folder / "db-wal"));
+    EXPECT_FALSE(fs::exists(folder / "db-shm"));
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("restored"));
+    const Process server = start();
+    EXPECT_EQ(signedIn(service::connectRemote(server.url()), "phone").coins(), 10);
+    EXPECT_EQ(healthStatus(server.url()), 200);
+}
+
+TEST_F(ServerProgram, HealthFailsWhenTheDatabaseIsDamaged) {
+    {
+        Process server = start();
+        signedIn(service::connectRemote(server.url()), "phone");
+        server.signal(SIGTERM);
+        ASSERT_EQ(server.wait(), 0);
+    }
+    damageTables(folder / "db");
+    const Process server = start();
+    EXPECT_EQ(healthStatus(server.url()), 503);
+}
+
+TEST_F(ServerProgram, ASecondServerOnOneDatabaseIsRefused) {
+    const Process first = start();
+    first.url();
+    Process second = start({}, "second.log");
+    const auto status = second.waitAtMost(10s);
+    ASSERT_TRUE(status.has_value()) << "the second server is running";
+    EXPECT_NE(*status, 0);
+    EXPECT_THAT(*readFile(folder / "second.log"), HasSubstr("is using the database"));
+    EXPECT_EQ(healthStatus(first.url()), 200);
+}
+
+TEST_F(ServerProgram, AFailedStartLeavesNoDatabase) {
+    const Process running = start();
+    const std::string takenPort = split(running.url(), ':').back();
+    const std::vector<std::vector<std::string>> failures{
+        {"--port", takenPort},
+        {"--host", "256.1.1.1"},
+        {"--cert", folder / "absent.pem", "--key", folder / "absent.pem"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.at(1));
+        std::vector<std::string> command{programPath("pinvale-server"), "--db", folder / "other.db"};
+        command.insert(command.end(), failure.begin(), failure.end());
+        EXPECT_NE(Process(command, folder / "failed.log").wait(), 0);
+        EXPECT_FALSE(fs::exists(folder / "other.db"));
+        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9-]+ [0-9:.]+\\] .*error"));
+    }
+}
+
+TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
+    {
+        Process server({programPath("pinvale-server"), "--db", folder / "db", "--port", "0"}, folder / "server.log",
+                       folder / "stdout.log");
+        signedIn(service::connectRemote(server.url()), "phone");
+        EXPECT_THAT(server.output(), HasSubstr("serving the new database " + (folder / "db").string() + " on http"));
+        for (const char* file : {"db", "db-wal", "db-shm"}) {
+            EXPECT_EQ(fs::status(folder / file).permissions() & fs::perms::all, ownerOnly) << file;
+        }
+        server.signal(SIGTERM);
+        ASSERT_EQ(server.wait(), 0);
+        for (const std::string& line : split(server.output(), '\n', EmptyPieces::Drop)) {
+            EXPECT_THAT(line, testing::MatchesRegex("\\[20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9:.]+\\] .*"));
+        }
+        EXPECT_EQ(*readFile(folder / "stdout.log"), "");
+    }
+    Process again = start();
+    again.url();
+    EXPECT_THAT(again.output(), testing::ContainsRegex("serving the database .* on http"));
+
+    Process version({programPath("pinvale-server"), "--version"}, folder / "version.log");
+    EXPECT_EQ(version.wait(), 0);
+    EXPECT_THAT(version.output(), testing::StartsWith("pinvale-server " + std::string(programVersion())));
+}
+
+TEST_F(ServerProgram, AdminRefusesAFileThatIsNotAPinvaleDatabase) {
+    const fs::path foreign = folder / "db";
+    service::Store(foreign).runScript("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+    const std::string before = *readFile(foreign);
+
+    EXPECT_NE(admin({"set", "dailyPostLimit", "3"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr(foreign.string() + ": not a Pinvale database"));
+    EXPECT_EQ(*readFile(foreign), before);
+    EXPECT_NE(Process({programPath("pinvale-server"), "--db", foreign, "--port", "0"}, folder / "server.log").wait(),
+              0);
+    EXPECT_EQ(*readFile(foreign), before);
+
+    ASSERT_FALSE(replaceFile(foreign, "plain text"));
+    EXPECT_NE(admin({"reports"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr(foreign.string() + ": file is not a database"));
+    EXPECT_NE(
+        Process({programPath("pinvale-server"), "admin", "--db", folder / "absent", "reports"}, folder / "admin.log")
+            .wait(),
+        0);
+    EXPECT_FALSE(fs::exists(folder / "absent"));
+}
+
+TEST_F(ServerProgram, AShorterBanMustBeAskedForAndEveryCommandIsAudited) {
+    const Process server = start();
+    const Device ann = signedIn(service::connectRemote(server.url()), "phone");
+    ann.call(&Api::setDisplayName, "Ann");
+
+    EXPECT_EQ(admin({"ban", "Ann", "cheating"}), 0);
+    EXPECT_THAT(
+        *readFile(folder / "admin.log"),
+        testing::ContainsRegex("admin by .*: .*ban Ann cheating: banned \"Ann\" \\(" + ann.id + "\\) for ever"));
+    EXPECT_NE(admin({"ban", "Ann", "spam", "--days", "2"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("refused: \"Ann\" (" + ann.id + ") is banned for ever"));
+    EXPECT_EQ(ann.refusal(&Api::signIn, titleId, "phone", true), Banned);
+    EXPECT_EQ(admin({"ban", "Ann", "spam", "--days", "2", "--replace"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("banned \"Ann\" (" + ann.id + ") until 20"));
+    EXPECT_EQ(admin({"ban", "Ann", "longer", "--days", "3"}), 0) << "a longer ban needs no --replace";
+}
+
+} // namespace pinvale::test
