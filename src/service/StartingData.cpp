@@ -106,7 +106,11 @@ void fill(Store& store, const fs::path& folder, TimePoint now) {
 
 std::unique_ptr<Database> openDatabase(const fs::path& file, const fs::path& folder, TimePoint now) {
     auto database = std::make_unique<Database>(file, [&](Store& store) { fill(store, folder, now); });
-    database->write(accounts::fillNameSkeletons);
+    try {
+        database->write(accounts::fillNameSkeletons);
+    } catch (...) {
+        rethrowNaming(file);
+    }
     return database;
 }
 

@@ -24,13 +24,14 @@ fs::path withSuffix(fs::path file, const char* suffix) {
     return file += suffix;
 }
 
-/// Overwrites the second half of the pages, where the tables are, and spares the first, where the schema is.
-void damageTables(const fs::path& database) {
+/// Overwrites the first page of one table, and spares the schema and what a start reads.
+void damageBalances(const fs::path& database) {
     constexpr std::size_t pageBytes = 4096;
+    const auto page = static_cast<std::size_t>(
+        service::Store(database).query("SELECT rootpage FROM sqlite_master WHERE name = 'balances'").int64(0));
     std::string content = *readFile(database);
-    const std::size_t half = content.size() / 2 / pageBytes * pageBytes;
-    ASSERT_GT(half, pageBytes);
-    std::fill(content.begin() + static_cast<std::ptrdiff_t>(half), content.end(), '\xA5');
+    ASSERT_GE(content.size(), page * pageBytes);
+    std::fill_n(content.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageBytes), pageBytes, '\xA5');
     ASSERT_FALSE(replaceFile(database, content));
 }
 
@@ -71,9 +72,10 @@ TEST_F(ServerProgram, HealthFailsWhenTheDatabaseIsDamaged) {
         server.signal(SIGTERM);
         ASSERT_EQ(server.wait(), 0);
     }
-    damageTables(folder / "db");
+    damageBalances(folder / "db");
     const Process server = start();
-    EXPECT_EQ(healthStatus(server.url()), 503);
+    EXPECT_EQ(healthStatus(server.url()), 503) << server.output();
+    EXPECT_THAT(server.output(), HasSubstr("malformed"));
 }
 
 TEST_F(ServerProgram, ASecondServerOnOneDatabaseIsRefused) {

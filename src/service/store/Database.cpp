@@ -23,8 +23,9 @@ bool hasTables(Store& store) {
     return store.exists("SELECT 1 FROM sqlite_master", {});
 }
 
-/// Gives the reason the file, keeping the kind of the failure.
-[[noreturn]] void rethrowNaming(const std::filesystem::path& file) {
+} // namespace
+
+void rethrowNaming(const std::filesystem::path& file) {
     const auto named = [&](const std::exception& failure) {
         return fmt::format("{}: {}", file.string(), failure.what());
     };
@@ -37,8 +38,6 @@ bool hasTables(Store& store) {
         throw std::runtime_error(named(failure));
     }
 }
-
-} // namespace
 
 Database::NewFile::NewFile(const std::filesystem::path& file) : file(file), isNew(!std::filesystem::exists(file)) {}
 
@@ -70,7 +69,8 @@ void Database::probe() {
             tables.push_back(row.text(0));
         }
         // The names are this service's own, from its schema.
-        for (const std::string& table : tables) store.queryOnce(fmt::format("SELECT 1 FROM \"{}\" LIMIT 1", table), {});
+        // Every column, so that an index that covers the table cannot stand in for it.
+        for (const std::string& table : tables) store.queryOnce(fmt::format("SELECT * FROM \"{}\" LIMIT 1", table), {});
     });
 }
 

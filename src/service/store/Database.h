@@ -10,6 +10,9 @@
 
 namespace pinvale::service {
 
+/// Rethrows the exception in hand with the name of the file in front of its reason, keeping whether it means damage.
+[[noreturn]] void rethrowNaming(const std::filesystem::path& file);
+
 /// Runs work in transactions on one database file. Safe from any thread.
 class Database {
 public:
