@@ -134,14 +134,21 @@ void BallLouncher::onPointerUp() {
     if (!solverHasControl()) Up();
 }
 
-void BallLouncher::Down(Vec2 /*screenPoint*/) {
-    if (SwipePageCollections::Instance->OnLockedLevel()) return;
+void BallLouncher::Down(Vec2 screenPoint) {
+    if (SwipePageCollections::Instance->OnLockedLevel() || leavesPressToPage(screenPoint)) return;
     if (movement2 && movement2->checkForSwingingBalls()) return;
     if (!WaitingToMove || !panelsAllowPlay() || isSliding()) return;
     if (livesAreAtStake() && CurrencyManager::Instance->GetTotalLives() <= 0) {
         return CurrencyManager::Instance->OpenLivesPanel();
     }
     beginAiming();
+}
+
+bool BallLouncher::leavesPressToPage(Vec2 screenPoint) const {
+    // World units from the ball's centre: the ball and a fingertip beyond its edge, wider than the smallest target.
+    constexpr float pageGrabRadius = 0.35f;
+    if (!onSwipeScreen()) return false;
+    return glm::distance(mainCamera().screenToWorld(screenPoint), Vec2(Ball->position())) > pageGrabRadius;
 }
 
 bool BallLouncher::isSliding() const {

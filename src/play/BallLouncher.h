@@ -100,6 +100,8 @@ public:
     void onPointerUp() override;
 
 private:
+    /// On a page of levels, a press away from the ball is the page's to swipe.
+    bool leavesPressToPage(Vec2 screenPoint) const;
     bool isSliding() const;
     bool isCountingDown() const;
     bool panelsAllowPlay() const;

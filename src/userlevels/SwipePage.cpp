@@ -157,6 +157,9 @@ void SwipePage::beginTouch() {
 
 bool SwipePage::pressesBlocker() const {
     return std::ranges::any_of(physics().collidersAt(pointer().worldPosition()), [&](const Ref<Collider>& collider) {
+        // The launcher heard the press first, and holds the page only when it took the ball.
+        if (const Ref<BallLouncher> launcher = collider->object()->get<BallLouncher>())
+            return launcher->WaitingToRelease;
         return takesPresses(*collider->object()) ||
                std::ranges::find(swipeBlockers, collider->objectName()) != swipeBlockers.end();
     });

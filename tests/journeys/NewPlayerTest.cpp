@@ -8,6 +8,7 @@
 #include "shell/GameModeChanger.h"
 #include "support/PlayTest.h"
 #include "userlevels/SwipePageCollections.h"
+#include "userlevels/swipePageLogic.h"
 
 namespace pinvale::test {
 namespace {
@@ -144,6 +145,32 @@ TEST_F(NewPlayer, TheCollectionBonusBarCoversNeitherTheFieldNorTheTopBar) {
     const float fieldLeft = Driver::onScreen({-2, 0}).x;
     EXPECT_LT(bar.max.x, fieldLeft);
     EXPECT_LT(bar.max.y, boundsOf("home").min.y);
+}
+
+TEST_F(NewPlayer, InAFeedASwipeTurnsThePageAndAPullOfTheBallShootsIt) {
+    boot();
+    tapWhenShown("userLevels");
+    until([] { return swipePageLogic::instance->onSwipePage; });
+    wait(2);
+    const auto levelInView = [] { return swipePageLogic::instance->currentLevel()->itemID; };
+    const std::string first = levelInView();
+    const auto ballOnScreen = [] { return onScreen(Vec2(launcher().Ball->position())); };
+    const Vec2 pageUp{0, -400}; // Pixels, top down: past the share of the screen that turns the page.
+
+    // From the lower middle, inside the ball's holder but off the ball.
+    const Vec2 belowTheBall = ballOnScreen() + Vec2(0, 45);
+    drag(belowTheBall, belowTheBall + pageUp);
+    until([&] { return levelInView() != first; });
+    const std::string second = levelInView();
+    wait(1);
+    EXPECT_FALSE(launcher().Released);
+
+    const Vec2 ball = ballOnScreen();
+    drag(ball, ball - pageUp);
+    frames();
+    EXPECT_TRUE(launcher().Released);
+    wait(1);
+    EXPECT_EQ(levelInView(), second);
 }
 
 } // namespace
