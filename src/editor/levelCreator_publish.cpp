@@ -176,7 +176,7 @@ void levelCreator::OnItemPostSuccess() {
     writeAndSave(true);
 
     swipePageLogic& feed = *swipePageLogic::instance;
-    feed.myRecentlyCreatedLevels.insert(feed.myRecentlyCreatedLevels.begin(), localRecordOf(code));
+    feed.notePublished(localRecordOf(code));
     feed.goToMyAccountFromPost();
 }
 

@@ -68,6 +68,9 @@ public:
 
     /// What the player has published in this run, newest first. It leads the own profile until the service lists it.
     BackEnd::UGCLevels myRecentlyCreatedLevels;
+    /// Puts a level that the player has just published at the front of those. The recent feed, found before it
+    /// existed, searches anew when it next opens.
+    void notePublished(std::shared_ptr<BackEnd::UGCLevel> level);
 
     SearchTypes currentSearchType() const { return shownList().kind; }
 

@@ -39,6 +39,11 @@ void swipePageLogic::OpenUserLevelsPage(bool refresh) {
     }
 }
 
+void swipePageLogic::notePublished(std::shared_ptr<BackEnd::UGCLevel> level) {
+    myRecentlyCreatedLevels.insert(myRecentlyCreatedLevels.begin(), std::move(level));
+    mainPageDefaultLevels.reset();
+}
+
 void swipePageLogic::refresh() {
     if (!mayChangeList()) return;
     if (isProfileTab(currentSearchType())) return openTab(currentSearchType(), true);
