@@ -24,7 +24,12 @@ void BackEndManager::Login(OnSuccess<SignIn> onLoginSuccess, OnError onLoginFail
             signIn.playerId, [readSettings](const DataMap& data) { readSettings(&data); },
             [readSettings](const Error&) { readSettings(nullptr); });
     };
-    onlineService().signIn(titleId, dataFolder().deviceId(), true, readData, std::move(onLoginFailure));
+    // The same server under another address is the same account: the data folder keeps it under the service's id.
+    const auto adoptService = [this, readData, onLoginFailure](const SignIn& signIn) {
+        if (dataFolder().adoptService(signIn.serviceId) != DataFolder::Adoption::Switched) return readData(signIn);
+        onlineService().signIn(titleId, dataFolder().deviceId(), true, readData, onLoginFailure);
+    };
+    onlineService().signIn(titleId, dataFolder().deviceId(), true, adoptService, onLoginFailure);
 }
 
 void BackEndManager::setIdentity(const SignIn& signIn) {

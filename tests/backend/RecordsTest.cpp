@@ -127,6 +127,32 @@ TEST_F(RecordsTest, OnASharedServerTheDeviceIdAloneBringsEverythingBack) {
     quit();
 }
 
+TEST_F(RecordsTest, TheSameServerUnderAnotherAddressIsTheSameAccount) {
+    namespace fs = std::filesystem;
+    const service::Server server({.database = folder / "shared.db"}, calendar());
+    const std::string byNumber = server.url(), byName = "http://localhost" + byNumber.substr(byNumber.rfind(':'));
+    options.engine.serverUrl = byNumber;
+    restart({"signIn"});
+    const fs::path addressFolder = dataFolder().account().path();
+    const std::string deviceId = dataFolder().deviceId();
+
+    restart();
+    const fs::path home = dataFolder().account().path();
+    const std::string player = backend().playerAccountID;
+    EXPECT_NE(home, addressFolder) << "the folder named after the address moves to one named after the service";
+    EXPECT_TRUE(fs::is_symlink(addressFolder));
+    EXPECT_EQ(dataFolder().deviceId(), deviceId);
+
+    options.engine.serverUrl = byName;
+    restart();
+    EXPECT_EQ(backend().playerAccountID, player);
+    EXPECT_EQ(dataFolder().deviceId(), deviceId);
+    restart();
+    EXPECT_EQ(dataFolder().account().path(), home);
+    EXPECT_EQ(backend().playerAccountID, player);
+    quit();
+}
+
 TEST_F(RecordsTest, AnOlderDownloadDoesNotMakeAPrizeCollectableAgain) {
     solve("skipped", 0);
     settle();

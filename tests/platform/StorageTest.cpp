@@ -157,5 +157,18 @@ TEST_F(Storage, AFolderServesOneGameAndEachServiceHasItsOwnDeviceId) {
     EXPECT_NE(open("http://a-example:80")->deviceId(), serverId);
 }
 
+TEST_F(Storage, AServiceIdThatIsNotOneMovesNothing) {
+    using enum DataFolder::Adoption;
+    EXPECT_EQ(open()->adoptService("0123456789abcdef0123456789abcdef"), Kept) << "the embedded service's own folder";
+    auto folder = open("http://a.example:80");
+    const auto before = folder->account().path();
+    for (const char* bad : {"", "..", "../../elsewhere", "0123456789ABCDEF0123456789ABCDEF", "embedded"}) {
+        EXPECT_EQ(folder->adoptService(bad), Kept) << bad;
+    }
+    EXPECT_EQ(folder->account().path(), before);
+    EXPECT_EQ(folder->adoptService("0123456789abcdef0123456789abcdef"), Moved);
+    EXPECT_EQ(folder->account().path(), temp / "services/0123456789abcdef0123456789abcdef");
+}
+
 } // namespace
 } // namespace pinvale

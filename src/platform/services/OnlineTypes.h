@@ -55,6 +55,7 @@ struct SignIn {
     EntityKey entity;
     bool newlyCreated = false;
     std::optional<TimePoint> previousSignIn;
+    std::string serviceId; ///< 32 hexadecimal digits that name the service's database, whatever its address.
 };
 
 struct Account {

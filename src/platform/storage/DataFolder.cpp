@@ -67,6 +67,32 @@ std::unique_ptr<FileDescriptor> openLock(const fs::path& path) {
     return std::make_unique<FileDescriptor>(lock, O_RDWR | O_CREAT);
 }
 
+bool isServiceId(std::string_view text) {
+    constexpr std::size_t serviceIdDigits = 32;
+    return text.size() == serviceIdDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// The folder that an address leads to: its own, or through a link the folder of its service.
+fs::path accountFolder(const fs::path& services, const std::string& addressName) {
+    const fs::path address = services / addressName;
+    std::error_code error;
+    if (!fs::is_symlink(address, error)) return address;
+    const fs::path target = services / fs::read_symlink(address, error).filename();
+    if (!error && fs::is_directory(target, error)) return target;
+    fs::remove(address, error); // A link to nothing: the address starts afresh.
+    return address;
+}
+
+/// NAME.earlier, or NAME.earlier.2 and so on when that is taken.
+fs::path earlierName(const fs::path& path) {
+    std::error_code ignored;
+    fs::path earlier = path.string() + ".earlier";
+    for (int copy = 2; fs::exists(fs::symlink_status(earlier, ignored)); ++copy) {
+        earlier = fmt::format("{}.earlier.{}", path.string(), copy);
+    }
+    return earlier;
+}
+
 Failure unwritable(const fs::path& path, std::error_code error) {
     return {fmt::format("cannot write to the data folder {}: {}", path.string(), error.message())};
 }
@@ -81,7 +107,8 @@ fs::path DataFolder::defaultPath() {
 }
 
 Result<std::unique_ptr<DataFolder>> DataFolder::open(const fs::path& path, std::string_view serverUrl) {
-    const fs::path accountPath = path / "services" / serviceFolderName(serverUrl);
+    const std::string addressName = serviceFolderName(serverUrl);
+    const fs::path accountPath = accountFolder(path / "services", addressName);
     std::error_code error;
     fs::create_directories(accountPath, error);
     if (error) return unwritable(path, error);
@@ -96,18 +123,79 @@ Result<std::unique_ptr<DataFolder>> DataFolder::open(const fs::path& path, std::
             fmt::format("another Pinvale is using the data folder {}; close it or pass --data-dir", path.string())};
     }
 
-    std::unique_ptr<DataFolder> folder(new DataFolder(path, accountPath, std::move(lock)));
+    std::unique_ptr<DataFolder> folder(
+        new DataFolder(path, accountPath, serverUrl.empty() ? "" : addressName, std::move(lock)));
     if (auto failure = folder->loadDeviceId()) return *failure;
     return folder;
 }
 
-DataFolder::DataFolder(const fs::path& path, const fs::path& accountPath, std::unique_ptr<FileDescriptor> lock)
+DataFolder::DataFolder(const fs::path& path, const fs::path& accountPath, std::string addressName,
+                       std::unique_ptr<FileDescriptor> lock)
     : lock_(std::move(lock)),
       writer_(std::make_unique<FileWriter>()),
       shared_(path, *writer_),
-      account_(accountPath, *writer_) {}
+      account_(accountPath, *writer_),
+      addressName_(std::move(addressName)) {
+    if (isServiceId(accountPath.filename().string())) serviceId_ = accountPath.filename().string();
+}
 
 DataFolder::~DataFolder() = default;
+
+DataFolder::Adoption DataFolder::adoptService(std::string_view serviceId) {
+    if (addressName_.empty() || !isServiceId(serviceId) || serviceId == serviceId_) return Adoption::Kept;
+    const std::string id(serviceId);
+    const fs::path home = path() / "services" / id;
+    writer_->drain();
+    std::error_code ignored;
+    return fs::exists(home, ignored) ? switchToAccountIn(home, id) : moveAccountTo(home, id);
+}
+
+DataFolder::Adoption DataFolder::moveAccountTo(const fs::path& home, const std::string& serviceId) {
+    std::error_code error;
+    if (account_.path() == path() / "services" / addressName_) {
+        fs::rename(account_.path(), home, error);
+    } else {
+        // The folder of another service that was found at this address: it stays that service's.
+        fs::copy(account_.path(), home, fs::copy_options::recursive, error);
+    }
+    if (error) {
+        logging::warning("cannot move {} to {}: {}", account_.path().string(), home.string(), error.message());
+        return Adoption::Kept;
+    }
+    account_.moveTo(home);
+    serviceId_ = serviceId;
+    pointAddressAt(serviceId);
+    return Adoption::Moved;
+}
+
+DataFolder::Adoption DataFolder::switchToAccountIn(const fs::path& home, const std::string& serviceId) {
+    const auto stored = readFile(home / deviceIdFile);
+    const std::string homeDeviceId = stored ? readableDeviceId(*stored) : std::string();
+    if (!isDeviceId(homeDeviceId)) return Adoption::Kept;
+
+    const fs::path address = path() / "services" / addressName_;
+    if (account_.path() == address) {
+        const fs::path earlier = earlierName(address);
+        std::error_code error;
+        fs::rename(address, earlier, error);
+        if (error) return Adoption::Kept;
+        account_.moveTo(earlier);
+        logging::warning("{} is a new address of the service in {}; this start's files are kept in {}", addressName_,
+                         home.string(), earlier.string());
+    }
+    pointAddressAt(serviceId);
+    serviceId_ = serviceId;
+    deviceId_ = homeDeviceId;
+    return Adoption::Switched;
+}
+
+void DataFolder::pointAddressAt(const std::string& serviceId) {
+    const fs::path address = path() / "services" / addressName_;
+    std::error_code error;
+    if (fs::is_symlink(address, error)) fs::remove(address, error);
+    fs::create_directory_symlink(serviceId, address, error);
+    if (error) logging::warning("cannot link {} to {}: {}", address.string(), serviceId, error.message());
+}
 
 void DataFolder::drain() {
     writer_->drain();

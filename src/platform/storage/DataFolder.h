@@ -17,7 +17,8 @@ public:
     static std::filesystem::path defaultPath();
 
     /// Creates and locks the folder. `serverUrl` picks the subfolder of account(); empty means the embedded service.
-    /// A failure is one line, fit to show the user.
+    /// An address that adoptService() has met before leads to the subfolder of its service. A failure is one line,
+    /// fit to show the user.
     static Result<std::unique_ptr<DataFolder>> open(const std::filesystem::path& path, std::string_view serverUrl = {});
 
     ~DataFolder();
@@ -37,12 +38,27 @@ public:
     /// start. Given once, so that the player is told once.
     std::optional<std::filesystem::path> takeReplacedDeviceId() { return std::exchange(replacedDeviceId_, {}); }
 
+    enum class Adoption {
+        Kept,    ///< account() was that service's already, or the id is not one.
+        Moved,   ///< account() is now named after the service, and the address leads to it.
+        Switched ///< Another address of that service was met first: deviceId() is now its, for the account to be
+                 ///< signed in to again. This start's files go on to a folder set aside; the next start uses its.
+    };
+
+    /// Keys account() by the service's own identity, which a server tells at sign-in, so that the player has the
+    /// same account under any address of it. Nothing for the embedded service, which has a folder of its own.
+    Adoption adoptService(std::string_view serviceId);
+
     /// Returns when every write so far is on disk.
     void drain();
 
 private:
-    DataFolder(const std::filesystem::path& path, const std::filesystem::path& accountPath,
+    DataFolder(const std::filesystem::path& path, const std::filesystem::path& accountPath, std::string addressName,
                std::unique_ptr<FileDescriptor> lock);
+
+    Adoption moveAccountTo(const std::filesystem::path& home, const std::string& serviceId);
+    Adoption switchToAccountIn(const std::filesystem::path& home, const std::string& serviceId);
+    void pointAddressAt(const std::string& serviceId);
 
     std::optional<Failure> loadDeviceId();
 
@@ -52,6 +68,8 @@ private:
     Folder account_;
     std::string deviceId_;
     std::optional<std::filesystem::path> replacedDeviceId_;
+    std::string addressName_; ///< Of the server's address under services/; empty for the embedded service.
+    std::string serviceId_;   ///< Of the service whose folder account() is; empty while none is known.
 };
 
 } // namespace pinvale

@@ -17,6 +17,10 @@ public:
     Folder(std::filesystem::path path, FileWriter& writer) : path_(std::move(path)), writer_(writer) {}
 
     const std::filesystem::path& path() const { return path_; }
+
+    /// For a folder that has been moved or replaced: later reads and writes go to `path`. Every earlier write must
+    /// be on the disk.
+    void moveTo(std::filesystem::path path) { path_ = std::move(path); }
     std::filesystem::path pathOf(std::string_view name) const;
 
     bool exists(std::string_view name) const;

@@ -112,6 +112,7 @@ Session signIn(Context& context, const std::string& titleId, const std::string& 
         throw Refusal(ErrorCode::Banned, "This account is banned", ban);
     }
     store.run("UPDATE players SET last_sign_in = ? WHERE id = ?", {context.now, found->playerId});
+    found->serviceId = store.query("SELECT value FROM about WHERE key = 'identity'").text(0);
     return {openSession(store, found->playerId), *found};
 }
 

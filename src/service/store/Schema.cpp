@@ -109,8 +109,14 @@ ALTER TABLE players ADD COLUMN name_skeleton TEXT;
 CREATE INDEX players_by_skeleton ON players (name_skeleton);
 )sql";
 
+/// The identity of the database, made once, by which games know the same server under any address.
+constexpr const char* identity = R"sql(
+CREATE TABLE about (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+INSERT INTO about VALUES ('identity', lower(hex(randomblob(16))));
+)sql";
+
 /// Entry n takes a database from version n to n + 1. Append; never edit one that has been released.
-constexpr std::array migrations{firstSchema, nameSkeletons};
+constexpr std::array migrations{firstSchema, nameSkeletons, identity};
 
 } // namespace
 

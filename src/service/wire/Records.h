@@ -13,7 +13,7 @@ struct Session {
 
 PINVALE_WIRE_RECORD(online::Error, code, message, report, details);
 PINVALE_WIRE_RECORD(online::EntityKey, id, type);
-PINVALE_WIRE_RECORD(online::SignIn, playerId, entity, newlyCreated, previousSignIn);
+PINVALE_WIRE_RECORD(online::SignIn, playerId, entity, newlyCreated, previousSignIn, serviceId);
 PINVALE_WIRE_RECORD(Session, token, signIn);
 PINVALE_WIRE_RECORD(online::Account, playerId, entity, displayName, banned);
 PINVALE_WIRE_RECORD(online::DataRecord, value, lastUpdated);
