@@ -1,4 +1,5 @@
 #include "service/ServiceFixture.h"
+#include "service/store/Store.h"
 
 namespace pinvale::test {
 using enum ErrorCode;
@@ -89,6 +90,17 @@ TEST_P(Accounts, NamesThatLookLikeAnotherOrShowNothingAreRefused) {
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(bob.refusal(&Api::setDisplayName, name), code) << name;
     EXPECT_EQ(bob.call(&Api::getAccountByName, "Zoe\u0308").playerId, zoe.id);
+}
+
+TEST(OlderDatabase, NamesTakenBeforeTheLookAlikeRuleAreProtectedByIt) {
+    const TempFolder folder;
+    const ManualClock clock{makeDate(2026, 3, 10)};
+    const auto connect = [&] { return service::connectEmbedded(folder / "service.db", clock); };
+    signedIn(connect(), "device of Ann").call(&Api::setDisplayName, "Ann");
+    // As a database made before the rule holds them.
+    service::Store(folder / "service.db").run("UPDATE players SET name_skeleton = NULL");
+
+    EXPECT_EQ(signedIn(connect(), "device of Bob").refusal(&Api::setDisplayName, "\u0410nn"), NameTaken);
 }
 
 TEST_P(Accounts, LevelsCannotBePublishedUnderALookAlikeName) {
