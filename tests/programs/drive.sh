@@ -29,6 +29,8 @@ coproc solver { exec "$drive" --data-dir "$scratch/killed" --seed 7 2>/dev/null;
 printf '%s\n' "${commands[@]}" >&"${solver[1]}"
 for _ in "${commands[@]}"; do read -r -t 60 answer <&"${solver[0]}" && [[ $answer == '{"ok":true'* ]] ||
     fail "before the kill: $answer"; done
-sleep 0.5
+# The game stands still between commands, so only the solve itself can have stored the level as solved.
+solvedOnDisk() { grep -qs '^  "0": 2,$' "$scratch/killed/services/embedded/preferences.json"; }
+for _ in {1..50}; do solvedOnDisk && break || sleep 0.2; done
 { kill -KILL "$solver_PID" && wait "$solver_PID"; } 2>/dev/null || true
-grep -q '^  "0": 2,$' "$scratch/killed/services/embedded/preferences.json" || fail "the solve was lost in the kill"
+solvedOnDisk || fail "the solve was lost in the kill"
