@@ -68,13 +68,23 @@ bool levelCreator::playLevelWithCode(std::string_view levelCode, const std::stri
 void levelCreator::onCodeEntered(codeLvlUIObject& row) {
     plusObject->show();
     const std::string levelCode = trim(row.codeInput->text());
-    if (levelCode.empty() || !parseCode(levelCode)) return row.object()->destroy();
+    if (levelCode.empty()) return dropIfLeftEmpty(row);
+    // A code that cannot be read stays in its field to be mended.
+    if (!parseCode(levelCode)) return;
     row.setCode(levelCode);
     SaveCodes();
     row.nameInput->focus();
 }
 
+void levelCreator::dropIfLeftEmpty(codeLvlUIObject& row) {
+    const auto inRow = [](const InputField& field) { return field.isFocused() || field.isPressed(); };
+    const bool stillInRow = inRow(*row.codeInput) || inRow(*row.nameInput);
+    if (!stillInRow && row.codeInput->text().empty() && row.nameInput->text().empty()) row.object()->destroy();
+}
+
 void levelCreator::onNameEntered(codeLvlUIObject& row) {
+    // A name given before the code waits in its row for the code.
+    if (!row.hasCode()) return dropIfLeftEmpty(row);
     SaveCodes();
     // A press on the way to deleting the row ends the naming too, and must not lead into its play.
     const bool deleting = row.deleteButton->isHovered() || deleteMessagePanel->isActive();

@@ -307,6 +307,8 @@ public:
     void playLevel(Ref<codeLvlUIObject> row);
     void onCodeEntered(codeLvlUIObject& row);
     void onNameEntered(codeLvlUIObject& row);
+    /// A new row goes once both its fields are empty and neither has the focus.
+    void dropIfLeftEmpty(codeLvlUIObject& row);
     /// Plays the code in `inputField`, which joins no list. False when it cannot be built.
     bool playCreativeLevelFromCode();
     /// False, and back in the menu, when the next entry cannot be built.

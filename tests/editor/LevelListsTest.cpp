@@ -1,4 +1,5 @@
 #include "editor/SaveSystem.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ListFile.h"
 #include "support/EditorTest.h"
@@ -151,6 +152,47 @@ TEST_F(LevelLists, ACopiedPlayCodeIsAddedNamedPlayedAndRenamed) {
     EXPECT_EQ(levels[0].name, "Second");
     EXPECT_TRUE(levels[0].solved);
     EXPECT_TRUE(canTap("addCode"));
+}
+
+TEST_F(LevelLists, ANewRowKeepsItsNameUntilItsCodeComes) {
+    const std::string name = "Lune \U0001F319 d\u2019\u00E9t\u00E9";
+    openCodes({});
+    tapWhenShown("addCode");
+    tap("levelName");
+    type(name);
+    EXPECT_TRUE(sees(fmt::format("{}/24", toUtf32(name).size())));
+    tap("levelCode");
+    type("nonsense");
+    pressKey(Key::Enter);
+    until("This level code is damaged");
+    tapWhenShown("levelCode");
+    type(easyCode(0));
+    pressKey(Key::Enter);
+    pressKey(Key::Enter);
+    shootUp(ballPlace);
+    tapWhenShown("backToCodes");
+
+    const auto levels = SaveSystem::LoadCodes();
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].name, name);
+    EXPECT_TRUE(levels[0].solved);
+}
+
+TEST_F(LevelLists, ANewRowLeftEmptyGoesAndATooLongNameStopsAtTheLimit) {
+    openCodes({});
+    tapWhenShown("addCode");
+    tap("levelName");
+    tap("levelCode");
+    tap("autoPlay");
+    EXPECT_EQ(editor().codeLevelsTransform->childCount(), 0);
+
+    tapWhenShown("addCode");
+    tap("levelName");
+    type(std::string(30, 'x'));
+    EXPECT_TRUE(sees("24/24"));
+    tap("autoPlay");
+    EXPECT_FALSE(sees("24/24"));
+    EXPECT_TRUE(sees(std::string(24, 'x')));
 }
 
 TEST_F(LevelLists, ACodeDeletedWhileItIsBeingNamedIsNotPlayed) {

@@ -44,6 +44,8 @@ Ref<InputField> Ui::field(Name name, Words placeholder) const {
     field->placeholder = viewport->addChild("placeholder")->add<Text>(placeholder, font, theme::dim.withAlpha(0.7f));
     field->placeholder->align = Align::Start;
     field->caret = addPart(viewport, "caret", theme::sky, 1, {2, 1.3f * font});
+    field->counter = object->addChild("counter")->add<Text>("", theme::captionFont, theme::dim);
+    field->counter->setEnabled(false);
     return field;
 }
 

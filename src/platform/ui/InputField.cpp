@@ -7,6 +7,8 @@ namespace pinvale {
 namespace {
 
 constexpr int blinkFrames = 32;
+/// Between the text and the counter, in pixels.
+constexpr float counterGap = 8;
 
 bool isControlCharacter(char32_t character) {
     return character < U' ' || character == U'\x7F';
@@ -157,15 +159,30 @@ void InputField::scrollToCaret() {
         caretX_ = widthBefore(caretIndex_);
         anchorX_ = widthBefore(anchorIndex_);
     }
-    const float room = size.x - 2 * padding;
+    const float room = size.x - 2 * padding - reserved_;
     const float wanted = isFocused() ? clampTo(scroll_, caretX_ - room, caretX_) : 0;
     scroll_ = std::clamp(wanted, 0.0f, std::max(textWidth_ - room, 0.0f));
 }
 
+float InputField::counterRoom() const {
+    const std::string widest = fmt::format("{0}/{0}", characterLimit);
+    return counter->widthOf(widest) + counterGap;
+}
+
 void InputField::arrange() {
-    scrollToCaret();
     const bool focused = isFocused();
-    const float left = padding - size.x / 2;
+    const bool counting = counter && characterLimit > 0 && focused;
+    const float reserved = counting ? counterRoom() : 0;
+    if (std::exchange(reserved_, reserved) != reserved) measured_ = false;
+    if (counter) {
+        counter->setEnabled(counting);
+        counter->text = fmt::format("{}/{}", length(), characterLimit);
+        counter->object()->setLocalPosition(Vec2(size.x / 2 - padding - (reserved - counterGap) / 2, 0));
+    }
+    scrollToCaret();
+    // The viewport gives up the counter's room on its right; what it holds stays where it was.
+    const float shift = reserved / 2;
+    const float left = padding - size.x / 2 + shift;
     const float textLeft = left - scroll_;
 
     if (face) face->size = size;
@@ -173,10 +190,11 @@ void InputField::arrange() {
         outline->size = size + 2 * caret->size.x;
         outline->setEnabled(focused);
     }
-    viewport->size = {size.x - 2 * padding + 2 * caret->size.x, size.y};
+    viewport->object()->setLocalPosition(Vec2(-shift, 0));
+    viewport->size = {size.x - 2 * padding + 2 * caret->size.x - reserved, size.y};
     label->object()->setLocalPosition(Vec2(textLeft + textWidth_ / 2, 0));
     if (placeholder) {
-        placeholder->size.x = size.x - 2 * padding;
+        placeholder->size.x = size.x - 2 * padding - reserved;
         placeholder->setEnabled(text_.empty());
     }
 

@@ -28,6 +28,8 @@ public:
     Ref<Text> label;       ///< Shows the text; the field overwrites what it says.
     Ref<Text> placeholder; ///< Shows while the text is empty.
     Ref<Image> caret;
+    /// While it has the focus, shows how much of `characterLimit` is taken, right of the text.
+    Ref<Text> counter;
     float padding = 0; ///< Left and right of the viewport.
 
     const std::string& text() const { return text_; }
@@ -50,6 +52,8 @@ private:
     int length() const;
     int indexAt(Vec2 screenPosition) const;
     float widthBefore(int index) const;
+    /// Taken from the text's room by the counter.
+    float counterRoom() const;
     std::string selectedText() const;
     void moveCaret(int index, bool extendSelection);
     void replaceSelection(std::string_view typed);
@@ -63,6 +67,7 @@ private:
     float anchorX_ = 0;
     float textWidth_ = 0;
     float scroll_ = 0;
+    float reserved_ = 0; ///< Right of the text, for the counter.
     int framesSinceEdit_ = 0;
     bool measured_ = false;
 };

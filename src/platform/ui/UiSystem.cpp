@@ -81,10 +81,11 @@ void UiSystem::setFocus(Ref<Control> control) {
 }
 
 void UiSystem::press(Ref<Control> target, Vec2 position) {
-    if (target != focused_) setFocus(nullptr);
+    // Set first, so that the control losing the focus can tell where the press went.
     pressed_ = target;
     dragged_ = nullptr;
     drag_ = {position, position};
+    if (target != focused_) setFocus(nullptr);
     if (isUsable(target)) target->handlePress(position);
     if (isUsable(target) && !focused_) setFocus(target);
 }
