@@ -159,7 +159,7 @@ void levelCreator::dragGroupCenter() {
     if (pointer().pressed) {
         centerSelected = !mouseFocusedOnUI && glm::distance(touch, Vec2(object.position())) < centerReach;
     }
-    if (!pointer().held || !centerSelected) return;
+    if (!(pointer().held || pointer().released) || !centerSelected) return;
 
     const float angle = object.localAngle();
     const Vec2 start = prevCenterPos;

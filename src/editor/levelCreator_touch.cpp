@@ -46,7 +46,7 @@ void levelCreator::onFrame() {
         clickTimer = 0;
         dragging_ = changeSaved_ = false;
         mouseFocusedOnUI = uiSystem().isPointerOverUi();
-    } else if (touch.held) {
+    } else if (touch.held || touch.released) {
         clickTimer += frameSeconds;
         dragging_ = dragging_ || touch.position != touch.pressPosition;
     }
@@ -68,7 +68,8 @@ void levelCreator::onFrame() {
         selectedObject = nullptr;
         return;
     }
-    if (touch.held && selectedObject) hold(touch.worldPosition());
+    // A quick lift brings the last of the motion with it: what is dragged goes where it was let go.
+    if ((touch.held || touch.released) && selectedObject) hold(touch.worldPosition());
     if (touch.released) release();
 }
 

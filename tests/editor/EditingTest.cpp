@@ -219,6 +219,25 @@ TEST_F(Editing, SelectingChangesNothing) {
     EXPECT_TRUE(editor().changes.empty());
 }
 
+TEST_F(Editing, AQuickDragEndsWhereItWasLetGo) {
+    // A quick hand lifts with motion that the last frame of the hold never saw.
+    const auto flick = [this](Vec2 from, Vec2 to) {
+        press(from);
+        moveTo(blend(from, to, 0.3f));
+        release(to);
+    };
+    open({.objects = {{Wall, {0, 0}}}});
+    const placableObject& wall = *editor().placables[0];
+    flick(at({0, 0}), at({-1, 2}));
+    expectNear(wall.object()->localPosition(), {-1, 2});
+    EXPECT_NEAR(saved().objects[0].position.x, -1, pixel);
+
+    const Vec2 handle = editor().xScalerHandle->position();
+    const Vec2 center = editor().scalerObject->position();
+    flick(onScreen(handle), onScreen(center + (handle - center) * 1.5f));
+    EXPECT_NEAR(wall.totalChangeX, 1.5f, 0.03f);
+}
+
 TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnderIt) {
     open({.objects = {{RoundWall, {0, 0}}, {RoundWall, {0.6f, 0}}}});
     tap(at({0.35f, 0}));

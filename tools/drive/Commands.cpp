@@ -54,6 +54,12 @@ public:
         return {all[0], all[1]};
     }
 
+    /// None when there are no words.
+    std::optional<Vec2> optionalPoint() const {
+        if (empty()) return std::nullopt;
+        return point();
+    }
+
     double amount(double most = std::numeric_limits<double>::max()) const {
         const std::vector<double> all = numbers();
         if (all.size() != 1 || all[0] < 0 || all[0] > most) throw Misuse();
@@ -130,7 +136,7 @@ constexpr Command commands[] = {
     {"drag X0 Y0 X1 Y1 [SECONDS]", drag},
     {"down X Y", [](Call call) { call.driver.press(call.arguments.point()); }},
     {"move X Y", [](Call call) { call.driver.moveTo(call.arguments.point()); }},
-    {"up", [](Call call) { call.driver.release(); }},
+    {"up [X Y]", [](Call call) { call.driver.release(call.arguments.optionalPoint()); }},
     {"type TEXT", [](Call call) { call.driver.type(call.arguments.text()); }},
     {"key [shift+]enter|escape|backspace|delete|left|right|home|end|ctrl+a|ctrl+c|ctrl+x|ctrl+v", pressKey},
     {"clipboard [TEXT]", clipboard},

@@ -187,7 +187,8 @@ void Driver::moveTo(Vec2 position) {
     frames();
 }
 
-void Driver::release() {
+void Driver::release(std::optional<Vec2> at) {
+    if (at) pointerAt_ = flipped(*at);
     Input::current().pointerUp(pointerAt_, Input::Device::Touch);
     frames();
 }

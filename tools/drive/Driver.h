@@ -75,7 +75,8 @@ public:
     void drag(Vec2 from, Vec2 to, float duration = 0.3f);
     void press(Vec2 position);
     void moveTo(Vec2 position);
-    void release();
+    /// Where it was last, or, as a quick hand does, with a last move that comes with the lift.
+    void release(std::optional<Vec2> at = std::nullopt);
     void turnWheel(float notches);
 
     /// Where a point of the world is in the picture now.
