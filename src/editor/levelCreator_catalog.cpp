@@ -6,6 +6,7 @@
 #include "editor/objectContainer.h"
 #include "editor/placableParent.h"
 #include "platform/storage/Preferences.h"
+#include "shell/PopUp.h"
 #include "shell/UIManager.h"
 
 namespace pinvale {
@@ -179,6 +180,7 @@ void levelCreator::copyPlacable() {
         previous = copy;
     }
     writeAndSave(false);
+    copiedOnTopPopUp->show();
 }
 
 Ref<placableObject> levelCreator::duplicate(placableObject& source) {

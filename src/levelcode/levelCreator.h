@@ -376,6 +376,7 @@ public:
 
     Ref<Object> objectTools; ///< Holds the next buttons, the second undo button and the way back.
     Ref<Object> copyButton, activateAnimatePanelBtn, activateRotatePanelBtn;
+    Ref<PopUp> copiedOnTopPopUp; ///< A copy lies exactly on its original, and would pass unseen.
     Ref<Object> connectButton, connectionStyleButton, connectToParentButton, moveCenterButton;
     Ref<Text> connectionStyleText;
     std::array<std::string, 2> connectionStyleNames; ///< Of lines that run across, and of those that bend upright.

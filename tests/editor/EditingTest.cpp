@@ -300,10 +300,12 @@ TEST_F(Editing, CopiesAreSavedInPairOrderAndBelongOnlyToTheirOwnButton) {
     EXPECT_NEAR(saved().objects[2].scale.x, 1.5f, 0.01f);
 }
 
-TEST_F(Editing, ACopiedMemberJoinsItsGroup) {
+TEST_F(Editing, ACopyLiesOnItsOriginalSelectedAndSaysSoAndJoinsItsGroup) {
     open({.objects = {{.kind = Group, .position = {1, 1}, .motion = Motion{}, .links = {1}}, {Peg, {-1, 1}}}});
     tap(onScreen(editor().placables[1]->object()->position()));
     tap("copyButton");
+    EXPECT_TRUE(sees("Copied on top: drag it aside"));
+    EXPECT_EQ(editor().selectedPlacable, editor().placables[2]);
     EXPECT_EQ(saved().objects[0].links, (std::vector{1, 2}));
     expectNear(saved().objects[2].position, {-1, 1});
 }

@@ -1,5 +1,6 @@
 #include "content/editor/EditorContent.h"
 #include "content/play/PlayContent.h"
+#include "content/shell/ShellTemplates.h"
 #include "levelcode/levelCreator.h"
 #include "shell/SliderScript.h"
 
@@ -7,6 +8,10 @@ namespace pinvale::content {
 namespace {
 
 using namespace editorLayout;
+
+/// Over the help left of "Done", clear of the field.
+constexpr Vec2 copyNoticePlace{194, topY};
+constexpr float copyNoticeWidth = 340;
 
 /// The rows of tools beside the field.
 constexpr float upperY = 524;
@@ -131,6 +136,8 @@ void buildEditorBars(Stage& stage, levelCreator& editor) {
     buildLevelTools(panel, editor);
     buildObjectTools(panel, editor);
     buildFrameTools(panel, editor);
+    editor.copiedOnTopPopUp =
+        addToast(stage.layer(Layer::Message), copyNoticePlace, "Copied on top: drag it aside", copyNoticeWidth);
 
     const auto blocker = Ui(stage.layer(Layer::Screen)).scrim();
     blocker->color = transparent;

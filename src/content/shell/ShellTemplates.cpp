@@ -75,8 +75,8 @@ Ref<GoAnimation> addCountdown(Ref<Object> parent, Vec2 position) {
     return countdown;
 }
 
-Ref<PopUp> addToast(Ref<Object> parent, Vec2 position, const std::string& text) {
-    constexpr Vec2 size{240, 56};
+Ref<PopUp> addToast(Ref<Object> parent, Vec2 position, const std::string& text, float width) {
+    const Vec2 size{width, 56};
     const auto root = parent->addChild("toast", Vec3(position, 0));
     const auto pill = root->add<Sprite>(Picture(), size, theme::ink.withAlpha(0));
     pill->cornerRadius = size.y / 2;

@@ -23,6 +23,6 @@ Ref<Object> addCrown(Ref<Object> parent, Vec2 position, float width);
 Ref<GoAnimation> addCountdown(Ref<Object> parent, Vec2 position);
 
 /// A toast that is invisible until its show is called.
-Ref<PopUp> addToast(Ref<Object> parent, Vec2 position, const std::string& text);
+Ref<PopUp> addToast(Ref<Object> parent, Vec2 position, const std::string& text, float width = 240);
 
 } // namespace pinvale::content
