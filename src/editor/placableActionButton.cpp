@@ -23,9 +23,11 @@ void placableActionButton::activateAdditionalUI() {
 }
 
 void placableActionButton::onFrame() {
+    // A line is an aid to the level's builder; in play only the level itself is drawn.
+    const bool editing = !actionButton;
     std::size_t drawn = 0;
     for (const Ref<placableObject>& target : connectedPlacables) {
-        if (!target || !target->isActive() || target->destroyedInPlay) continue;
+        if (!editing || !target || !target->isActive() || target->destroyedInPlay) continue;
         if (drawn == connectionLines.size()) {
             connectionLines.push_back(instantiate(connectionLinePrefab, object())->get<connectionLine>());
         }
@@ -36,20 +38,19 @@ void placableActionButton::onFrame() {
 
 void placableActionButton::layLine(connectionLine& line, const placableObject& target) const {
     constexpr float thickness = 0.03f;
+    constexpr float legDepth = 1; ///< Behind the level's objects.
     if (const auto path = target.get<MovementBehaviourV2>(); path != line.movementBehaviourV2) {
         if (line.movementBehaviourV2) withdraw(line.movementBehaviourV2->connectionLines, &line);
         if (path) enrol(path->connectionLines, &line);
         line.movementBehaviourV2 = path;
     }
-    // A group is not seen in play, so a line to it would end nowhere.
-    line.setActive(!actionButton || target.kind != ObjectKind::Group);
     line.object()->setAngle(0);
 
     const Vec2 end = line.object()->transform().inversePoint(target.object()->position());
     const Vec2 elbow = connectionStyle == 0 ? Vec2(end.x, 0) : Vec2(0, end.y);
-    line.xLine->setLocalPosition(Vec2(end.x / 2, elbow.y));
+    line.xLine->setLocalPosition(Vec3(end.x / 2, elbow.y, legDepth));
     line.xLine->setLocalScale(Vec2(std::abs(end.x), thickness));
-    line.yLine->setLocalPosition(Vec2(elbow.x, end.y / 2));
+    line.yLine->setLocalPosition(Vec3(elbow.x, end.y / 2, legDepth));
     line.yLine->setLocalScale(Vec2(thickness, std::abs(end.y) + thickness));
 }
 

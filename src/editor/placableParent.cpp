@@ -29,6 +29,8 @@ void placableParent::moveCenter(Vec2 place) {
 }
 
 void placableParent::onFrame() {
+    // The lines to the members only help to build the level; in play the group itself is not seen.
+    if (parentObject) return;
     for (const Ref<Object>& line : connectionLines) line->hide();
     for (std::size_t i = 0; i < connectedPlacables.size(); ++i) {
         if (i == connectionLines.size()) {

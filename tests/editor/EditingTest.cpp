@@ -1,9 +1,12 @@
+#include "editor/SaveSystem.h"
 #include "editor/placableHangingBall.h"
+#include "editor/placableParent.h"
 #include "editor/placablePhysicsBall.h"
 #include "editor/rotator.h"
 #include "levelcode/LevelTest.h"
 #include "platform/core/Random.h"
 #include "play/obstacles/TereportObstacle.h"
+#include "play/obstacles/connectionLine.h"
 #include "play/obstacles/key.h"
 #include "support/EditorTest.h"
 
@@ -308,6 +311,45 @@ TEST_F(Editing, ACopyLiesOnItsOriginalSelectedAndSaysSoAndJoinsItsGroup) {
     EXPECT_EQ(editor().selectedPlacable, editor().placables[2]);
     EXPECT_EQ(saved().objects[0].links, (std::vector{1, 2}));
     expectNear(saved().objects[2].position, {-1, 1});
+}
+
+TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelWhileEditingAndNeverInPlay) {
+    const Motion path{.keyframes = {{{1, 2}}, {{1, 1}}}};
+    const LevelDescription level{.objects = {{.kind = PressButton, .position = {-1, -1}, .links = {1}},
+                                             {.kind = Peg, .position = {1, 2}, .motion = path},
+                                             {.kind = Group, .position = {-1, 1}, .motion = Motion{}, .links = {3}},
+                                             {Peg, {-1.5f, 1.5f}}}};
+    const auto drawn = [] {
+        Refs<connectionLine> lines = scene().root()->allBelow<connectionLine>();
+        std::erase_if(lines, [](const auto& line) { return !line->isRunning(); });
+        return lines;
+    };
+    const auto memberLines = [] {
+        std::size_t shown = 0;
+        for (const Ref<placableParent>& group : scene().root()->allBelow<placableParent>()) {
+            const Ref<Object> line = group->object()->find("memberLine");
+            shown += line && line->isLive() ? 1 : 0;
+        }
+        return shown;
+    };
+    open(level);
+    frames();
+    ASSERT_EQ(drawn().size(), 1u);
+    EXPECT_EQ(memberLines(), 1u);
+    for (const Ref<Object>& leg : {drawn()[0]->xLine, drawn()[0]->yLine}) EXPECT_EQ(leg->localPosition().z, 1);
+
+    tap("testPlay");
+    frames();
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_EQ(memberLines(), 0u);
+
+    boot([&] { SaveSystem::SaveCodes({{*levelcode::encode(level), "Linked"}}); });
+    tapWhenShown("editor");
+    tapWhenShown("playCodes");
+    tapWhenShown("playLevel");
+    until("Linked");
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_EQ(memberLines(), 0u);
 }
 
 TEST_F(Editing, ADroppedGroupIsKeptWholeOrDeletedWithAllItCarries) {

@@ -38,11 +38,10 @@ Ref<Kind> addButton(Object& root, ObjectUse use, ButtonLook look) {
 }
 
 Ref<Object> makeConnectionLine() {
-    constexpr float behindTheLevel = 2;
     const auto root = Object::create("connectionLine");
     connectionLine& line = *root->add<connectionLine>();
-    line.xLine = root->addChild("xLine", {0, 0, behindTheLevel});
-    line.yLine = root->addChild("yLine", {0, 0, behindTheLevel});
+    line.xLine = root->addChild("xLine");
+    line.yLine = root->addChild("yLine");
     line.xSpriteRenderer = line.xLine->add<Sprite>(Picture(), Vec2(1));
     line.ySpriteRenderer = line.yLine->add<Sprite>(Picture(), Vec2(1));
     line.inactiveConnectionColor = theme::dim.withAlpha(0.4f);
