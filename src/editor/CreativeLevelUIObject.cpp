@@ -13,8 +13,13 @@ void CreativeLevelUIObject::onWake() {
 }
 
 void CreativeLevelUIObject::showState() {
-    image->color = stateText->color = published ? postedColor : solved ? greenColor : grayColor;
+    image->color = stateText->color = codeTextView->color = published ? postedColor : solved ? greenColor : grayColor;
     stateText->text = published ? "Published" : solved ? "Solved" : "Not solved";
+    codeTextView->text = codeText;
+}
+
+void CreativeLevelUIObject::showCode() {
+    codeTextView->object()->show();
 }
 
 } // namespace pinvale

@@ -11,6 +11,7 @@ public:
     Ref<Button> copyButton, editButton, deleteButton;
     Ref<Image> image; ///< Takes the colour of the level's state.
     Ref<Text> stateText;
+    Ref<Text> codeTextView; ///< Shows `codeText`: of a solved level, and after each save of the open one.
     Color grayColor, greenColor, postedColor;
 
     std::string codeText; ///< The level's play form.
@@ -18,6 +19,8 @@ public:
     bool published = false;
 
     void showState();
+    /// Until the row is built again.
+    void showCode();
 
     void onWake() override;
 };

@@ -60,6 +60,7 @@ void levelCreator::loadAllCreativeLevels() {
         row.solved = level.solved;
         row.published = level.published;
         row.showState();
+        if (row.solved) row.showCode();
     }
 }
 
@@ -171,6 +172,7 @@ void levelCreator::writeAndSave(bool solved) {
     row.solved = code == lastVerifiedCode;
     row.published = row.published && row.solved;
     row.showState();
+    row.showCode();
     SaveCreativeCodes();
 }
 

@@ -51,8 +51,7 @@ TEST_F(Editing, AWallIsAsItWasLeftAfterARestart) {
     leave();
 
     openMyLevels();
-    until("Not solved");
-    tap("editLevel");
+    tapWhenShown("editLevel");
     ASSERT_EQ(editor().placables.size(), 1u);
     const placableObject& wall = *editor().placables[0];
     expectNear(wall.object()->localPosition(), {-0.5f, 1.5f});

@@ -71,6 +71,23 @@ TEST_F(LevelLists, NamesInEveryScriptAreDrawnInTheirOwnLetters) {
     }
 }
 
+TEST_F(LevelLists, ARowShowsTheCodeOfASolvedLevelAndTheNewCodeAfterEachSave) {
+    boot([] { SaveSystem::SaveCodesCreative({{easyCode(0), "Solved", true}, {easyCode(1), "Open"}}); });
+    tapWhenShown("editor");
+    tapWhenShown("createLevels");
+    until("Solved");
+    EXPECT_TRUE(sees(easyCode(0)));
+    EXPECT_FALSE(sees(easyCode(1)));
+
+    tapInRow("editLevel", 0);
+    tap("moreBounces");
+    const std::string changed = row().codeText;
+    ASSERT_NE(changed, easyCode(1));
+    leave();
+    until("My levels");
+    EXPECT_TRUE(sees(changed));
+}
+
 TEST_F(LevelLists, ShortListsAndUnreadableCodesLoseNothing) {
     boot([] { saveList<std::string>(dataFolder().shared(), "levelCodesCreative.fun", {easyCode(0), "nonsense"}); });
     tapWhenShown("editor");

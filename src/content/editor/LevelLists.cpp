@@ -48,6 +48,10 @@ Ref<Object> makeCreativeRow() {
     row.copyButton = parts.copy;
     row.deleteButton = parts.remove;
     row.stateText = parts.details.text("", "state");
+    row.codeTextView = parts.details.grow().font(theme::captionFont).text("", "codeText");
+    row.codeTextView->minShrink = 1; // A code cut short reads better than one too small to read.
+    row.codeTextView->align = Align::Start;
+    row.codeTextView->object()->hide();
     row.grayColor = theme::dim;
     row.greenColor = theme::mint;
     row.postedColor = theme::violet;
