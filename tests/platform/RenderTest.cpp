@@ -1,3 +1,5 @@
+#include "platform/core/Strings.h"
+#include "platform/render/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace pinvale::test {
@@ -198,6 +200,32 @@ TEST_F(RenderTest, TextStaysInItsBox) {
     text->wrap = true;
     text->size.x = text->widthOf("one two");
     EXPECT_EQ(text->naturalSize(), Vec2(text->size.x, 2 * 25));
+}
+
+TEST(TextLayout, NoWordIsLeftAloneOnTheLastLine) {
+    const auto wrapped = [](std::string_view text, std::string_view firstLineWidth) {
+        TextLayout measure;
+        measure.setText(firstLineWidth);
+        TextLayout layout;
+        layout.setText(text);
+        layout.wrap(measure.width());
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.lines()) {
+            std::u32string letters;
+            for (const TextLayout::Letter& letter : layout.letters(line)) letters += letter.glyph.character;
+            lines.push_back(toUtf8(letters));
+        }
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrapped("Successfully reported. Thank you!", "Successfully reported. Thank"),
+              (Lines{"Successfully reported.", "Thank you!"}));
+    EXPECT_EQ(wrapped("You can post up to 5 levels each day", "You can post up to 5 levels each"),
+              (Lines{"You can post up to", "5 levels each day"}));
+    EXPECT_EQ(wrapped("one two three", "one two"), (Lines{"one two", "three"})) << "long enough as it is";
+    EXPECT_EQ(wrapped("a long first line\nend", "a long first line"), (Lines{"a long first line", "end"}))
+        << "a break of the text's own";
+    EXPECT_EQ(wrapped("Unbreakable x", "Unbreakable"), (Lines{"Unbreakable", "x"})) << "one word stays on its line";
 }
 
 TEST_F(RenderTest, RastersAreMadeOnceAndOnlyForWhatIsSeen) {

@@ -187,7 +187,7 @@ GridScreen buildGrid(Stage& stage, MiniatureGrid& grid, Ui::Name name, Ui::Words
     bar->blocksPointer = true;
     grid.loadingAnimation = panel.at(theme::centerX, 300).spinner();
     return {panel, panel.at(theme::backPlace).iconButton("back", "arrow-left"),
-            panel.at(theme::centerX - 34, theme::topBarY).size(280, 44).title(title)};
+            panel.at(theme::centerX, theme::topBarY).size(theme::titleWidth, theme::minTarget).title(title)};
 }
 
 GridScreen buildProgressGrid(Stage& stage, MiniatureGrid& grid, Ui::Name name, Ui::Words title) {

@@ -40,7 +40,6 @@ Dialog addCard(const Ui& ui, Ui::Name name, Ui::Words title) {
 
 Screen Ui::screen(Name name, Words title, Icon backIcon) const {
     constexpr float bodyTop = theme::topBarY - theme::controlHeight / 2 - theme::margin;
-    constexpr float titleWidth = 236; // Clear of the coin counter.
 
     const Ui canvas = addPanel(*this, name);
     const auto night = canvas.backdrop();
@@ -50,7 +49,7 @@ Screen Ui::screen(Name name, Words title, Icon backIcon) const {
                         .column("body");
     body.root()->get<Stack>()->justify = Align::Start;
 
-    const auto titleText = canvas.at(theme::centerX, theme::topBarY).size(titleWidth, theme::minTarget).title(title);
+    const auto titleText = canvas.at(theme::centerX, theme::topBarY).size(theme::titleWidth, theme::minTarget).title(title);
     Ref<Button> back;
     if (!backIcon.empty())
         back = canvas.at(theme::backPlace).iconButton(backIcon == "home" ? "home" : "back", backIcon);

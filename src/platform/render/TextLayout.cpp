@@ -50,6 +50,30 @@ void TextLayout::wrap(float width) {
         }
     }
     lines_.push_back({begin, letters_.size()});
+    balanceLastLines(width);
+}
+
+void TextLayout::balanceLastLines(float width) {
+    if (lines_.size() < 2) return;
+    Line& before = lines_[lines_.size() - 2];
+    Line& last = lines_.back();
+    // Only a break that the wrapping made, between words.
+    if (before.end == last.begin || letters_[before.end].endsLine || !isSpace(before.end)) return;
+    if (widthOf(last) >= widthOf(before) / 2) return;
+
+    while (true) {
+        std::size_t wordBegin = before.end;
+        while (wordBegin > before.begin && !isSpace(wordBegin - 1)) --wordBegin;
+        std::size_t end = wordBegin;
+        while (end > before.begin && isSpace(end - 1)) --end;
+        if (end == before.begin) return; // It would empty the line before.
+
+        const Line shorter{before.begin, end};
+        const Line longer{wordBegin, last.end};
+        if (widthOf(longer) > std::min(width + tolerance, widthOf(shorter))) return;
+        before = shorter;
+        last = longer;
+    }
 }
 
 void TextLayout::truncate(float width, std::size_t lineCount) {

@@ -27,6 +27,8 @@ public:
     void setText(std::string_view text);
 
     /// Breaks it anew so that no line is wider than `width`: between words, or inside one that has a line to itself.
+    /// A last line that would hold less than half of the one before takes words from it, as long as it stays the
+    /// shorter, so that no word or two is left on a line of its own.
     void wrap(float width);
 
     /// Keeps at most `lineCount` lines, each within `width`, with an ellipsis wherever something is left out.
@@ -43,6 +45,7 @@ public:
 
 private:
     bool isSpace(std::size_t index) const { return letters_[index].glyph.character == U' '; }
+    void balanceLastLines(float width);
 
     std::vector<Letter> letters_;
     std::vector<Line> lines_;
