@@ -52,6 +52,9 @@ TEST_F(LevelPlayJourney, TheClosedBarrierFailsAndARestartPutsAllBack) {
     const Vec2 start = ballPosition();
     shoot(90);
     ASSERT_EQ(outcome(), Outcome::Failed);
+    const auto homes = std::ranges::count_if(
+        controls(), [](const drive::ControlInfo& control) { return control.name.find("home") != std::string::npos; });
+    EXPECT_EQ(homes, 1) << "one way home";
     const Vec2 frozen = ballPosition();
     wait(1);
     EXPECT_EQ(ballPosition(), frozen);

@@ -42,8 +42,8 @@ void buildRestartPanel(const Ui& layer, Movement2& play) {
     const auto [row, restart] = makeRestartBar(layer, "RestartPanel");
     restart->onClick.add([&play] { play.tryRestart(); });
     play.RestartPanel = row.root();
-    play.homeBtnRestart = onTap(row.iconButton("homeAfterFail", "home"), [&play] { play.GoBackToStart(); })->object();
-    play.homeBtnRestart->setSiblingIndex(0);
+    // Whenever the bar would show its own, the level's home button stands at the top left.
+    play.homeBtnRestart = row.root()->addChild("home");
     play.backTolevelBtnRestart =
         onTap(row.iconButton("levelsAfterFail", "apps"), [&play] { play.BactToSelect(); })->object();
     // The level mode offers no second chance.
