@@ -96,6 +96,29 @@ TEST_F(ClassicTest, RoomsFollowOneAnotherUntilAFailAndTheSolverShowsTheWay) {
     EXPECT_TRUE(sees("room 1"));
 }
 
+TEST_F(ClassicTest, TheHoldersRingStopsAtTheWalls) {
+    startRun();
+    const Ref<Object> launcher = classic().LauncherScript->object();
+    const Ref<Object> holder = launcher->find("holder");
+    constexpr Vec2 nearTheCorner = -ClassicRoom::halfSize + 0.4f;
+    launcher->setLocalPosition(Vec3(nearTheCorner, launcher->localPosition().z));
+
+    // Left of the walls and below them, as far as the ring would reach.
+    const float wallsEdge = ClassicRoom::halfSize.x + classic().LevelScript->WallsWidth;
+    const Vec2 left = onScreen({-wallsEdge, nearTheCorner.y});
+    const Vec2 below = onScreen({nearTheCorner.x, -ClassicRoom::halfSize.y - classic().LevelScript->WallsWidth});
+    const auto outside = [&] {
+        frames();
+        const Bitmap screen = picture();
+        constexpr int reach = 100;
+        return std::pair{screen.part(Pixels(left) - Pixels(reach, reach), {reach - 2, 2 * reach}),
+                         screen.part(Pixels(below) + Pixels(-reach, 2), {2 * reach, reach / 2})};
+    };
+    const auto withRing = outside();
+    holder->hide();
+    EXPECT_EQ(withRing, outside());
+}
+
 TEST_F(ClassicTest, TheCounterFlashesAtTheNextRoomAndShowsAnyCountExactly) {
     startRun();
     const Text& counter = *classic().counterText;

@@ -41,7 +41,11 @@ Ref<MovementScript> buildClassicRoom(Ref<Object> world) {
     LevelMenager& rooms = *world->add<LevelMenager>();
     addWalls(room, rooms);
 
-    BallLouncher& launcher = *makeLauncher(world, pullBox);
+    // The walls stop a pull before the holder's ring does, so the ring is cut where they stand.
+    const auto insideWalls = world->addChild("insideWalls");
+    insideWalls->add<Clip>(2.0f * (ClassicRoom::halfSize - rooms.WallsWidth));
+    BallLouncher& launcher = *makeLauncher(insideWalls, pullBox);
+    launcher.Finger->setParent(world); // The pointer may be anywhere.
     launcher.object()->addChild("holder", {0, 0, 1})->add<Sprite>(Picture::art("level/ball-holder"));
     MovementScript& classic = *launcher.Ball->add<MovementScript>();
     classic.LauncherScript = rooms.louncher = &launcher;
