@@ -122,7 +122,16 @@ TEST_F(ShellTest, MusicChangesAtOnceEffectsOnClosingAndAllSurviveARestart) {
     slideToTheEnd("musicVolume");
     slideToTheEnd("effectsVolume");
     tap("halloweenSoundtrack");
+    const auto switchesLink = [&] {
+        for (const drive::ControlInfo& control : controls()) {
+            if (control.name == "moreSwitches") return control.position;
+        }
+        return Vec2(-1);
+    };
+    const Vec2 link = switchesLink();
     tap("moreSwitches");
+    frames(2);
+    EXPECT_EQ(switchesLink(), link) << "nothing moves under the pointer";
     tap("effectsSwitch");
     EXPECT_FLOAT_EQ(sounds().soundTrack->volume(), 0.5f);
     EXPECT_EQ(sounds().ClickSource->volume(), click);

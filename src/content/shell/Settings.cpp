@@ -1,3 +1,4 @@
+#include "content/kit/TopEdge.h"
 #include "content/shell/ShellScreens.h"
 #include "shell/ChangeSprite.h"
 #include "shell/GameModeChanger.h"
@@ -83,6 +84,7 @@ void buildDeveloperPanel(Stage& stage, Ref<Button> openButton) {
 void buildSettings(Stage& stage, SoundMaker& sounds) {
     const auto card = Ui(stage.layer(Layer::Dialog)).dialog("volumePanel", "Settings");
     sounds.volumePanel = card.root();
+    card.content()->add<TopEdge>(); // The switches open under their link.
     sounds.musicSlider = addVolumeRow(card, "musicVolume", "music-note");
     sounds.soundsSlider = addVolumeRow(card, "effectsVolume", "volume-high");
 
