@@ -292,6 +292,28 @@ TEST_F(ShellTest, TheStreamerTextStaysOnScreenAcrossRuns) {
     tap("closeStreamerText");
     boot();
     EXPECT_TRUE(sees("live now"));
+
+    // Nothing that a player may press lies under it: not on the start screen, in the shop or in a level.
+    const Ref<Object> text = find("streamerText");
+    const float top = screenSize.y - (text->position().y + text->get<Text>()->size.y / 2);
+    const float bottom = top + text->get<Text>()->size.y;
+    const auto covered = [&] {
+        constexpr float halfTarget = 24;
+        std::vector<std::string> names;
+        for (const drive::ControlInfo& control : controls()) {
+            if (control.position.y + halfTarget > top && control.position.y - halfTarget < bottom) {
+                names.push_back(control.name);
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(covered(), testing::IsEmpty());
+    tap("shop");
+    EXPECT_THAT(covered(), testing::IsEmpty());
+    tap("back");
+    tapWhenShown("levels");
+    tapWhenShown("level1");
+    EXPECT_THAT(covered(), testing::IsEmpty());
 }
 
 TEST(Ordinals, TeensTakeTh) {

@@ -49,8 +49,13 @@ Ref<Object> buildSwitches(const Ui& card, SoundMaker& sounds, GameModeChanger& m
 void buildStreamerText(Stage& stage, Ref<Button> openButton) {
     StreamersTextManager& streamer = *stage.addManager<StreamersTextManager>("StreamersTextManager");
     streamer.openButton = openButton;
-    streamer.streamerText =
-        Ui(stage.layer(Layer::Counter)).at(theme::centerX, 820).size(theme::contentWidth, 112).hero("", "streamerText");
+    // Above every screen's top bar, the one strip that no control, title, list or level uses. It shrinks to fit there.
+    constexpr Vec2 strip{theme::contentWidth, 22};
+    streamer.streamerText = Ui(stage.layer(Layer::Counter))
+                                .at(theme::centerX, screenSize.y - strip.y / 2 - 1)
+                                .size(strip.x, strip.y)
+                                .hero("", "streamerText");
+    streamer.streamerText->minShrink = 0.05f; // Whatever size the player picks.
 
     const auto card = Ui(stage.layer(Layer::Dialog)).dialog("streamerPanel", "Streamer text");
     streamer.streamersTextPanel = card.root();
