@@ -58,6 +58,6 @@ inline constexpr float topBarY = 908;
 inline constexpr float bottomBarY = 58;        ///< A row of icon buttons under the field of play.
 inline constexpr Vec2 backPlace{52, topBarY};  ///< The back or home button.
 inline constexpr Vec2 coinPlace{454, topBarY}; ///< The coin counter.
-inline constexpr float titleWidth = 236;        ///< A screen's title, centred between those two.
+inline constexpr float titleWidth = 236;       ///< A screen's title, centred between those two.
 
 } // namespace pinvale::content::theme

@@ -49,7 +49,8 @@ Screen Ui::screen(Name name, Words title, Icon backIcon) const {
                         .column("body");
     body.root()->get<Stack>()->justify = Align::Start;
 
-    const auto titleText = canvas.at(theme::centerX, theme::topBarY).size(theme::titleWidth, theme::minTarget).title(title);
+    const auto titleText =
+        canvas.at(theme::centerX, theme::topBarY).size(theme::titleWidth, theme::minTarget).title(title);
     Ref<Button> back;
     if (!backIcon.empty())
         back = canvas.at(theme::backPlace).iconButton(backIcon == "home" ? "home" : "back", backIcon);
