@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "platform/core/Log.h"
+#include "service/ConnectionGate.h"
 #include "service/Refusal.h"
 #include "service/Routes.h"
 #include "service/Service.h"
@@ -17,6 +18,8 @@ using HandlerResponse = httplib::Server::HandlerResponse;
 /// An open connection holds a thread, so this is the number of players served at the same moment.
 constexpr std::size_t threadCount = 128;
 constexpr std::size_t requestsPerConnection = 10'000;
+/// Between two reads or two writes of a request in hand.
+constexpr std::chrono::seconds socketTimeout{5};
 
 int statusOf(ErrorCode code) {
     switch (code) {
@@ -87,21 +90,48 @@ std::unique_ptr<httplib::Server> makeHttpServer(const ServerOptions& options) {
     return server;
 }
 
+/// The library's pool of workers, behind a gate that keeps slow connections off them.
+class GatedPool : public httplib::TaskQueue {
+public:
+    GatedPool(int port, const ConnectionLimits& limits, bool encrypted)
+        : workers_(threadCount), gate_(port, limits, http::keepAlive, !encrypted, [this](ConnectionGate::Task task) {
+              workers_.enqueue(std::move(task));
+          }) {}
+
+    void enqueue(std::function<void()> task) override { gate_.admit(std::move(task)); }
+
+    void shutdown() override {
+        gate_.close();
+        workers_.shutdown();
+    }
+
+    ConnectionGate& gate() { return gate_; }
+
+private:
+    httplib::ThreadPool workers_;
+    ConnectionGate gate_;
+};
+
 } // namespace
 
 class Server::Listener {
 public:
     /// The port is taken before the database is opened, so that a start that fails leaves no database behind.
     Listener(const ServerOptions& options, const Clock& clock) : clock_(clock), http_(makeHttpServer(options)) {
-        http_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
         http_->set_tcp_nodelay(true);
         http_->set_keep_alive_max_count(requestsPerConnection);
         http_->set_keep_alive_timeout(http::keepAlive.count());
+        http_->set_read_timeout(socketTimeout);
+        http_->set_write_timeout(socketTimeout);
         http_->set_payload_max_length(wire::maxRequestBytes);
         http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            gate_.load()->headRead(request.remote_addr, request.remote_port);
             return isHealthCheck(request) ? answerHealthCheck(response) : screen(request, response);
         });
-        http_->set_logger(logRequest);
+        http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+            gate_.load()->answered(request.remote_addr, request.remote_port);
+            logRequest(request, response);
+        });
         http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& readBody) { serve(request, response, readBody); });
 
@@ -115,6 +145,12 @@ public:
             close(socket_); // The library closes it only once it has been listening.
             throw;
         }
+        http_->new_task_queue = [this, port = bound_, limits = options.connections,
+                                 encrypted = !options.certificate.empty()] {
+            auto* pool = new GatedPool(port, limits, encrypted);
+            gate_ = &pool->gate();
+            return pool;
+        };
         thread_ = std::thread([this] { http_->listen_after_bind(); });
         // Until then, a request to stop would be ignored.
         while (!http_->is_running()) std::this_thread::yield();
@@ -150,11 +186,11 @@ private:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             socket_ = socket;
         });
-        const int bound = port == 0 ? http_->bind_to_any_port(host) : http_->bind_to_port(host, port) ? port : -1;
-        if (bound < 0 || listen(socket_, SOMAXCONN) != 0) {
+        bound_ = port == 0 ? http_->bind_to_any_port(host) : http_->bind_to_port(host, port) ? port : -1;
+        if (bound_ < 0 || listen(socket_, SOMAXCONN) != 0) {
             throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
         }
-        return bound;
+        return bound_;
     }
 
     void serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& readBody) {
@@ -170,6 +206,8 @@ private:
     const Clock& clock_;
     std::unique_ptr<httplib::Server> http_;
     socket_t socket_ = INVALID_SOCKET;
+    int bound_ = -1;
+    std::atomic<ConnectionGate*> gate_ = nullptr;
     std::thread thread_;
 };
 

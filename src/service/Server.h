@@ -6,6 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
+#include "service/ConnectionGate.h"
 
 namespace pinvale::service {
 
@@ -16,6 +17,7 @@ struct ServerOptions {
     int port = 0;                      ///< 0 takes a free one.
     std::filesystem::path certificate; ///< With `key`, PEM files that switch HTTPS on.
     std::filesystem::path key;
+    ConnectionLimits connections;
 };
 
 /// The service over HTTP. It serves on threads of its own from construction on; its destructor lets the requests in

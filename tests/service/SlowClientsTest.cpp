@@ -1,0 +1,134 @@
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "service/ServiceFixture.h"
+#include "service/wire/Message.h"
+
+namespace pinvale::test {
+namespace {
+
+namespace wire = service::wire;
+using Clock = std::chrono::steady_clock;
+
+/// A connection that sends what it is told, when it is told.
+class RawConnection {
+public:
+    /// From `source`, one of the many loopback addresses, to the server's port.
+    RawConnection(const std::string& source, int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, source.c_str(), &address.sin_addr);
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("bind");
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("connect");
+        }
+    }
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { close(socket_); }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server hangs up within `wait`, and has not answered before.
+    bool isHungUpWithin(std::chrono::milliseconds wait) const {
+        pollfd watched{socket_, POLLIN, 0};
+        if (poll(&watched, 1, static_cast<int>(wait.count())) != 1) return false;
+        char byte = 0;
+        return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
+int portOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+std::string loopback(int number) {
+    return fmt::format("127.0.0.{}", number);
+}
+
+constexpr std::string_view requestLine = "POST /api/getTime HTTP/1.1\r\n";
+
+/// How long a health check takes, or a minute when it fails.
+std::chrono::milliseconds healthCheck(const std::string& url) {
+    httplib::Client client(url);
+    client.set_connection_timeout(5s);
+    client.set_read_timeout(5s);
+    const auto start = Clock::now();
+    const auto result = client.Get(wire::http::healthPath);
+    if (!result || result->status != wire::http::ok) return 1min;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+TEST(SlowClients, FiveHundredTricklingHeadsLeaveTheServerFreeToAnswer) {
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr int addresses = 10;
+    constexpr int perAddress = 50;
+    constexpr int rounds = 4;
+    const TempFolder folder;
+    const SystemClock clock;
+    const service::Server server(
+        {.database = folder / "service.db", .connections = {.headDeadline = 60s, .perAddress = perAddress}}, clock);
+    const int port = portOf(server.url());
+
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < addresses * perAddress; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(loopback(2 + i % addresses), port));
+        slow.back()->send(requestLine);
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& connection : slow) connection->send(fmt::format("X-Line-{}: slow\r\n", round));
+        EXPECT_LT(healthCheck(server.url()), 1s) << "round " << round;
+        std::this_thread::sleep_for(250ms);
+    }
+
+    const RawConnection oneTooMany(loopback(2), port);
+    EXPECT_TRUE(oneTooMany.isHungUpWithin(2s));
+    const RawConnection fromElsewhere(loopback(2 + addresses), port);
+    EXPECT_FALSE(fromElsewhere.isHungUpWithin(300ms));
+}
+
+TEST(SlowClients, AConnectionIsCutOffAtItsDeadline) {
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr auto head = 600ms;
+    constexpr auto body = 1200ms;
+    const TempFolder folder;
+    const SystemClock clock;
+    const service::Server server(
+        {.database = folder / "service.db", .connections = {.headDeadline = head, .bodyDeadline = body}}, clock);
+    const int port = portOf(server.url());
+    const std::string fullHead =
+        fmt::format("{}Host: x\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n", requestLine);
+
+    struct Case {
+        const char* what;
+        std::string first; ///< Sent at once; then a byte every tenth of a second.
+        std::chrono::milliseconds deadline;
+    };
+    for (const Case& slow : {Case{"silent", "", head}, Case{"a head a line at a time", std::string(requestLine), head},
+                             Case{"a body a byte at a time", fullHead, body}}) {
+        SCOPED_TRACE(slow.what);
+        const RawConnection connection(loopback(1), port);
+        connection.send(slow.first);
+        const auto start = Clock::now();
+        bool hungUp = false;
+        while (!hungUp && Clock::now() - start < slow.deadline + 3s) {
+            hungUp = connection.isHungUpWithin(100ms);
+            if (!slow.first.empty()) connection.send(slow.first.ends_with("\r\n\r\n") ? " " : "X-A: b\r\n");
+        }
+        EXPECT_TRUE(hungUp);
+        EXPECT_GE(Clock::now() - start, slow.deadline - 100ms);
+    }
+    EXPECT_LT(healthCheck(server.url()), 1s);
+}
+
+} // namespace
+} // namespace pinvale::test
