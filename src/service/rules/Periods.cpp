@@ -5,6 +5,7 @@
 #include "service/rules/Currencies.h"
 #include "service/rules/Items.h"
 #include "service/rules/Settings.h"
+#include "service/rules/Standings.h"
 #include "service/rules/Statistics.h"
 #include "service/wire/Records.h"
 
@@ -63,6 +64,7 @@ void start(Store& store, const Cycle& cycle, const Period& period) {
     store.run("INSERT OR REPLACE INTO periods VALUES (?, ?, ?, ?)",
               {cycle.statistic, period.version, period.starts, period.starts + durationOf(store, cycle)});
     store.run("DELETE FROM scores WHERE statistic = ? AND version < ?", {cycle.statistic, period.version - 1});
+    standings::dropVersionsBefore(store, cycle.statistic, period.version - 1);
 }
 
 /// The pool's entry for this version. Without a pool the last item returns, since prizes are paid once for each id.

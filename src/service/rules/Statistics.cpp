@@ -5,6 +5,7 @@
 
 #include "platform/core/Numbers.h"
 #include "service/rules/Accounts.h"
+#include "service/rules/Standings.h"
 
 namespace pinvale::service::statistics {
 namespace {
@@ -39,27 +40,41 @@ std::uint32_t currentVersion(Store& store, const std::string& name) {
 
 struct Score {
     int value;
-    std::int64_t writeOrder;
+    standings::Standing standing;
 };
 
 std::optional<Score> scoreOf(Store& store, const std::string& name, std::uint32_t version,
                              const std::string& playerId) {
-    const auto row = store.query("SELECT value, rowid FROM scores WHERE statistic = ? AND version = ? AND player = ?",
-                                 {name, version, playerId});
+    const auto row =
+        store.query("SELECT value, standing FROM scores WHERE statistic = ? AND version = ? AND player = ?",
+                    {name, version, playerId});
     return row ? std::optional(Score{row.integer(0), row.int64(1)}) : std::nullopt;
 }
 
-void putScore(Store& store, const std::string& name, std::uint32_t version, const std::string& playerId, int value) {
-    store.run("INSERT OR REPLACE INTO scores VALUES (?, ?, ?, ?)", {name, version, playerId, value});
+void putScore(Store& store, const std::string& name, std::uint32_t version, const std::string& playerId, int value,
+              const std::optional<Score>& before) {
+    if (before) standings::remove(store, name, version, before->standing);
+    store.run("INSERT OR REPLACE INTO scores (statistic, version, player, value, standing) VALUES (?, ?, ?, ?, ?)",
+              {name, version, playerId, value, standings::add(store, name, version, value)});
 }
 
-/// No score comes after every score.
-int positionOf(Store& store, const std::string& name, std::uint32_t version, const std::optional<Score>& score) {
-    if (!score) return store.count("SELECT count(*) FROM scores WHERE statistic = ? AND version = ?", {name, version});
-    return store.count(
-        "SELECT count(*) FROM scores WHERE statistic = ?1 AND version = ?2 AND value >= ?3"
-        " AND (value > ?3 OR rowid < ?4)",
-        {name, version, score->value, score->writeOrder});
+/// The rows of a board from its `first` standing on, or the `count` rows before it.
+void addRows(Store& store, const std::string& name, std::uint32_t version, standings::Standing first, int count,
+             bool before, int position, std::vector<online::BoardRow>& rows) {
+    constexpr const char* rowsFrom =
+        "SELECT player, (SELECT name FROM players WHERE id = player), value FROM scores"
+        " WHERE statistic = ? AND version = ? AND standing >= ? ORDER BY standing LIMIT ?";
+    constexpr const char* rowsBefore =
+        "SELECT player, (SELECT name FROM players WHERE id = player), value FROM scores"
+        " WHERE statistic = ? AND version = ? AND standing < ? ORDER BY standing DESC LIMIT ?";
+    const auto start = rows.size();
+    for (auto row = store.query(before ? rowsBefore : rowsFrom, {name, version, first, count}); row; row.next()) {
+        rows.push_back({row.text(0), row.optionalText(1), 0, row.integer(2)});
+    }
+    if (before) std::reverse(rows.begin() + static_cast<std::ptrdiff_t>(start), rows.end());
+    for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(start); row != rows.end(); ++row) {
+        row->position = before ? position - static_cast<int>(rows.end() - row) : position++;
+    }
 }
 
 void requireRowCount(int count) {
@@ -74,7 +89,7 @@ void update(Context& context, const std::string& name, int value, const Version&
     require(version.value_or(current) == current, ErrorCode::Conflict, "This period is over");
     const auto before = scoreOf(context.store, name, current, context.caller.id);
     const bool changes = !before || (aggregation == Aggregation::Last ? value != before->value : value > before->value);
-    if (changes) putScore(context.store, name, current, context.caller.id, value);
+    if (changes) putScore(context.store, name, current, context.caller.id, value, before);
 }
 
 online::Board top(Context& context, const std::string& name, int start, int count, const Version& version) {
@@ -88,11 +103,16 @@ online::Board aroundCaller(Context& context, const std::string& name, int count,
     requireRowCount(count);
     const std::uint32_t read = version.value_or(currentVersion(context.store, name));
     const auto own = scoreOf(context.store, name, read, context.caller.id);
-    const int position = positionOf(context.store, name, read, own);
+    // No score comes after every score.
+    const standings::Standing standing = own ? own->standing : standings::last;
+    const int position =
+        own ? standings::countBefore(context.store, name, read, standing) : standings::size(context.store, name, read);
     const int above = std::min(position, count / 2);
     const int below = (count - 1) / 2;
 
-    online::Board board{ranking(context.store, name, read, position - above, above + 1 + below), read};
+    online::Board board{{}, read};
+    addRows(context.store, name, read, standing, above, true, position, board.rows);
+    if (own) addRows(context.store, name, read, standing, 1 + below, false, position, board.rows);
     if (!own) board.rows.push_back({context.caller.id, accounts::own(context).displayName, position, 0});
     return board;
 }
@@ -102,7 +122,7 @@ std::vector<online::BoardRow> ranking(Store& store, const std::string& name, std
     std::vector<online::BoardRow> rows;
     auto row = store.query(
         "SELECT player, (SELECT name FROM players WHERE id = player), value FROM scores"
-        " WHERE statistic = ? AND version = ? ORDER BY value DESC, rowid LIMIT ? OFFSET ?",
+        " WHERE statistic = ? AND version = ? ORDER BY standing LIMIT ? OFFSET ?",
         {name, version, count, start});
     for (; row; row.next()) rows.push_back({row.text(0), row.optionalText(1), start++, row.integer(2)});
     return rows;
@@ -110,7 +130,7 @@ std::vector<online::BoardRow> ranking(Store& store, const std::string& name, std
 
 void awardCrown(Store& store, const std::string& playerId) {
     const auto before = scoreOf(store, crowns, firstVersion, playerId);
-    putScore(store, crowns, firstVersion, playerId, before ? before->value + 1 : 1);
+    putScore(store, crowns, firstVersion, playerId, before ? before->value + 1 : 1, before);
 }
 
 } // namespace pinvale::service::statistics

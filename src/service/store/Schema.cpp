@@ -115,8 +115,33 @@ CREATE TABLE about (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
 INSERT INTO about VALUES ('identity', lower(hex(randomblob(16))));
 )sql";
 
+/// Each board's count of writes, which orders equal values, and a tree of counts by standing (see `standings`).
+/// Existing scores keep their order: their writes are counted in the order of their rows.
+constexpr const char* boardStandings = R"sql(
+CREATE TABLE boards (
+    id INTEGER PRIMARY KEY, statistic TEXT NOT NULL, version INTEGER NOT NULL, writes INTEGER NOT NULL,
+    UNIQUE (statistic, version));
+CREATE TABLE board_counts (
+    board INTEGER NOT NULL REFERENCES boards ON DELETE CASCADE, node INTEGER NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (board, node)) WITHOUT ROWID;
+ALTER TABLE scores ADD COLUMN standing INTEGER NOT NULL DEFAULT 0;
+
+INSERT INTO boards (statistic, version, writes) SELECT statistic, version, count(*) FROM scores GROUP BY 1, 2;
+UPDATE scores SET standing = ((2147483647 - value) << 31) + written.turn
+    FROM (SELECT rowid AS row, row_number() OVER (PARTITION BY statistic, version ORDER BY rowid) AS turn FROM scores)
+        AS written
+    WHERE written.row = scores.rowid;
+WITH RECURSIVE level(d) AS (SELECT 0 UNION ALL SELECT d + 1 FROM level WHERE d < 14)
+INSERT INTO board_counts
+    SELECT boards.id, (1 << (3 + 4 * d)) + (standing >> (4 * (15 - d))), count(*)
+    FROM scores JOIN boards USING (statistic, version), level GROUP BY 1, 2;
+
+DROP INDEX scores_by_rank;
+CREATE INDEX scores_by_standing ON scores (statistic, version, standing);
+)sql";
+
 /// Entry n takes a database from version n to n + 1. Append; never edit one that has been released.
-constexpr std::array migrations{firstSchema, nameSkeletons, identity};
+constexpr std::array migrations{firstSchema, nameSkeletons, identity, boardStandings};
 
 } // namespace
 
@@ -128,10 +153,11 @@ int currentSchemaVersion() {
     return static_cast<int>(migrations.size());
 }
 
-void upgradeSchema(Store& store) {
+void upgradeSchema(Store& store, int upTo) {
     const auto found = static_cast<std::size_t>(schemaVersion(store));
     if (found > migrations.size()) throw std::runtime_error("the database was written by a newer version of Pinvale");
-    for (std::size_t version = found; version < migrations.size(); ++version) {
+    const std::size_t wanted = upTo < 0 ? migrations.size() : static_cast<std::size_t>(upTo);
+    for (std::size_t version = found; version < wanted; ++version) {
         store.runScript(migrations[version]);
         store.runScript(fmt::format("PRAGMA user_version = {}", version + 1));
     }
