@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
+
 #include <csignal>
 #include <span>
 
@@ -19,6 +21,9 @@ namespace {
 using namespace pinvale;
 
 constexpr int defaultPort = 7420;
+/// The allocator would give each of the server's many threads a heap of its own as they first contend, and keep what
+/// each has freed: the resident memory then climbs for many minutes under load. So they share a few.
+constexpr int heaps = 4;
 
 const SystemClock systemClock;
 
@@ -29,6 +34,7 @@ void serveUntilSignalled(const service::ServerOptions& options) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    mallopt(M_ARENA_MAX, heaps);
 
     const service::Server server(options, systemClock);
     logging::info("serving the {}database {} on {}", server.createdDatabase() ? "new " : "",
