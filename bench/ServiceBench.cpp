@@ -24,7 +24,8 @@ std::string codeOf(int level) {
     return fmt::format("{:x<200}", level);
 }
 
-/// A service with `size` levels, spread over a year, and as many players on one board.
+/// A service with `size` levels, spread over a year, and as many players on one board, each with a value of their
+/// own. A copy of its database is left for a server to serve.
 struct Filled {
     explicit Filled(int size) {
         const TimePoint now = benchClock.now();
@@ -34,11 +35,14 @@ struct Filled {
                 const Session session = accounts::signIn(context, "00000", std::to_string(i), true);
                 token = session.token;
                 context.caller = accounts::authenticate(store, token);
-                statistics::update(context, "Highscore", i * 7919 % size, {});
+                const int value = i * 7919 % size;
+                statistics::update(context, "Highscore", value, {});
+                if (value == size / 2) middleToken = token;
                 addLevel(store, i, size);
             }
             store.run("UPDATE items SET ratings = serial * 31 % 97 / 4");
         });
+        std::filesystem::copy_file(folder / "db", folder / "served");
         service.emplace(folder / "db", assetPath("service"), now);
     }
 
@@ -56,6 +60,7 @@ struct Filled {
     test::TempFolder folder;
     std::optional<Service> service;
     std::string token;
+    std::string middleToken; ///< Of the player halfway down the board.
 };
 
 Filled& filledWith(int size) {
@@ -64,27 +69,104 @@ Filled& filledWith(int size) {
 }
 
 template <class Answer, class... Args>
-Answer repeat(benchmark::State& state, const wire::Call<Answer(Args...)>& call,
-              const std::type_identity_t<Args>&... args) {
+Answer repeatAs(benchmark::State& state, std::string Filled::*token, const wire::Call<Answer(Args...)>& call,
+                const std::type_identity_t<Args>&... args) {
     Filled& filled = filledWith(static_cast<int>(state.range()));
-    const wire::Request request{std::string(call.name), filled.token, call.encodeArguments(args...), benchClock.now()};
+    const wire::Request request{std::string(call.name), filled.*token, call.encodeArguments(args...), benchClock.now()};
     wire::Reply reply;
     for (auto _ : state) reply = filled.service->handle(request);
     return wire::decode<Answer>(reply.answer);
 }
 
+template <class Answer, class... Args>
+Answer repeat(benchmark::State& state, const wire::Call<Answer(Args...)>& call,
+              const std::type_identity_t<Args>&... args) {
+    return repeatAs(state, &Filled::token, call, args...);
+}
+
+const std::string feedFilter =
+    "(ContentType eq 'PlayerGeneratedLevel' or ContentType eq 'PlayerGeneratedLevel2' and "
+    "DisplayProperties/version le 3) and CreationDate lt 2026-03-10T00:00:00Z";
+constexpr const char* byDate = "lastModifiedDate desc";
+
 void Search(benchmark::State& state, const std::string& condition, const char* order, int expected) {
-    const std::string filter =
-        "(ContentType eq 'PlayerGeneratedLevel' or ContentType eq 'PlayerGeneratedLevel2' and "
-        "DisplayProperties/version le 3) and CreationDate lt 2026-03-10T00:00:00Z" +
-        condition;
-    const auto page = repeat(state, calls::searchItems, {items::playerLevelTitle, filter, order, pageLength});
+    const auto page =
+        repeat(state, calls::searchItems, {items::playerLevelTitle, feedFilter + condition, order, pageLength});
     if (std::ssize(page.items) != expected) state.SkipWithError("wrong page length");
 }
 
 void Board(benchmark::State& state) {
     if (repeat(state, calls::getLeaderboard, "Highscore", 0, 10, {}).rows.size() != 10)
         state.SkipWithError("short board");
+}
+
+void BoardAround(benchmark::State& state) {
+    constexpr int rows = 10;
+    const auto board = repeatAs(state, &Filled::middleToken, calls::getLeaderboardAroundPlayer, "Highscore", rows, {});
+    const int size = static_cast<int>(state.range());
+    const int higherValues = size - 1 - size / 2;
+    if (board.rows.size() != rows || board.rows[rows / 2].position != higherValues) state.SkipWithError("wrong board");
+}
+
+/// The newest page of the feed through the real server, and the same rows through a bare handler that does one
+/// indexed select and sends the columns as they are.
+class FeedServers {
+public:
+    explicit FeedServers(Filled& filled) : server_({filled.folder / "served"}, benchClock), token_(filled.token) {
+        bare_.Post(".*", [file = filled.folder / "served"](const httplib::Request&, httplib::Response& response) {
+            thread_local Store store(file);
+            std::string body;
+            auto row = store.query(fmt::format("SELECT {} FROM items INDEXED BY items_by_date WHERE title = ?"
+                                               " AND created < ? ORDER BY created DESC LIMIT ?",
+                                               items::columns),
+                                   {items::playerLevelTitle, benchClock.now(), pageLength});
+            for (; row; row.next()) {
+                for (int column = 0; column < items::columnCount; ++column) body += row.text(column);
+            }
+            response.set_content(body, wire::http::contentType);
+        });
+        bare_.set_tcp_nodelay(true);
+        barePort_ = bare_.bind_to_any_port("127.0.0.1");
+        bareThread_ = std::thread([this] { bare_.listen_after_bind(); });
+        while (!bare_.is_running()) std::this_thread::yield();
+    }
+    ~FeedServers() {
+        bare_.stop();
+        bareThread_.join();
+    }
+
+    httplib::Client feedClient() const { return client(server_.url()); }
+    httplib::Client bareClient() const { return client(fmt::format("http://127.0.0.1:{}", barePort_)); }
+
+private:
+    httplib::Client client(const std::string& url) const {
+        httplib::Client client(url);
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        client.set_bearer_token_auth(token_);
+        return client;
+    }
+
+    Server server_;
+    std::string token_;
+    httplib::Server bare_;
+    int barePort_ = 0;
+    std::thread bareThread_;
+};
+
+void ServeFeed(benchmark::State& state, bool bare) {
+    logging::setThreshold(logging::Level::Warning);
+    static FeedServers servers(filledWith(static_cast<int>(state.range())));
+    httplib::Client client = bare ? servers.bareClient() : servers.feedClient();
+    const std::string path = fmt::format("{}{}", wire::http::callPath, calls::searchItems.name);
+    const std::string search =
+        calls::searchItems.encodeArguments({items::playerLevelTitle, feedFilter, byDate, pageLength});
+    for (auto _ : state) {
+        const auto result = client.Post(path, search, wire::http::contentType);
+        if (result && result->status == wire::http::ok) continue;
+        state.SkipWithError("a request failed");
+        break;
+    }
 }
 
 /// One player's connection to a server on loopback.
@@ -147,7 +229,6 @@ void sixtyFourClients(benchmark::internal::Benchmark* run) {
     run->Threads(64)->Iterations(2000)->UseRealTime();
 }
 
-constexpr const char* byDate = "lastModifiedDate desc";
 constexpr const char* byLikes = "rating/totalCount desc,lastModifiedDate desc";
 
 BENCHMARK_CAPTURE(Search, Newest, "", byDate, pageLength)->Apply(smallAndLarge);
@@ -158,6 +239,20 @@ BENCHMARK_CAPTURE(Search, ByCreator, " and DisplayProperties/creatorAccountID eq
 BENCHMARK_CAPTURE(Search, ByCode, " and DisplayProperties/levelCode eq '" + codeOf(7) + "'", byDate, 1)
     ->Apply(smallAndLarge);
 BENCHMARK(Board)->Apply(smallAndLarge);
+BENCHMARK(BoardAround)->Name("Board/Around")->Apply(smallAndLarge);
+// The processor time of the whole process, the servers' threads included.
+BENCHMARK_CAPTURE(ServeFeed, Feed, false)
+    ->Name("Serve/Feed")
+    ->Arg(100'000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ServeFeed, BareSelect, true)
+    ->Name("Serve/BareSelect")
+    ->Arg(100'000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Serve, Empty, &Visitor::empty)->Apply(sixtyFourClients);
 BENCHMARK_CAPTURE(Serve, Mixed, &Visitor::nineReadsToOneWrite)->Apply(sixtyFourClients);
 

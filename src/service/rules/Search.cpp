@@ -142,7 +142,7 @@ online::SearchPage search(Context& context, const online::SearchRequest& request
 
     online::SearchPage page;
     std::string token;
-    auto row = context.store.queryOnce(sql.text, sql.parameters);
+    auto row = context.store.queryComposed(sql.text, sql.parameters);
     for (; row && token.empty(); row.next()) {
         page.items.push_back(items::fromRow(row));
         if (std::ssize(page.items) == count) token = tokenAt(row, order);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace pinvale::service {
@@ -118,8 +119,15 @@ Rows Store::query(const std::string& sql, std::initializer_list<Parameter> param
     return Rows(statement, {parameters.begin(), parameters.size()});
 }
 
-Rows Store::queryOnce(const std::string& sql, std::span<const Parameter> parameters) {
-    return Rows(std::make_shared<SQLite::Statement>(*connection_, sql), parameters);
+Rows Store::queryComposed(const std::string& sql, std::span<const Parameter> parameters) {
+    auto kept = std::ranges::find(composed_, sql, &decltype(composed_)::value_type::first);
+    if (kept == composed_.end()) {
+        if (composed_.size() == composedKept) composed_.pop_back();
+        composed_.emplace_back(sql, std::make_shared<SQLite::Statement>(*connection_, sql));
+        kept = std::prev(composed_.end());
+    }
+    std::rotate(composed_.begin(), kept, std::next(kept));
+    return Rows(composed_.front().second, parameters);
 }
 
 int Store::run(const std::string& sql, std::initializer_list<Parameter> parameters) {

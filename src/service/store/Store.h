@@ -79,8 +79,8 @@ public:
 
     /// The statement is prepared once and kept, so two cursors over the same text must not be open at once.
     Rows query(const std::string& sql, std::initializer_list<Parameter> parameters = {});
-    /// For statements composed at run time, which are not worth keeping.
-    Rows queryOnce(const std::string& sql, std::span<const Parameter> parameters);
+    /// For statements composed at run time: the most recently used of them are kept, up to `composedKept`.
+    Rows queryComposed(const std::string& sql, std::span<const Parameter> parameters);
     /// Returns the number of rows changed.
     int run(const std::string& sql, std::initializer_list<Parameter> parameters = {});
     bool exists(const std::string& sql, std::initializer_list<Parameter> parameters);
@@ -98,6 +98,11 @@ private:
 
     std::unique_ptr<SQLite::Database> connection_;
     std::unordered_map<std::string, std::shared_ptr<SQLite::Statement>> statements_;
+    /// The most recently used first. Callers compose few shapes, but a stranger's searches may compose any number.
+    std::vector<std::pair<std::string, std::shared_ptr<SQLite::Statement>>> composed_;
 };
+
+/// Composed statements that a connection keeps prepared.
+inline constexpr std::size_t composedKept = 32;
 
 } // namespace pinvale::service
