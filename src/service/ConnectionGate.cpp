@@ -85,8 +85,8 @@ int ConnectionGate::findAccepted() {
         notOurs_.erase(socket);
         if (const auto stale = connections_.find(socket); stale != connections_.end()) drop(stale);
         sockets_[peer] = socket;
-        connections_[socket] =
-            std::make_unique<Connection>(Connection{socket, peer, Clock::now() + limits_.headDeadline, nullptr, 0});
+        connections_[socket] = std::make_unique<Connection>(
+            Connection{++accepted_, socket, peer, Clock::now() + limits_.headDeadline, nullptr, 0});
         return socket;
     };
     // The new one is almost always among the sockets not seen before.
@@ -162,9 +162,10 @@ bool ConnectionGate::headIsComplete(Connection& connection) {
 
 void ConnectionGate::release(Connection& connection) {
     if (connection.peeked > 0) wakeAfter(connection.socket, 0);
-    serve_([this, serve = std::exchange(connection.serve, nullptr), socket = connection.socket, id = &connection] {
+    serve_([this, serve = std::exchange(connection.serve, nullptr), socket = connection.socket,
+            serial = connection.serial] {
         serve();
-        forget(socket, id);
+        forget(socket, serial);
     });
 }
 
@@ -182,10 +183,10 @@ void ConnectionGate::hangUp(Connection& connection) {
     if (connection.serve) release(connection);
 }
 
-void ConnectionGate::forget(int socket, const Connection* connection) {
+void ConnectionGate::forget(int socket, std::uint64_t serial) {
     const std::lock_guard lock(mutex_);
     const auto place = connections_.find(socket);
-    if (place != connections_.end() && place->second.get() == connection) drop(place);
+    if (place != connections_.end() && place->second->serial == serial) drop(place);
 }
 
 void ConnectionGate::drop(std::map<int, std::unique_ptr<Connection>>::iterator place) {

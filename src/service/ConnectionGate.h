@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,7 @@ private:
     using Peer = std::pair<std::string, int>;
 
     struct Connection {
+        std::uint64_t serial; ///< Tells a connection from an earlier one on the same socket number.
         int socket;
         Peer peer;
         Clock::time_point deadline;
@@ -71,7 +73,7 @@ private:
     void release(Connection& connection);
     void hangUpLate();
     void hangUp(Connection& connection);
-    void forget(int socket, const Connection* connection);
+    void forget(int socket, std::uint64_t serial);
     void drop(std::map<int, std::unique_ptr<Connection>>::iterator place);
     void setDeadline(const Peer& peer, std::chrono::milliseconds after);
 
@@ -85,6 +87,7 @@ private:
     std::map<int, std::unique_ptr<Connection>> connections_; ///< By socket.
     std::map<Peer, int> sockets_;
     std::map<std::string, std::size_t> perAddress_;
+    std::uint64_t accepted_ = 0;
     std::set<int> notOurs_; ///< Files and sockets of other kinds, skipped while looking for a new connection.
     int wakeUp_[2] = {-1, -1};
     bool closed_ = false;

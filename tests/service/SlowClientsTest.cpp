@@ -96,6 +96,26 @@ TEST(SlowClients, FiveHundredTricklingHeadsLeaveTheServerFreeToAnswer) {
     EXPECT_FALSE(fromElsewhere.isHungUpWithin(300ms));
 }
 
+/// New connections take the socket numbers of those that the server has just closed.
+TEST(SlowClients, EveryNewConnectionIsServedWhileOthersAreClosed) {
+    constexpr int kept = 50;
+    constexpr auto lasting = 4s;
+    const TempFolder folder;
+    const SystemClock clock;
+    const service::Server server({.database = folder / "service.db"}, clock);
+
+    std::vector<std::unique_ptr<httplib::Client>> idle;
+    for (int i = 0; i < kept; ++i) {
+        idle.push_back(std::make_unique<httplib::Client>(server.url()));
+        idle.back()->set_keep_alive(true);
+        ASSERT_TRUE(idle.back()->Get(wire::http::healthPath));
+    }
+    int served = 0;
+    for (const auto start = Clock::now(); Clock::now() - start < lasting; ++served) {
+        ASSERT_LT(healthCheck(server.url()), 3s) << "after " << served;
+    }
+}
+
 TEST(SlowClients, AConnectionIsCutOffAtItsDeadline) {
     std::signal(SIGPIPE, SIG_IGN);
     constexpr auto head = 600ms;
