@@ -156,7 +156,9 @@ private:
 
 void ServeFeed(benchmark::State& state, bool bare) {
     logging::setThreshold(logging::Level::Warning);
-    static FeedServers servers(filledWith(static_cast<int>(state.range())));
+    static std::map<int, FeedServers> running;
+    const int size = static_cast<int>(state.range());
+    const FeedServers& servers = running.try_emplace(size, filledWith(size)).first->second;
     httplib::Client client = bare ? servers.bareClient() : servers.feedClient();
     const std::string path = fmt::format("{}{}", wire::http::callPath, calls::searchItems.name);
     const std::string search =
@@ -243,16 +245,14 @@ BENCHMARK(BoardAround)->Name("Board/Around")->Apply(smallAndLarge);
 // The processor time of the whole process, the servers' threads included.
 BENCHMARK_CAPTURE(ServeFeed, Feed, false)
     ->Name("Serve/Feed")
-    ->Arg(100'000)
+    ->Apply(smallAndLarge)
     ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+    ->UseRealTime();
 BENCHMARK_CAPTURE(ServeFeed, BareSelect, true)
     ->Name("Serve/BareSelect")
-    ->Arg(100'000)
+    ->Apply(smallAndLarge)
     ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Serve, Empty, &Visitor::empty)->Apply(sixtyFourClients);
 BENCHMARK_CAPTURE(Serve, Mixed, &Visitor::nineReadsToOneWrite)->Apply(sixtyFourClients);
 
