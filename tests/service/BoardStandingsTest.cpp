@@ -120,10 +120,11 @@ TEST_F(BoardStandings, AroundThePlayerMatchesAFullSortThroughWritesAndARestart) 
 }
 
 TEST_F(BoardStandings, ScoresWrittenBeforeTheIndexStandInTheirOrder) {
+    constexpr int versionWithoutStandings = 3;
     database.reset();
     {
         Store store(folder / "old");
-        upgradeSchema(store, 1);
+        upgradeSchema(store, versionWithoutStandings);
         for (int i = 0; i < 30; ++i) {
             store.run("INSERT INTO players (id, entity) VALUES (?, ?)",
                       {fmt::format("p{:02}", i), fmt::format("e{}", i)});

@@ -119,6 +119,10 @@ Rows Store::query(const std::string& sql, std::initializer_list<Parameter> param
     return Rows(statement, {parameters.begin(), parameters.size()});
 }
 
+Rows Store::queryOnce(const std::string& sql, std::span<const Parameter> parameters) {
+    return Rows(std::make_shared<SQLite::Statement>(*connection_, sql), parameters);
+}
+
 Rows Store::queryComposed(const std::string& sql, std::span<const Parameter> parameters) {
     auto kept = std::ranges::find(composed_, sql, &decltype(composed_)::value_type::first);
     if (kept == composed_.end()) {

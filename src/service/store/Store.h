@@ -79,7 +79,9 @@ public:
 
     /// The statement is prepared once and kept, so two cursors over the same text must not be open at once.
     Rows query(const std::string& sql, std::initializer_list<Parameter> parameters = {});
-    /// For statements composed at run time: the most recently used of them are kept, up to `composedKept`.
+    /// For statements composed at run time, which are not worth keeping.
+    Rows queryOnce(const std::string& sql, std::span<const Parameter> parameters);
+    /// For statements composed at run time that recur: the most recently used of them are kept, up to `composedKept`.
     Rows queryComposed(const std::string& sql, std::span<const Parameter> parameters);
     /// Returns the number of rows changed.
     int run(const std::string& sql, std::initializer_list<Parameter> parameters = {});
