@@ -5,19 +5,22 @@
 namespace pinvale::BackEnd {
 namespace {
 
-void logFailure(const online::Error& error) {
-    logging::warning("{}", error.report);
+auto logFailure(Action then) {
+    return [then = std::move(then)](const online::Error& error) {
+        logging::warning("{}", error.report);
+        callIfSet(then);
+    };
 }
 
 } // namespace
 
-void FriendsManager::GetFriends(Action OnSuccessAction) {
+void FriendsManager::GetFriends(Action OnSuccessAction, Action onFailure) {
     const auto keep = [this, OnSuccessAction](const std::vector<online::Follow>& follows) {
         friends = follows;
         friendsSet = true;
         callIfSet(OnSuccessAction);
     };
-    onlineService().listFollows(keep, logFailure);
+    onlineService().listFollows(keep, logFailure(std::move(onFailure)));
 }
 
 std::optional<online::Follow> FriendsManager::GetFriend(const std::string& name) const {
@@ -27,21 +30,21 @@ std::optional<online::Follow> FriendsManager::GetFriend(const std::string& name)
     return std::nullopt;
 }
 
-void FriendsManager::AddFriend(bool username, const std::string& friendId, Action OnSuccessAction) {
-    const auto readAgain = [this, OnSuccessAction] { GetFriends(OnSuccessAction); };
+void FriendsManager::AddFriend(bool username, const std::string& friendId, Action OnSuccessAction, Action onFailure) {
+    const auto readAgain = [this, OnSuccessAction, onFailure] { GetFriends(OnSuccessAction, onFailure); };
     if (username) {
-        onlineService().addFollowByName(friendId, readAgain, logFailure);
+        onlineService().addFollowByName(friendId, readAgain, logFailure(onFailure));
     } else {
-        onlineService().addFollowById(friendId, readAgain, logFailure);
+        onlineService().addFollowById(friendId, readAgain, logFailure(onFailure));
     }
 }
 
-void FriendsManager::RemoveFriend(const online::Follow& friendInfo, Action OnSuccessAction) {
+void FriendsManager::RemoveFriend(const online::Follow& friendInfo, Action OnSuccessAction, Action onFailure) {
     const auto forget = [this, playerId = friendInfo.playerId, OnSuccessAction] {
         std::erase_if(friends, [&](const online::Follow& follow) { return follow.playerId == playerId; });
         callIfSet(OnSuccessAction);
     };
-    onlineService().removeFollow(friendInfo.playerId, forget, logFailure);
+    onlineService().removeFollow(friendInfo.playerId, forget, logFailure(std::move(onFailure)));
 }
 
 } // namespace pinvale::BackEnd

@@ -13,13 +13,14 @@ public:
     std::vector<online::Follow> friends;
     bool friendsSet = false; ///< The list has been read.
 
-    void GetFriends(Action OnSuccessAction);
+    /// Each of these also logs a failure, after which `onFailure` runs.
+    void GetFriends(Action OnSuccessAction, Action onFailure = {});
     /// The first followed player of exactly that display name.
     std::optional<online::Follow> GetFriend(const std::string& name) const;
 
     /// `friendId` is a display name when `username` is set, else a player id.
-    void AddFriend(bool username, const std::string& friendId, Action OnSuccessAction);
-    void RemoveFriend(const online::Follow& friendInfo, Action OnSuccessAction);
+    void AddFriend(bool username, const std::string& friendId, Action OnSuccessAction, Action onFailure = {});
+    void RemoveFriend(const online::Follow& friendInfo, Action OnSuccessAction, Action onFailure = {});
 };
 
 } // namespace pinvale::BackEnd

@@ -59,20 +59,35 @@ void ProfileHeader::showVerification(const std::string& text, std::optional<int>
 void ProfileHeader::SetFollowButton() {
     FriendsManager& follows = *FriendsManager::Instance;
     const Action again = [this] { SetFollowButton(); };
+    const Action stopWaiting = [this] { showFollowWait(false); };
     if (!follows.friendsSet) {
         // Should the list not come, a press asks for it once more.
         followButton->onClick.set(again);
-        return follows.GetFriends(again);
+        showFollowWait(true);
+        return follows.GetFriends(again, stopWaiting);
     }
 
+    showFollowWait(false);
     const auto followed = std::ranges::find(follows.friends, accountPageUserID, &online::Follow::playerId);
     if (followed == follows.friends.end()) {
         followText->text = "+follow";
-        followButton->onClick.set([&follows, again, id = accountPageUserID] { follows.AddFriend(false, id, again); });
+        followButton->onClick.set([this, &follows, again, stopWaiting, id = accountPageUserID] {
+            showFollowWait(true);
+            follows.AddFriend(false, id, again, stopWaiting);
+        });
     } else {
         followText->text = "unfollow";
-        followButton->onClick.set([&follows, again, follow = *followed] { follows.RemoveFriend(follow, again); });
+        followButton->onClick.set([this, &follows, again, stopWaiting, follow = *followed] {
+            showFollowWait(true);
+            follows.RemoveFriend(follow, again, stopWaiting);
+        });
     }
+}
+
+void ProfileHeader::showFollowWait(bool waiting) {
+    followWaiting->setActive(waiting);
+    followText->setActive(!waiting);
+    followButton->interactable = !waiting;
 }
 
 } // namespace pinvale

@@ -12,6 +12,7 @@ public:
     Ref<Button> nicknameEditButton;
     Ref<Button> followButton;
     Ref<Text> followText;
+    Ref<Object> followWaiting; ///< On the follow button, in place of its text, while the service is asked.
 
     Ref<Object> details; ///< All that is known only from the player's data.
     Ref<Text> accountVerificationText;
@@ -38,6 +39,7 @@ private:
     void showDetails(const online::DataMap& data);
     void showVerification(const std::string& text, std::optional<int> hue);
     void SetFollowButton();
+    void showFollowWait(bool waiting);
 
     std::string accountPageUserID;
     std::string accountPageUserNickname;

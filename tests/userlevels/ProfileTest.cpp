@@ -77,11 +77,20 @@ TEST_F(ProfileTest, ACreatorsProfileShowsTheirFiguresAndLevelsAndLeadsBack) {
     EXPECT_TRUE(canTap("likedTab") && canTap("lock") && !canTap("creator"));
 
     swipe(-0.3f);
-    for (const char* expected : {"unfollow", "+follow"}) {
-        tap("follow");
-        frames(5);
-        EXPECT_EQ(header().followText->text, expected);
-    }
+    const auto waiting = [] { return header().followWaiting->isLive() && !header().followButton->interactable; };
+    onlineService().injectFault("addFollowById", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 20});
+    tap("follow");
+    EXPECT_TRUE(waiting()) << "a follow on its way shows its wait";
+    until([] { return header().followText->text == "unfollow"; });
+    EXPECT_FALSE(waiting());
+    onlineService().injectFault("removeFollow", {.times = 1});
+    tap("follow");
+    frames(5);
+    EXPECT_FALSE(waiting()) << "a failure leaves the button to press again";
+    EXPECT_EQ(header().followText->text, "unfollow");
+    tap("follow");
+    frames(5);
+    EXPECT_EQ(header().followText->text, "+follow");
     tap("back");
     EXPECT_EQ(levelInView(), 2);
     EXPECT_TRUE(canTap("myAccount"));

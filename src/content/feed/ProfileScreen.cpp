@@ -65,6 +65,8 @@ void addHeader(const Ui& panel, swipePageLogic& feed) {
     const Ui action = header.at(0, -144).size(240, theme::controlHeight);
     profile.followButton = action.primary("follow", "+follow");
     profile.followText = profile.followButton->label;
+    profile.followWaiting = Ui::inside(profile.followButton).tint(theme::nightBottom).spinner();
+    profile.followWaiting->hide();
     profile.nicknameEditButton = action.secondary("editNickname", "Change name", "pencil");
     profile.nicknameEditButton->onClick.add([] { BackEnd::loginManager::instance->EditUsername(); });
 
