@@ -3,6 +3,7 @@
 #include "backend/BackEndManager.h"
 #include "competitions/LeaderboardManager.h"
 #include "competitions/scoreField.h"
+#include "play/MovementScript.h"
 
 namespace pinvale {
 namespace {
@@ -58,7 +59,8 @@ void leaderboardsManager::GetRecordHolderClassic(bool requestBoth) {
     });
 }
 
-// The top of the classic board is the world record that the record bars measure against.
+// The top of the classic board is the world record that the record bars measure against; both are redrawn, as a
+// run's result may be in view.
 bool leaderboardsManager::takeClassicRecord(const online::Board& board) {
     if (!takeRecordHolder(board, classicRecordHolderName)) return false;
     LeaderboardManager& records = *LeaderboardManager::instance;
@@ -66,6 +68,7 @@ bool leaderboardsManager::takeClassicRecord(const online::Board& board) {
     const auto own = std::ranges::find_if(board.rows, isOwn);
     records.myRank_ = own == board.rows.end() ? 0 : own->position + 1;
     records.setNodge();
+    MovementScript::instance->setNodge();
     return true;
 }
 

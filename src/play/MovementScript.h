@@ -75,6 +75,8 @@ public:
     void SecondChance();
     /// Revives the room and solves it for the player.
     void AI();
+    /// Draws `nodge` for this run's score against the world record as it is known now.
+    void setNodge() const;
 
     // Double or nothing (MovementScript_prizes.cpp). Set the first two, then call PlayGame.
 

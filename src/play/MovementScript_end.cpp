@@ -55,6 +55,8 @@ void MovementScript::recordScore() {
 
 void MovementScript::showResult(bool solved) {
     ScoreTextR->text = codeMode ? codeInput->text() : fmt::format("Score: {}", score());
+    // A typed room has no score: its result is the code's verdict.
+    ScoreTextR->setActive(!codeMode);
     codeR->setActive(codeMode);
     codeTextR->text = solved ? "Solved!" : "Try again";
     checkmark->setActive(solved);
@@ -63,8 +65,12 @@ void MovementScript::showResult(bool solved) {
     AIButton->setActive(!codeMode && !AiSolving);
     AIButtonReplay->setActive(!codeMode && AiSolving);
 
-    const LeaderboardManager& records = *LeaderboardManager::instance;
     nodge.root->setActive(!codeMode);
+    setNodge();
+}
+
+void MovementScript::setNodge() const {
+    const LeaderboardManager& records = *LeaderboardManager::instance;
     nodge.setNodge(score(), records.worldRecord_, records.myRank_);
 }
 

@@ -170,7 +170,7 @@ TEST_F(ClassicTest, TheSolverLeavesByTheExitInNearlyEveryRoom) {
     EXPECT_GE(solved, 95);
 }
 
-TEST_F(ClassicTest, ATypedRoomPullsNoPinAndABadCodeChangesNothing) {
+TEST_F(ClassicTest, ATypedRoomShowsNoScoreAndPullsNoPinAndABadCodeChangesNothing) {
     boot();
     tap("classic");
     tap("enterRoomCode");
@@ -187,6 +187,8 @@ TEST_F(ClassicTest, ATypedRoomPullsNoPinAndABadCodeChangesNothing) {
     hitTheClosedExit();
     until("Try again");
     EXPECT_EQ(classic().rewardManager->mask, 0);
+    EXPECT_FALSE(classic().ScoreTextR->isLive()) << "a typed room has no score";
+    EXPECT_TRUE(classic().codeR->isLive());
 }
 
 TEST_F(ClassicTest, AScorePullsItsPinOnceADayAndAnUnfinishedAdPaysNothing) {
@@ -241,6 +243,8 @@ TEST_F(ClassicTest, TheRecordBarsMeasureAgainstTheTopOfTheClassicBoard) {
     tapWhenShown("dismissRevive");
     until("Score: 2");
     wait(2);
+    EXPECT_TRUE(bar.bar->isLive()) << "the record that came in while the result was open";
+    EXPECT_EQ(markerText(bar.p1), "2");
     tapWhenShown("playAgain");
     hitTheClosedExit();
     until("Score: 0");
