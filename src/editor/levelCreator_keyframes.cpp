@@ -164,7 +164,11 @@ void levelCreator::setAnimatePanelV2() {
     setAllActive(forwardPathControls, !returnSelected);
     backToNormalPathButton->setActive(returnSelected);
     switchToReturnButton->setActive(!returnSelected && PathMode(placable.movementMode) == PathMode::BackAndForth);
-    setAllActive({desynchronizeButtonV2, synchronizedText}, placable.synchronizedObjectID != 0);
+    timeSliderCaption->text = timeSliderCaptions[returnSelected ? 1 : 0];
+    returnHelp->setActive(returnSelected);
+    // They share a line; on the way back, the way back is what needs saying.
+    desynchronizeButtonV2->setActive(placable.synchronizedObjectID != 0);
+    synchronizedText->setActive(placable.synchronizedObjectID != 0 && !returnSelected);
 }
 
 Ref<Object> levelCreator::grabKeyframe(Ref<Object> pick, const Refs<Collider>& touched) {

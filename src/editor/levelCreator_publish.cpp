@@ -64,6 +64,13 @@ std::shared_ptr<BackEnd::UGCLevel> localRecordOf(const std::string& code) {
 
 } // namespace
 
+void levelCreator::explainWeight() {
+    constexpr int plainNote = 0;
+    std::string text = "Weight adds up how hard each object works the phone in play.";
+    if (obstaclesLimit > 0) text += fmt::format(" A level of up to {} can be published.", obstaclesLimit);
+    UIManager::instance->showMessage(text, plainNote, true);
+}
+
 bool levelCreator::ShowPerformanceWarning() {
     constexpr float nearLimit = 0.9f;
     refreshPerformanceRating();

@@ -485,6 +485,8 @@ public:
     void agreeWithMessage();
     /// False when the level is over the budget.
     bool ShowPerformanceWarning();
+    /// Tells what the weight of a level is, and the most that may be published.
+    void explainWeight();
     std::string getLevelObjectsText() const;
     void resetPublishButtons();
     void activatePublishButton2();
@@ -506,6 +508,9 @@ public:
     Refs<Object> forwardPathControls; ///< Put away while the way back is edited.
     Ref<Object> switchToReturnButton, backToNormalPathButton, desynchronizeButtonV2;
     Ref<Object> synchronizedText; ///< Says that the path keeps time with its partner's.
+    Ref<Object> returnHelp;       ///< Says that the way back is being edited.
+    Ref<Text> timeSliderCaption;
+    std::array<std::string, 2> timeSliderCaptions; ///< On the way out, and on the way back.
     Ref<Slider> timeSlider;
     Ref<Text> sliderTimeText, startModeText;
     Ref<Object> loopPopUp, movementButtonPanel;

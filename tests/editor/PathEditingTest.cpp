@@ -70,7 +70,7 @@ TEST_F(PathEditing, LookingAtAPathChangesNothing) {
     EXPECT_TRUE(editor().changes.empty());
 }
 
-TEST_F(PathEditing, TheWayBackFollowsTheWayOutUntilItIsSetApart) {
+TEST_F(PathEditing, TheWayBackSaysSoAndFollowsTheWayOutUntilItIsSetApart) {
     open({.objects = {moving({0, 0}, {1, 2})}});
     useTool({0, 0}, "activateAnimatePanelBtn");
     const std::vector<MovementPointV2>& keyframes = editor().placables[0]->movementPointsV2;
@@ -78,9 +78,11 @@ TEST_F(PathEditing, TheWayBackFollowsTheWayOutUntilItIsSetApart) {
     EXPECT_EQ(keyframes[0].rtime, keyframes[1].time);
 
     tap("switchToReturnButton");
+    EXPECT_TRUE(sees("Way back") && sees("It runs back from the last point to the first"));
     editor().onTimeSliderChanged(1);
     EXPECT_TRUE(sees("∞"));
     tap("backToNormalPathButton");
+    EXPECT_FALSE(sees("Way back"));
     editor().onTimeSliderChanged(0.3f);
     EXPECT_EQ(keyframes[0].rtime, 1);
 

@@ -150,6 +150,10 @@ TEST_F(Publishing, ThePerformanceBudgetWarnsNearItsLimitAndStopsAboveIt) {
         EXPECT_EQ(editor().performancePopUp->isActive(), warned) << limit;
     }
     EXPECT_EQ(editor().performanceSliderText->text, "105.6");
+    editor().performancePopUp->hide();
+
+    tap("weightHelp");
+    EXPECT_THAT(takeMessage(), testing::HasSubstr("A level of up to 18 can be published"));
 }
 
 } // namespace

@@ -47,9 +47,12 @@ void addSideTools(const Ui& panel, levelCreator& editor) {
     addTool(quiet.at(rightX, upperY), "zoomIn", "Larger", "magnify-plus", [&editor] { editor.zoom(true); });
     addTool(quiet.at(rightX, lowerY), "zoomOut", "Smaller", "magnify-minus", [&editor] { editor.zoom(false); });
 
-    const Ui rating = panel.at(rightX, 160).width(68).spacing(0).column("rating");
+    constexpr Vec2 ratingPlace{rightX, 160};
+    const Ui rating = panel.at(ratingPlace.x, ratingPlace.y).width(68).spacing(0).column("rating");
     editor.performanceRatingText = rating.heading("0", "performanceRating");
     rating.font(15).caption("Weight");
+    onTap(panel.at(ratingPlace.x, ratingPlace.y).hotspot("weightHelp", {68, theme::minTarget + 16}),
+          [&editor] { editor.explainWeight(); });
 }
 
 void buildLevelTools(const Ui& parent, levelCreator& editor) {

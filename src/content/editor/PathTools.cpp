@@ -97,19 +97,20 @@ void buildMarkers(levelCreator& editor) {
 
 struct CaptionedSlider {
     Ref<Slider> slider;
+    Ref<Text> caption;
     Ref<Text> value;
 };
 
 CaptionedSlider addSlider(const Ui& ui, Ui::Name name, Ui::Words caption, void (levelCreator::*onDrag)(float)) {
     const Ui lines = ui.spacing(0).column(name + "Lines");
     const Ui heading = lines.spacing(theme::smallGap).left().row();
-    heading.caption(caption);
+    const auto captionText = heading.caption(caption);
     const auto value = heading.font(theme::captionFont).text("", "value");
     const auto slider = lines.slider(name);
     slider->object()->add<SliderScript>()->onDragAction = [slider, onDrag] {
         (*levelCreator::instance.*onDrag)(slider->value());
     };
-    return {slider, value};
+    return {slider, captionText, value};
 }
 
 Ui topLeftOf(const Ui& panel) {
@@ -130,6 +131,8 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
         addSlider(topLeftOf(panel), "timeSlider", "Time for the yellow leg", &levelCreator::onTimeSliderChanged);
     editor.timeSlider = time.slider;
     editor.sliderTimeText = time.value;
+    editor.timeSliderCaption = time.caption;
+    editor.timeSliderCaptions = {"Time for the yellow leg", "Way back: time for the yellow leg"};
 
     const auto done =
         addMainAction(panel, "backFromAnimateButtonV2", "Done", "check", call(&levelCreator::backFromAnimateV2));
@@ -152,11 +155,9 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
     editor.desynchronizeButtonV2 = addTool(panel.at(editorLayout::leftX, 480), "desynchronizeButtonV2", "Unsync",
                                            "sync-off", call(&levelCreator::QuickUnsyncObjects))
                                        ->object();
-    editor.synchronizedText = topLeftOf(panel)
-                                  .at(202, editorLayout::topY - 42)
-                                  .left()
-                                  .caption("Keeps time with its partner", "synchronizedText")
-                                  ->object();
+    const Ui underSlider = topLeftOf(panel).at(202, editorLayout::topY - 42).left();
+    editor.synchronizedText = underSlider.caption("Keeps time with its partner", "synchronizedText")->object();
+    editor.returnHelp = underSlider.caption("It runs back from the last point to the first", "returnHelp")->object();
 }
 
 void buildPointControls(const Ui& parent, levelCreator& editor) {
