@@ -78,7 +78,8 @@ LevelButtons addLevelButtons(const Ui& panel, swipePageLogic& feed) {
     });
     buttons.refresh = panel.at(leftRailX, railY(2)).iconButton("reload", "cloud-download");
 
-    const Ref<PopUp> copied = addToast(panel.root(), {theme::centerX, railY(0)}, "Level code copied");
+    // Over the row under the field for a moment, so that the level in play stays in sight.
+    const Ref<PopUp> copied = addToast(panel.root(), {theme::centerX, theme::bottomBarY}, "Level code copied");
     buttons.qrCode = panel.at(rightRailX, railY(0)).iconButton("qrCode", "qrcode");
     buttons.copyCode = panel.at(rightRailX, railY(1)).iconButton("copyCode", "content-copy");
     buttons.copyForEditor = panel.at(rightRailX, railY(2)).iconButton("copyForEditor", "pencil-box-outline");
