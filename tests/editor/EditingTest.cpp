@@ -240,6 +240,36 @@ TEST_F(Editing, AQuickDragEndsWhereItWasLetGo) {
     EXPECT_NEAR(wall.totalChangeX, 1.5f, 0.03f);
 }
 
+TEST_F(Editing, UndoAndTheToolsOfEveryObjectKeepTheirPlaces) {
+    open({.objects = {{Wall, {0, 3}},
+                      {.kind = PressButton, .position = {-1, 1}, .links = {0}},
+                      {.kind = Group, .position = {1, 1}, .motion = Motion{}, .links = {3}},
+                      {Peg, {1.5f, 1.5f}},
+                      {.kind = Wall, .position = {0, -1}, .pointPath = PointPath{{{0, -1}, {0, -2}}}}}});
+    const auto placeOf = [this](std::string_view name) {
+        const auto all = controls();
+        const auto found = std::ranges::find(all, name, &drive::ControlInfo::name);
+        return found == all.end() ? std::optional<Vec2>() : std::optional(found->position);
+    };
+    const std::optional<Vec2> undo = placeOf("undoButton");
+    ASSERT_TRUE(undo);
+
+    std::optional<Vec2> copy;
+    for (const Vec2 object : {Vec2(0, 3), Vec2(-1, 1), Vec2(1, 1)}) {
+        tap(at(object));
+        EXPECT_EQ(placeOf("undoButton2"), undo) << object.x << ", " << object.y;
+        if (!copy) copy = placeOf("copyButton");
+        if (const auto shown = placeOf("copyButton")) EXPECT_EQ(shown, copy) << object.x << ", " << object.y;
+    }
+    tap(at({0, -1}));
+    tap("editPoints");
+    EXPECT_EQ(placeOf("undoMovementPointsBtn"), undo);
+    tap("backFromAnimateBtn");
+    deselect();
+    tap("frameEditorBtn");
+    EXPECT_EQ(placeOf("frameUndo"), undo);
+}
+
 TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnderIt) {
     open({.objects = {{RoundWall, {0, 0}}, {RoundWall, {0.6f, 0}}}});
     tap(at({0.35f, 0}));

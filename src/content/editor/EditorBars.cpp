@@ -67,13 +67,17 @@ void buildLevelTools(const Ui& parent, levelCreator& editor) {
     addMainAction(controls, "testPlay", "Test", "play", [&editor] { editor.playCreativeLevel(); });
     addSideTools(controls, editor);
 
-    addTool(controls.at(276, bottomY), "frameEditorBtn", "Frame", "vector-polygon",
-            [&editor] { editor.openFrameEditor(); });
-    addTool(controls.at(352, bottomY), "undoButton", "Undo", "undo", [&editor] { editor.Undo(); });
-    addTool(controls.at(428, bottomY), "copyCode", "Code", "content-copy", [&editor] { editor.copyCode(); });
+    addSlotTool(controls, 2, "frameEditorBtn", "Frame", "vector-polygon", [&editor] { editor.openFrameEditor(); });
+    addSlotTool(controls, 3, "copyCode", "Code", "content-copy", [&editor] { editor.copyCode(); });
+    addSlotTool(controls, undoSlot, "undoButton", "Undo", "undo", [&editor] { editor.Undo(); });
 
-    editor.catalogButton =
-        panel.at(156, bottomY).size(156, 76).tint(theme::gold).secondary("catalogButton", "Add", "plus");
+    // Over the first two places.
+    constexpr Vec2 catalogSize{144, 76};
+    const float catalogX = (toolSlot(0).x + toolSlot(1).x) / 2;
+    editor.catalogButton = panel.at(catalogX, bottomY)
+                               .size(catalogSize.x, catalogSize.y)
+                               .tint(theme::gold)
+                               .secondary("catalogButton", "Add", "plus");
     onTap(editor.catalogButton, [&editor] { editor.openCloseCatalog(); });
     editor.catalogSprite = Picture::icon("plus");
     editor.noCatalogSprite = Picture::icon("close");
@@ -90,25 +94,26 @@ void buildObjectTools(const Ui& parent, levelCreator& editor) {
     editor.mainSlider = value.slider("mainSlider");
     editor.mainSlider->object()->add<SliderScript>()->onDragAction = [&editor] { editor.setValueFloatSlider(); };
 
-    const Ui tools = addToolRow(panel);
-    const auto add = [&](Ui::Name name, Ui::Words caption, Ui::Icon icon, void (levelCreator::*action)()) {
-        return addTool(tools, name, caption, icon, [&editor, action] { (editor.*action)(); })->object();
+    // The tools of one kind of object share the places after the first three.
+    const auto add = [&](int slot, Ui::Name name, Ui::Words caption, Ui::Icon icon, void (levelCreator::*action)()) {
+        return addSlotTool(panel, slot, name, caption, icon, [&editor, action] { (editor.*action)(); })->object();
     };
-    editor.copyButton = add("copyButton", "Copy", "content-duplicate", &levelCreator::copyPlacable);
+    editor.copyButton = add(0, "copyButton", "Copy", "content-duplicate", &levelCreator::copyPlacable);
     editor.activateAnimatePanelBtn =
-        add("activateAnimatePanelBtn", "Path", "vector-polyline", &levelCreator::activateAnimatePanel);
+        add(1, "activateAnimatePanelBtn", "Path", "vector-polyline", &levelCreator::activateAnimatePanel);
+    editor.editPointsButton = add(1, "editPoints", "Points", "vector-polyline", &levelCreator::setAnimatePanel);
     editor.activateRotatePanelBtn =
-        add("activateRotatePanelBtn", "Spin", "rotate-right", &levelCreator::activateRotatePanel);
-    editor.editPointsButton = add("editPoints", "Points", "vector-polyline", &levelCreator::setAnimatePanel);
-    editor.connectButton = add("connectButton", "Link", "link-variant", &levelCreator::OpenConnectPanel);
+        add(2, "activateRotatePanelBtn", "Spin", "rotate-right", &levelCreator::activateRotatePanel);
+    editor.connectButton = add(3, "connectButton", "Link", "link-variant", &levelCreator::OpenConnectPanel);
     editor.connectionStyleButton =
-        add("connectionStyleButton", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
+        add(4, "connectionStyleButton", "Line", "vector-line", &levelCreator::ChangeConnectionStyle);
     editor.connectionStyleText = editor.connectionStyleButton->get<Button>()->label;
     editor.connectionStyleNames = {"Across", "Upright"};
     editor.connectToParentButton =
-        add("connectToParentButton", "Members", "group", &levelCreator::OpenConnectToParentPanel);
-    editor.moveCenterButton = add("moveCenterButton", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
-    add("undoButton2", "Undo", "undo", &levelCreator::Undo);
+        add(3, "connectToParentButton", "Members", "group", &levelCreator::OpenConnectToParentPanel);
+    editor.moveCenterButton =
+        add(4, "moveCenterButton", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
+    add(undoSlot, "undoButton2", "Undo", "undo", &levelCreator::Undo);
 }
 
 void buildFrameTools(const Ui& parent, levelCreator& editor) {
@@ -117,16 +122,17 @@ void buildFrameTools(const Ui& parent, levelCreator& editor) {
     addHelp(panel, "Tap to place the corners of your frame.\nWithout any, you get the plain frame.");
     addMainAction(panel, "frameDone", "Done", "check", [&editor] { editor.DoneFrameEditor(); });
 
-    const Ui tools = addToolRow(panel);
-    addTool(tools, "frameUndo", "Undo", "undo", [&editor] { editor.UndoFrameEditor(); });
-    addTool(tools, "frameRedo", "Redo", "redo", [&editor] { editor.redoFrameEditor(); });
-    addTool(tools, "newLine", "Break", "content-cut", [&editor] { editor.newLine(); });
+    addSlotTool(panel, 0, "newLine", "Break", "content-cut", [&editor] { editor.newLine(); });
     editor.snappingImage =
-        addTool(tools, "snapping", "Grid", "grid", [&editor] { editor.TurnOnOffSnapping(-1); })->face;
-    editor.xSimetryImage =
-        addTool(tools, "xSimetry", "Mirror X", "swap-horizontal", [&editor] { editor.turnOnOffXSimetry(-1); })->face;
-    editor.ySimetryImage =
-        addTool(tools, "ySimetry", "Mirror Y", "swap-vertical", [&editor] { editor.turnOnOffYSimetry(-1); })->face;
+        addSlotTool(panel, 1, "snapping", "Grid", "grid", [&editor] { editor.TurnOnOffSnapping(-1); })->face;
+    editor.xSimetryImage = addSlotTool(panel, 2, "xSimetry", "Mirror X", "swap-horizontal", [&editor] {
+                               editor.turnOnOffXSimetry(-1);
+                           })->face;
+    editor.ySimetryImage = addSlotTool(panel, 3, "ySimetry", "Mirror Y", "swap-vertical", [&editor] {
+                               editor.turnOnOffYSimetry(-1);
+                           })->face;
+    addSlotTool(panel, 4, "frameRedo", "Redo", "redo", [&editor] { editor.redoFrameEditor(); });
+    addSlotTool(panel, undoSlot, "frameUndo", "Undo", "undo", [&editor] { editor.UndoFrameEditor(); });
     editor.greenColorFrameEditorUI = theme::mint;
     editor.transparentColorFrameEditorUI = theme::panel;
 }

@@ -17,12 +17,24 @@ inline constexpr float bottomY = 58;
 inline constexpr float leftX = 40;
 inline constexpr float rightX = 500;
 inline constexpr Vec2 mainActionPlace{456, topY};
+
+/// Six places for tools under the field, from the left. A tool keeps its place whatever else is shown, and Undo,
+/// which every bar has, takes the last one in each.
+inline constexpr int toolSlots = 6;
+inline constexpr int undoSlot = toolSlots - 1;
+constexpr Vec2 toolSlot(int slot) {
+    constexpr float firstX = 80;
+    constexpr float step = 76;
+    return {firstX + step * static_cast<float>(slot), bottomY};
+}
 } // namespace editorLayout
 
 /// A small button with an icon over a caption. It clicks, then runs `action`.
 Ref<Button> addTool(const Ui& ui, Ui::Name name, Ui::Words caption, Ui::Icon icon, Action action);
 /// A centred row for tools, under the field.
 Ui addToolRow(const Ui& panel, Ui::Name name = "tools");
+/// At its place of `editorLayout::toolSlot`.
+Ref<Button> addSlotTool(const Ui& panel, int slot, Ui::Name name, Ui::Words caption, Ui::Icon icon, Action action);
 /// The panel's main action, at the top right.
 Ref<Button> addMainAction(const Ui& panel, Ui::Name name, Ui::Words caption, Ui::Icon icon, Action action);
 /// Two lines of help, left of the main action.

@@ -18,6 +18,11 @@ Ref<Button> addTool(const Ui& ui, Ui::Name name, Ui::Words caption, Ui::Icon ico
     return onTap(button, std::move(action));
 }
 
+Ref<Button> addSlotTool(const Ui& panel, int slot, Ui::Name name, Ui::Words caption, Ui::Icon icon, Action action) {
+    const Vec2 place = editorLayout::toolSlot(slot);
+    return addTool(panel.at(place.x, place.y), name, caption, icon, std::move(action));
+}
+
 Ui addToolRow(const Ui& panel, Ui::Name name) {
     return panel.at(theme::centerX, editorLayout::bottomY).spacing(12).row(name);
 }

@@ -169,13 +169,17 @@ void buildPointControls(const Ui& parent, levelCreator& editor) {
     editor.desynchronizeButton = onTap(unsync, call(&levelCreator::desynchronizeMovement))->object();
     addMainAction(panel, "backFromAnimateBtn", "Done", "check", call(&levelCreator::backFromAnimate));
 
-    const Ui tools = addToolRow(panel);
+    // Redo and Undo keep the places that they have in every bar; the rest share the room left of them.
+    using editorLayout::toolSlot;
+    const Ui tools = panel.at((toolSlot(0).x + toolSlot(3).x) / 2, editorLayout::bottomY).spacing(12).row("tools");
     addTool(tools, "addMovementPointButton", "Add", "plus", call(&levelCreator::adMovementPoint));
     editor.movementModeText = addModeTool(tools, "movementModeButton", "repeat", &levelCreator::changeMovementMode);
     editor.movementActivationModeText =
         addModeTool(tools, "movementActivationModeButton", "flag", &levelCreator::changeMovementActivationMode);
-    addTool(tools, "undoMovementPointsBtn", "Undo", "undo", call(&levelCreator::undoMovementPoints));
-    addTool(tools, "redoMovementPointsBtn", "Redo", "redo", call(&levelCreator::redoMovementPoints));
+    addSlotTool(panel, editorLayout::undoSlot - 1, "redoMovementPointsBtn", "Redo", "redo",
+                call(&levelCreator::redoMovementPoints));
+    addSlotTool(panel, editorLayout::undoSlot, "undoMovementPointsBtn", "Undo", "undo",
+                call(&levelCreator::undoMovementPoints));
 }
 
 void buildRotatePanel(const Ui& parent, levelCreator& editor) {
