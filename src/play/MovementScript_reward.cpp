@@ -34,15 +34,14 @@ bool MovementScript::CheckDailyReward(int pin) {
     return true;
 }
 
-/// Takes the board from the player's data if that is of today.
+/// Whether the player's data holds today's board; its pins are taken when they can be read.
 bool MovementScript::restoreBoard() {
     today = std::chrono::floor<std::chrono::days>(BackEnd::UGCManager::Instance->backendTime);
     const auto* dayRecord = profile().record(dayKey);
-    const auto* maskRecord = profile().record(maskKey);
     const auto day = dayRecord ? parseDate(dayRecord->value, DateForm::Day) : std::nullopt;
-    const auto mask = maskRecord ? parseInt(maskRecord->value) : std::nullopt;
-    if (!day || today > *day || !mask) return false;
-    rewardManager->SetPins(*mask);
+    if (!day || today > *day) return false;
+    const auto* maskRecord = profile().record(maskKey);
+    if (const auto mask = maskRecord ? parseInt(maskRecord->value) : std::nullopt) rewardManager->SetPins(*mask);
     return true;
 }
 

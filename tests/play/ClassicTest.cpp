@@ -1,6 +1,9 @@
+#include "backend/UGCManager.h"
+#include "backend/loginManager.h"
 #include "competitions/LeaderboardManager.h"
 #include "economy/ClassicRewardManager.h"
 #include "economy/CurrencyManager.h"
+#include "platform/core/Dates.h"
 #include "platform/core/Random.h"
 #include "play/BallLouncher.h"
 #include "play/LevelMenager.h"
@@ -213,6 +216,18 @@ TEST_F(ClassicTest, AScorePullsItsPinOnceADayAndAnUnfinishedAdPaysNothing) {
     startRun();
     hitTheClosedExit();
     until([&] { return canTap("claimPinPrize"); }, 20);
+}
+
+TEST_F(ClassicTest, TodaysBoardIsCoveredWhileItIsTakenUpEvenWhenItsPinsCannotBeRead) {
+    startRun();
+    auto& data = *BackEnd::loginManager::instance->userProfileData.data;
+    const auto today = std::chrono::floor<std::chrono::days>(BackEnd::UGCManager::Instance->backendTime);
+    data["classicDailyReward"] = {.value = formatDate(today, DateForm::Day)};
+    data["classicDailyMask"] = {.value = "not a number"};
+    hitTheClosedExit();
+    until([&] { return classic().rewardObject->isLive(); }, 5);
+    EXPECT_TRUE(classic().rewardManager->rewardLoadingPanel->isLive());
+    EXPECT_EQ(classic().rewardManager->mask, 1) << "only the pin just pulled";
 }
 
 TEST_F(ClassicTest, AWatchedAdDoublesThePinsPrizeAndItIsPaidOnce) {
