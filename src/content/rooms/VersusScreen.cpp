@@ -97,12 +97,14 @@ void buildPrivateFace(const Ui& screen, ChallangeManager& rooms) {
     rooms.privatePanel->hide();
     face.caption("Type a friend's name to find their room");
     rooms.hostNameInputField = face.field("hostName", "Host's name");
-    const Ui looking = face.row("lookingForRoom");
+    // Its place is kept, so that the list does not move as a wait begins and ends.
+    const Ui waits = face.box("waits", {theme::contentWidth, theme::minTarget});
+    const Ui looking = waits.row("lookingForRoom");
     looking.spinner();
     looking.caption("Looking for the room…");
     rooms.roomsSearchIndicator = looking.root();
     rooms.roomsSearchIndicator->hide();
-    const Ui joining = face.row("joiningRoom");
+    const Ui joining = waits.row("joiningRoom");
     joining.spinner();
     joining.caption("Joining the room…");
     rooms.joiningIndicator = joining.root();
