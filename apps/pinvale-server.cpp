@@ -63,13 +63,64 @@ std::string commandLine(std::span<char* const> arguments) {
     return fmt::format("{}", fmt::join(words, " "));
 }
 
+/// Escaped only when it could steer the terminal.
+std::string printable(const std::string& text) {
+    const bool plain = std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+    return plain ? text : fmt::format("{:?}", text);
+}
+
+/// A player's name is their own text: escaped, it cannot steer the terminal.
+std::string named(const std::optional<std::string>& name, const std::string& id) {
+    return name ? fmt::format("{:?} ({})", *name, id) : id;
+}
+
+std::string when(const std::optional<TimePoint>& time) {
+    return time ? formatDate(*time, DateForm::Iso) : "unknown";
+}
+
 std::string listReports(service::Admin& admin) {
-    for (const service::ItemReport& report : admin.reports()) {
-        // The reason is a player's text: escaped, it cannot steer the terminal.
-        fmt::print("{} item {} by {} category {} {:?}\n", formatDate(report.time, DateForm::Iso), report.itemId,
-                   report.reporterId, report.category, report.reason);
+    const auto reports = admin.reports();
+    for (const service::ItemReport& report : reports) {
+        const std::string creator = report.creatorId ? named(report.creatorName, *report.creatorId) : "(deleted)";
+        fmt::print("{} item {} by {}, reported by {}: {}, {:?}\n", formatDate(report.time, DateForm::Iso),
+                   report.itemId, creator, named(report.reporterName, report.reporterId), report.categoryLabel,
+                   report.reason);
     }
-    return "listed the reports";
+    return fmt::format("listed {} reports", reports.size());
+}
+
+std::string showPlayer(service::Admin& admin, const std::string& player) {
+    const service::PlayerRecord record = admin.player(player);
+    fmt::print("name: {}\nid: {}\n", record.name ? fmt::format("{:?}", *record.name) : "(none)", record.id);
+    if (!record.banReason) {
+        fmt::print("ban: none\n");
+    } else {
+        fmt::print("ban: {}, {:?}\n", record.banEnd ? "until " + when(record.banEnd) : "for ever", *record.banReason);
+    }
+    fmt::print("curator: {}\ncreated: {}\nlast seen: {}\n", record.curator ? "yes" : "no", when(record.created),
+               when(record.lastSeen));
+    return "showed " + named(record.name, record.id);
+}
+
+std::string listLevels(service::Admin& admin, const std::string& player) {
+    const auto levels = admin.levelsOf(player);
+    for (const service::LevelRecord& level : levels) {
+        fmt::print("{} {} {} {:?} moderation {}{}, {} reports\n", formatDate(level.created, DateForm::Iso), level.id,
+                   level.contentType, level.title, level.moderation, level.listed ? "" : ", hidden", level.reports);
+    }
+    return fmt::format("listed {} levels of {}", levels.size(), player);
+}
+
+std::string listSettings(service::Admin& admin) {
+    for (const service::SettingValue& setting : admin.settings()) {
+        const std::string value = !setting.value ? "(not set)" : printable(*setting.value);
+        if (setting.meaning.empty()) {
+            fmt::print("{} = {}: nothing reads it\n", setting.key, value);
+        } else {
+            fmt::print("{} ({}) = {}: {}\n", setting.key, setting.kind, value, setting.meaning);
+        }
+    }
+    return "listed the settings";
 }
 
 /// The `admin` command and the arguments of its subcommands. Each run writes one audit line to the log.
@@ -93,6 +144,17 @@ public:
         withKeyAndValue(withPlayer(add("player-key", "Set a player data key that players cannot write",
                                        [this](auto& admin) { return admin.setPlayerKey(player_, key_, value_); })));
         add("reports", "List the players' reports", listReports);
+        withItem(add("clear-reports", "Take an item's reports off the list once dealt with", [this](auto& admin) {
+            return admin.clearReports(item_, reporter_.empty() ? std::nullopt : std::optional(reporter_));
+        })).add_option("--by", reporter_, "Only the report of this player");
+        withPlayer(add("player", "Show a player", [this](auto& admin) { return showPlayer(admin, player_); }));
+        withPlayer(add("levels", "List a player's levels", [this](auto& admin) { return listLevels(admin, player_); }));
+        CLI::App& moderate = withItem(add("moderate", "Set a level's moderation state",
+                                          [this](auto& admin) { return admin.moderate(item_, state_, reason_); }));
+        moderate.add_option("state", state_, "none, awaiting, approved or rejected")->required();
+        moderate.add_option("--reason", reason_, "Kept with the item");
+        withItem(add("delete-level", "Delete a level", [this](auto& admin) { return admin.deleteLevel(item_); }));
+        add("settings", "List the server settings with their values and meaning", listSettings);
         withFile(add("backup", "Write a copy of the database, also while it is in use", [this](auto& admin) {
             admin.backUp(file_);
             return fmt::format("backed up {} to {}", database_, file_);
@@ -140,6 +202,11 @@ private:
         return command;
     }
 
+    CLI::App& withItem(CLI::App& command) {
+        command.add_option("item", item_, "An item id")->required();
+        return command;
+    }
+
     CLI::App& withFile(CLI::App& command) {
         command.add_option("file", file_, "The backup")->required();
         return command;
@@ -156,7 +223,7 @@ private:
 
     CLI::App& command_;
     Action action_;
-    std::string database_, player_, key_, value_, reason_, file_;
+    std::string database_, player_, key_, value_, reason_, file_, item_, reporter_, state_;
     double days_ = 0;
     bool revoke_ = false, replace_ = false, restoring_ = false;
 };
@@ -172,6 +239,8 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "0 takes a free one")->capture_default_str()->check(CLI::Range(0, 65535));
     auto* certificate = app.add_option("--cert", options.certificate, "A PEM certificate chain, for HTTPS");
     certificate->needs(app.add_option("--key", options.key, "The certificate's PEM private key")->needs(certificate));
+    app.add_flag("--trust-proxy", options.trustProxy,
+                 "Take callers' addresses from X-Forwarded-For; only behind a proxy that sets it");
     AdminCommand admin(app);
     CLI11_PARSE(app, argc, argv);
 

@@ -7,6 +7,8 @@
 #include "platform/core/Strings.h"
 #include "service/StartingData.h"
 #include "service/rules/Accounts.h"
+#include "service/rules/Catalog.h"
+#include "service/rules/KnownSettings.h"
 #include "service/rules/Periods.h"
 #include "service/rules/PlayerData.h"
 #include "service/rules/Settings.h"
@@ -41,6 +43,29 @@ std::optional<TimePoint> banEnd(Store& store, const std::string& id, TimePoint n
 
 std::string describeEnd(std::optional<TimePoint> until) {
     return until ? "until " + formatDate(*until, DateForm::Iso) : "for ever";
+}
+
+/// The game's reasons for a report, by number.
+constexpr std::array<const char*, 10> reportCategories{
+    "none",           "offensive content", "child exploitation", "malware or virus",    "privacy concerns",
+    "misleading app", "poor performance",  "review response",    "spam or advertising", "profanity"};
+
+/// By the number that the items keep.
+constexpr std::array<const char*, 4> moderationStates{"none", "awaiting", "approved", "rejected"};
+
+std::string labelOf(std::span<const char* const> labels, int number) {
+    const bool known = number >= 0 && static_cast<std::size_t>(number) < labels.size();
+    return known ? labels[static_cast<std::size_t>(number)] : std::to_string(number);
+}
+
+std::string describeItem(Store& store, const std::string& itemId) {
+    const auto row = store.query("SELECT levelTitle, creatorDisplayName FROM items WHERE id = ?", {itemId});
+    require(static_cast<bool>(row), ErrorCode::NotFound, "there is no item " + itemId);
+    return fmt::format("{} ({:?} by {:?})", itemId, row.text(0), row.text(1));
+}
+
+std::optional<TimePoint> optionalTime(const Rows& row, int column) {
+    return row.isNull(column) ? std::nullopt : std::optional(row.time(column));
 }
 
 /// Anything else could not be sent to the players.
@@ -122,11 +147,31 @@ void Admin::restore(const std::filesystem::path& database, const std::filesystem
 std::string Admin::setSetting(const std::string& key, const std::string& value) {
     requireUtf8(key);
     requireUtf8(value);
+    settings::check(key, value);
     database_->write([&](Store& store) {
         settings::set(store, key, value);
         periods::reschedule(store);
     });
     return fmt::format("set {} to {:?}", key, value);
+}
+
+std::vector<SettingValue> Admin::settings() {
+    std::map<std::string, std::string> stored;
+    database_->read([&](Store& store) {
+        for (auto row = store.query("SELECT key, value FROM settings"); row; row.next()) {
+            stored.emplace(row.text(0), row.text(1));
+        }
+    });
+    std::vector<SettingValue> list;
+    for (const settings::Known& setting : settings::known()) {
+        const auto found = stored.find(std::string(setting.key));
+        list.push_back({std::string(setting.key), std::string(settings::nameOf(setting.kind)),
+                        found == stored.end() ? std::nullopt : std::optional(found->second),
+                        std::string(setting.meaning)});
+        if (found != stored.end()) stored.erase(found);
+    }
+    for (auto& [key, value] : stored) list.push_back({key, "", value, ""});
+    return list;
 }
 
 std::string Admin::setCurator(const std::string& player, bool curator) {
@@ -181,10 +226,90 @@ std::string Admin::setPlayerKey(const std::string& player, const std::string& ke
 std::vector<ItemReport> Admin::reports() {
     std::vector<ItemReport> list;
     database_->read([&](Store& store) {
-        auto row = store.query("SELECT reported, item, player, category, reason FROM reports ORDER BY rowid");
-        for (; row; row.next()) list.push_back({row.time(0), row.text(1), row.text(2), row.integer(3), row.text(4)});
+        auto row = store.query(
+            "SELECT reported, item, player, reports.category, reason, reporter.name, items.creatorAccountID,"
+            " creator.name"
+            " FROM reports JOIN players AS reporter ON reporter.id = reports.player"
+            " LEFT JOIN items ON items.id = reports.item LEFT JOIN players AS creator ON creator.id = creatorAccountID"
+            " ORDER BY reports.rowid");
+        for (; row; row.next()) {
+            list.push_back({row.time(0), row.text(1), row.text(2), row.integer(3), row.text(4), row.optionalText(5),
+                            row.optionalText(6), row.optionalText(7), labelOf(reportCategories, row.integer(3))});
+        }
     });
     return list;
+}
+
+std::string Admin::clearReports(const std::string& itemId, const std::optional<std::string>& reporter) {
+    int cleared = 0;
+    std::string by;
+    database_->write([&](Store& store) {
+        if (reporter) {
+            const std::string id = resolve(store, *reporter);
+            cleared = store.run("DELETE FROM reports WHERE item = ? AND player = ?", {itemId, id});
+            by = " by " + describePlayer(store, id);
+        } else {
+            cleared = store.run("DELETE FROM reports WHERE item = ?", {itemId});
+        }
+    });
+    require(cleared > 0, ErrorCode::NotFound, "there is no such report of " + itemId);
+    return fmt::format("cleared {} report{} of {}{}", cleared, cleared == 1 ? "" : "s", itemId, by);
+}
+
+PlayerRecord Admin::player(const std::string& player) {
+    PlayerRecord record;
+    database_->read([&](Store& store) {
+        const std::string id = resolve(store, player);
+        const auto row = store.query("SELECT name, joined, last_sign_in FROM players WHERE id = ?", {id});
+        record = {id, row.optionalText(0), {}, {}, false, optionalTime(row, 1), optionalTime(row, 2)};
+        if (const auto end = banEnd(store, id, clock_.now())) {
+            record.banReason = store.query("SELECT ban_reason FROM players WHERE id = ?", {id}).text(0);
+            if (*end != TimePoint::max()) record.banEnd = end;
+        }
+        record.curator = store.exists("SELECT 1 FROM player_data WHERE player = ? AND key = ? AND value = '1'",
+                                      {id, online::curatorKey});
+    });
+    return record;
+}
+
+std::vector<LevelRecord> Admin::levelsOf(const std::string& player) {
+    std::vector<LevelRecord> list;
+    database_->read([&](Store& store) {
+        const std::string id = resolve(store, player);
+        auto row = store.query(
+            "SELECT id, content_type, levelTitle, created, moderation, listed,"
+            " (SELECT count(*) FROM reports WHERE item = items.id)"
+            " FROM items WHERE creatorAccountID = ? ORDER BY created, serial",
+            {id});
+        for (; row; row.next()) {
+            list.push_back({row.text(0), row.text(1), row.text(2), row.time(3),
+                            labelOf(moderationStates, row.integer(4)), row.integer(5) != 0, row.integer(6)});
+        }
+    });
+    return list;
+}
+
+std::string Admin::moderate(const std::string& itemId, const std::string& state, const std::string& reason) {
+    requireUtf8(reason);
+    const auto found = std::ranges::find(moderationStates, state);
+    require(found != moderationStates.end(), ErrorCode::Invalid,
+            "a moderation state is none, awaiting, approved or rejected");
+    const auto status = static_cast<online::ModerationStatus>(found - moderationStates.begin());
+    std::string what;
+    database_->write([&](Store& store) {
+        what = describeItem(store, itemId);
+        catalog::setModeration(store, itemId, status, reason);
+    });
+    return fmt::format("set the moderation of {} to {}", what, state);
+}
+
+std::string Admin::deleteLevel(const std::string& itemId) {
+    std::string what;
+    database_->write([&](Store& store) {
+        what = describeItem(store, itemId);
+        catalog::erase(store, itemId);
+    });
+    return "deleted " + what;
 }
 
 } // namespace pinvale::service

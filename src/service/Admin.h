@@ -12,12 +12,43 @@ namespace pinvale::service {
 
 class Database;
 
+struct SettingValue {
+    std::string key;
+    std::string kind;
+    std::optional<std::string> value; ///< Empty when the database has none.
+    std::string meaning;              ///< Empty for a key that nothing reads.
+};
+
 struct ItemReport {
     TimePoint time;
     std::string itemId;
     std::string reporterId;
     int category = 0;
     std::string reason;
+    std::optional<std::string> reporterName;
+    std::optional<std::string> creatorId; ///< Empty once the item is gone.
+    std::optional<std::string> creatorName;
+    std::string categoryLabel;
+};
+
+struct PlayerRecord {
+    std::string id;
+    std::optional<std::string> name;
+    std::optional<std::string> banReason; ///< Of the ban in force.
+    std::optional<TimePoint> banEnd;      ///< Empty for a permanent ban.
+    bool curator = false;
+    std::optional<TimePoint> created; ///< Unknown for accounts older than the record of it.
+    std::optional<TimePoint> lastSeen;
+};
+
+struct LevelRecord {
+    std::string id;
+    std::string contentType;
+    std::string title;
+    TimePoint created;
+    std::string moderation; ///< "none", "awaiting", "approved" or "rejected".
+    bool listed = false;
+    int reports = 0;
 };
 
 /// What the operator can do to a database, also while a server or a game is using it.
@@ -36,7 +67,10 @@ public:
     /// holds the database, and when `backup` is not a sound Pinvale database; then nothing has changed.
     static void restore(const std::filesystem::path& database, const std::filesystem::path& backup);
 
+    /// Refuses a key that nothing reads and a value that could not be read for it, keeping the one before.
     std::string setSetting(const std::string& key, const std::string& value);
+    /// Every setting that is read, then those in the database that nothing reads.
+    std::vector<SettingValue> settings();
     /// The game notices at the player's next sign-in.
     std::string setCurator(const std::string& player, bool curator = true);
     /// Also ends the player's sessions. Without `until` the ban is permanent. Refuses to end a ban in force sooner
@@ -48,6 +82,16 @@ public:
     std::string setPlayerKey(const std::string& player, const std::string& key, const std::string& value);
     /// Oldest first.
     std::vector<ItemReport> reports();
+    /// Takes the reports of an item off the list, those of one reporter when `reporter` is given, once they are
+    /// dealt with.
+    std::string clearReports(const std::string& itemId, const std::optional<std::string>& reporter = {});
+
+    PlayerRecord player(const std::string& player);
+    /// What the player has published, oldest first.
+    std::vector<LevelRecord> levelsOf(const std::string& player);
+    /// `state` is one of the moderation states of LevelRecord; another verdict can replace a wrong one.
+    std::string moderate(const std::string& itemId, const std::string& state, const std::string& reason = "");
+    std::string deleteLevel(const std::string& itemId);
 
 private:
     std::filesystem::path file_;

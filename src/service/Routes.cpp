@@ -30,6 +30,11 @@ std::pair<std::string_view, Route> route(const wire::Call<Answer(Args...)>& call
     return {call.name, {kind, serve}};
 }
 
+std::pair<std::string_view, Route> audited(std::pair<std::string_view, Route> entry) {
+    entry.second.audited = true;
+    return entry;
+}
+
 TimePoint serverTime(Context& context) {
     return context.now;
 }
@@ -70,11 +75,11 @@ const Route* findRoute(std::string_view call) {
         route(calls::searchItems, Reads, catalog::search),
         route(calls::getItem, Reads, catalog::get),
         route(calls::getItems, Reads, catalog::getMany),
-        route(calls::deleteItem, Writes, catalog::remove),
+        audited(route(calls::deleteItem, Writes, catalog::remove)),
         route(calls::reviewItem, Writes, catalog::review),
         route(calls::reportItem, Writes, catalog::report),
-        route(calls::setModerationState, Writes, catalog::moderate),
-        route(calls::rejectLevel, Writes, catalog::reject),
+        audited(route(calls::setModerationState, Writes, catalog::moderate)),
+        audited(route(calls::rejectLevel, Writes, catalog::reject)),
 
         route(calls::updateStatistic, Writes, statistics::update),
         route(calls::getLeaderboard, Reads, statistics::top),

@@ -19,6 +19,8 @@ struct Route {
     Kind kind;
     /// From the JSON of the arguments to the JSON of the answer.
     std::function<std::string(Context&, std::string_view arguments)> serve;
+    /// A moderator's action, which the log records with its caller and outcome.
+    bool audited = false;
 };
 
 /// Null for an unknown call.

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "service/ConnectionGate.h"
 #include "service/Refusal.h"
 #include "service/Routes.h"
@@ -77,10 +78,13 @@ HandlerResponse screen(const httplib::Request& request, httplib::Response& respo
     return HandlerResponse::Handled;
 }
 
-/// Nothing that the caller wrote is logged: it may be a secret, or a forged line.
-void logRequest(const httplib::Request& request, const httplib::Response& response) {
-    const std::string call = callOf(request);
-    logging::info("{} {} {}", request.remote_addr, call.empty() ? "-" : call, response.status);
+/// The nearest address that the proxy saw, which is the last of the list: the caller may have written the others. What
+/// does not look like an address is ignored.
+std::string forwardedFor(const httplib::Request& request) {
+    const std::string list = request.get_header_value("X-Forwarded-For");
+    const std::string last = trim(list.substr(list.find_last_of(',') + 1));
+    const bool isAddress = !last.empty() && last.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
+    return isAddress ? last : "";
 }
 
 std::unique_ptr<httplib::Server> makeHttpServer(const ServerOptions& options) {
@@ -165,6 +169,17 @@ public:
     std::unique_ptr<Service> service_;
 
 private:
+    std::string addressOf(const httplib::Request& request) const {
+        const std::string forwarded = trustProxy_ ? forwardedFor(request) : "";
+        return forwarded.empty() ? request.remote_addr : forwarded;
+    }
+
+    /// Nothing that the caller wrote is logged: it may be a secret, or a forged line.
+    void logRequest(const httplib::Request& request, const httplib::Response& response) const {
+        const std::string call = callOf(request);
+        logging::info("{} {} {}", addressOf(request), call.empty() ? "-" : call, response.status);
+    }
+
     static bool isHealthCheck(const httplib::Request& request) {
         return request.method == "GET" && request.path == http::healthPath;
     }
@@ -200,10 +215,12 @@ private:
             return body.append(data, size).size() <= wire::maxRequestBytes;
         });
         if (!complete) return turnAway(response, ErrorCode::Invalid, "The request is too large or incomplete");
-        respond(response, service_->handle({callOf(request), sessionTokenOf(request), std::move(body), clock_.now()}));
+        respond(response, service_->handle({callOf(request), sessionTokenOf(request), std::move(body), clock_.now(),
+                                            addressOf(request)}));
     }
 
     const Clock& clock_;
+    bool trustProxy_;
     std::unique_ptr<httplib::Server> http_;
     socket_t socket_ = INVALID_SOCKET;
     int bound_ = -1;

@@ -18,6 +18,7 @@ struct ServerOptions {
     std::filesystem::path certificate; ///< With `key`, PEM files that switch HTTPS on.
     std::filesystem::path key;
     ConnectionLimits connections;
+    bool trustProxy = false; ///< Callers' addresses come from the header X-Forwarded-For, which a proxy sets.
 };
 
 /// The service over HTTP. It serves on threads of its own from construction on; its destructor lets the requests in

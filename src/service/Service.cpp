@@ -1,5 +1,7 @@
 #include "service/Service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "service/Routes.h"
 #include "service/Secrets.h"
@@ -24,9 +26,34 @@ bool Service::isReadable() {
     }
 }
 
+namespace {
+
+/// The item that a moderator's call acts on; the arguments have been checked by the call itself.
+std::string targetOf(const wire::Request& request) {
+    const auto arguments = nlohmann::json::parse(request.arguments, nullptr, false);
+    if (!arguments.is_object() || !arguments.contains("itemId") || !arguments["itemId"].is_string()) return "-";
+    return arguments["itemId"].get<std::string>();
+}
+
+/// Escaped, so that neither an id nor a message can forge a line.
+void audit(const wire::Request& request, const std::string& caller, const wire::Reply& reply) {
+    const std::string outcome = reply.error ? "refused: " + reply.error->message : "done";
+    logging::info("audit: {} player {} {} item {:?}: {}", request.address.empty() ? "game" : request.address,
+                  caller.empty() ? "-" : caller, request.call, targetOf(request), outcome);
+}
+
+} // namespace
+
 wire::Reply Service::handle(const wire::Request& request) {
+    std::string caller;
+    wire::Reply answered = reply(request, caller);
+    if (const Route* route = findRoute(request.call); route && route->audited) audit(request, caller, answered);
+    return answered;
+}
+
+wire::Reply Service::reply(const wire::Request& request, std::string& caller) {
     try {
-        return {answer(request)};
+        return {answer(request, caller)};
     } catch (const Refusal& refusal) {
         return {.error = refusal.toError(request.call)};
     } catch (const std::exception& failure) {
@@ -37,7 +64,7 @@ wire::Reply Service::handle(const wire::Request& request) {
     }
 }
 
-std::string Service::answer(const wire::Request& request) {
+std::string Service::answer(const wire::Request& request, std::string& caller) {
     const Route* route = findRoute(request.call);
     require(route, ErrorCode::NotFound, "There is no such call");
     requireAtMost(request.arguments, wire::maxRequestBytes, "The request");
@@ -45,8 +72,10 @@ std::string Service::answer(const wire::Request& request) {
     std::optional<std::string> answer;
     const auto serve = [&](Store& store) {
         Context context{store, request.time, {}, signingKey_};
-        if (route->kind != Route::Kind::OpensSession)
+        if (route->kind != Route::Kind::OpensSession) {
             context.caller = accounts::authenticate(store, request.sessionToken);
+            caller = context.caller.id;
+        }
         answer = route->serve(context, request.arguments);
     };
 

@@ -27,7 +27,9 @@ public:
     bool isReadable();
 
 private:
-    std::string answer(const wire::Request& request);
+    /// `caller` becomes the id of the player who signed the request, once known.
+    wire::Reply reply(const wire::Request& request, std::string& caller);
+    std::string answer(const wire::Request& request, std::string& caller);
 
     DatabaseLock lock_;
     std::unique_ptr<Database> database_;

@@ -58,10 +58,10 @@ TEST_F(SignInTest, SettingsReachTheirOwnersPastUnreadableOnes) {
     EXPECT_EQ(backend().rewardManager->rewards.back(), 200);
     EXPECT_EQ(MatchmakingManager::Instance->matchData.matches.at(1).first, "Mid");
 
-    admin().setSetting("rankSettings", "null");
-    admin().setSetting("advancedSettings", "{broken");
+    storeUnreadableSetting("rankSettings", "null");
+    storeUnreadableSetting("advancedSettings", "{broken");
     admin().setSetting("skinPrices", R"({"DefaultBall": 7})");
-    admin().setSetting("multiplayerEnabled", "yes");
+    storeUnreadableSetting("multiplayerEnabled", "yes");
     admin().setSetting("titleDataRefreshPeriod", "-5");
     bool wentOn = false;
     backend().ClientGetTitleData([&] { wentOn = true; });

@@ -103,7 +103,7 @@ TEST_F(ServerProgram, AFailedStartLeavesNoDatabase) {
         command.insert(command.end(), failure.begin(), failure.end());
         EXPECT_NE(Process(command, folder / "failed.log").wait(), 0);
         EXPECT_FALSE(fs::exists(folder / "other.db"));
-        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9-]+ [0-9:.]+\\] .*error"));
+        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9T:.Z-]+ [0-9:.]+\\] .*error"));
     }
 }
 
@@ -169,6 +169,90 @@ TEST_F(ServerProgram, AShorterBanMustBeAskedForAndEveryCommandIsAudited) {
     EXPECT_EQ(admin({"ban", "Ann", "spam", "--days", "2", "--replace"}), 0);
     EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("banned \"Ann\" (" + ann.id + ") until 20"));
     EXPECT_EQ(admin({"ban", "Ann", "longer", "--days", "3"}), 0) << "a longer ban needs no --replace";
+}
+
+} // namespace pinvale::test
+
+namespace pinvale::test {
+
+TEST_F(ServerProgram, ModerationThroughTheApiIsAuditedWithTheProxysAddress) {
+    Process server = start({"--trust-proxy"});
+    const Device ann = signedIn(service::connectRemote(server.url()), "ann-phone");
+    const Device bob = signedIn(service::connectRemote(server.url()), "bob-phone");
+    ASSERT_EQ(admin({"curator", ann.id}), 0);
+    const std::string level = bob.publish(bob.level("b")).id;
+
+    EXPECT_EQ(bob.refusal(&Api::setModerationState, level, ModerationStatus::Approved, "mine"), Forbidden);
+    ann.call(&Api::rejectLevel, level);
+    ann.call(&Api::setModerationState, level, ModerationStatus::Approved, "a mistake");
+    ann.call(&Api::deleteItem, level);
+    EXPECT_EQ(ann.refusal(&Api::deleteItem, level), NotFound);
+
+    httplib::Client client(server.url());
+    client.Post("/api/nothing", {{"X-Forwarded-For", "6.6.6.6, 10.0.0.9"}}, "{}", "application/json");
+    client.Post("/api/nothing", {{"X-Forwarded-For", "forged line\n"}}, "{}", "application/json");
+    server.signal(SIGTERM);
+    ASSERT_EQ(server.wait(), 0);
+
+    const std::string log = server.output();
+    const auto line = [&](const std::string& who, const std::string& call, const std::string& outcome) {
+        return "audit: 127.0.0.1 player " + who + " " + call + " item \"" + level + "\": " + outcome;
+    };
+    EXPECT_THAT(log, HasSubstr(line(bob.id, "setModerationState", "refused: Only curators can moderate")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "rejectLevel", "done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "setModerationState", "done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "refused:")));
+    EXPECT_THAT(log, HasSubstr("] 10.0.0.9 - 404"));
+    EXPECT_THAT(log, HasSubstr("] 127.0.0.1 - 404"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("6.6.6.6")));
+}
+
+} // namespace pinvale::test
+
+namespace pinvale::test {
+
+TEST_F(ServerProgram, TheOperatorLooksUpPlayersAndUndoesModeration) {
+    const Process server = start();
+    const Device ann = signedIn(service::connectRemote(server.url()), "ann-phone");
+    const Device bob = signedIn(service::connectRemote(server.url()), "bob-phone");
+    ann.call(&Api::setDisplayName, "Ann");
+    bob.call(&Api::setDisplayName, "Bob");
+    const std::string level = ann.publish(ann.level("a")).id;
+    const std::string other = ann.publish(ann.level("b")).id;
+    bob.call(&Api::reportItem, level, "rude", 9);
+    ASSERT_EQ(admin({"curator", "Bob"}), 0);
+    bob.call(&Api::rejectLevel, level);
+    const auto output = [&] { return *readFile(folder / "admin.log"); };
+
+    ASSERT_EQ(admin({"ban", "Ann", "spam", "--days", "2"}), 0);
+    ASSERT_EQ(admin({"player", "Ann"}), 0);
+    EXPECT_THAT(output(),
+                testing::ContainsRegex("name: \"Ann\"\nid: " + ann.id +
+                                       "\nban: until 20[0-9T:.Z-]+, \"spam\"\ncurator: no\ncreated: 20[0-9T:.Z-]+\n"
+                                       "last seen: 20[0-9T:.Z-]+\n"));
+    ASSERT_EQ(admin({"player", bob.id}), 0);
+    EXPECT_THAT(output(), HasSubstr("ban: none\ncurator: yes"));
+
+    ASSERT_EQ(admin({"reports"}), 0);
+    EXPECT_THAT(output(), HasSubstr("item " + level + " by \"Ann\" (" + ann.id + "), reported by \"Bob\" (" + bob.id +
+                                    "): profanity, \"rude\""));
+    ASSERT_EQ(admin({"levels", "Ann"}), 0);
+    EXPECT_THAT(output(), testing::ContainsRegex(level + " PlayerGeneratedLevel2 .* moderation rejected, 1 reports"));
+
+    ASSERT_EQ(admin({"moderate", level, "approved", "--reason", "a mistake"}), 0);
+    EXPECT_THAT(output(), HasSubstr("set the moderation of " + level));
+    EXPECT_EQ(bob.call(&Api::getItem, level).moderation, ModerationStatus::Approved);
+    EXPECT_NE(admin({"moderate", level, "fine"}), 0);
+
+    ASSERT_EQ(admin({"clear-reports", level, "--by", "Bob"}), 0);
+    EXPECT_THAT(output(), HasSubstr("cleared 1 report of " + level + " by \"Bob\""));
+    EXPECT_NE(admin({"clear-reports", level}), 0) << "none is left";
+
+    ASSERT_EQ(admin({"delete-level", other}), 0);
+    EXPECT_THAT(output(), HasSubstr("deleted " + other));
+    EXPECT_EQ(bob.refusal(&Api::getItem, other), NotFound);
+    EXPECT_NE(admin({"delete-level", other}), 0);
 }
 
 } // namespace pinvale::test

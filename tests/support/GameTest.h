@@ -9,6 +9,7 @@
 #include "platform/storage/Preferences.h"
 #include "service/Admin.h"
 #include "service/Connect.h"
+#include "service/store/Store.h"
 #include "shell/GameStarter.h"
 #include "shell/UIManager.h"
 #include "support/EngineTest.h"
@@ -38,6 +39,10 @@ protected:
 
     /// The game reads the server's settings as it signs in.
     void setServerSetting(const std::string& key, const std::string& value) { admin().setSetting(key, value); }
+    /// A value that admin() refuses, as a database from before its checks, or changed by hand, may hold.
+    void storeUnreadableSetting(const std::string& key, const std::string& value) {
+        service::Store(database()).run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+    }
 
     /// Of the player who is signed in. It runs a frame.
     std::string playerId() {

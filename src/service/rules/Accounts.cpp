@@ -106,6 +106,7 @@ Session signIn(Context& context, const std::string& titleId, const std::string& 
     if (!found) {
         require(createAccount, ErrorCode::NotFound, "This device has no account");
         const Player player = createPlayer(store, deviceHash);
+        store.run("UPDATE players SET joined = ? WHERE id = ?", {context.now, player.id});
         found = {player.id, {player.entityId, playerEntityType}, true};
     }
     if (const auto ban = banInForce(context, found->playerId); !ban.empty()) {

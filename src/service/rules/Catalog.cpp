@@ -121,7 +121,7 @@ void remove(Context& context, const std::string& itemId) {
         item.contentType == items::playerLevel && item.displayProperties.creatorAccountID == context.caller.id;
     require(isAuthor || item.creatorEntityId == context.caller.entityId || playerData::callerIsCurator(context),
             ErrorCode::Forbidden, "You can only delete your own levels");
-    context.store.run("DELETE FROM items WHERE id = ?", {itemId});
+    erase(context.store, itemId);
 }
 
 void review(Context& context, const std::string& itemId, int rating, const std::string& text) {
@@ -144,15 +144,23 @@ void report(Context& context, const std::string& itemId, const std::string& reas
 
 void moderate(Context& context, const std::string& itemId, ModerationStatus status, const std::string& reason) {
     require(playerData::callerIsCurator(context), ErrorCode::Forbidden, "Only curators can moderate");
-    require(isDefined(status), ErrorCode::Invalid, "There is no such moderation status");
-    requireAtMost(reason, maxRemarkBytes, "The reason");
-    const int changed = context.store.run("UPDATE items SET moderation = ?, moderation_reason = ? WHERE id = ?",
-                                          {static_cast<int>(status), reason, itemId});
-    require(changed == 1, ErrorCode::NotFound, noSuchItem);
+    setModeration(context.store, itemId, status, reason);
 }
 
 void reject(Context& context, const std::string& itemId) {
     moderate(context, itemId, ModerationStatus::Rejected, "");
+}
+
+void setModeration(Store& store, const std::string& itemId, ModerationStatus status, const std::string& reason) {
+    require(isDefined(status), ErrorCode::Invalid, "There is no such moderation status");
+    requireAtMost(reason, maxRemarkBytes, "The reason");
+    const int changed = store.run("UPDATE items SET moderation = ?, moderation_reason = ? WHERE id = ?",
+                                  {static_cast<int>(status), reason, itemId});
+    require(changed == 1, ErrorCode::NotFound, noSuchItem);
+}
+
+void erase(Store& store, const std::string& itemId) {
+    require(store.run("DELETE FROM items WHERE id = ?", {itemId}) == 1, ErrorCode::NotFound, noSuchItem);
 }
 
 } // namespace pinvale::service::catalog

@@ -15,4 +15,9 @@ void report(Context& context, const std::string& itemId, const std::string& reas
 void moderate(Context& context, const std::string& itemId, online::ModerationStatus status, const std::string& reason);
 void reject(Context& context, const std::string& itemId);
 
+/// What a curator's moderation does, without the question of who asks. Refuses an unknown item.
+void setModeration(Store& store, const std::string& itemId, online::ModerationStatus status, const std::string& reason);
+/// Takes an item down with its reviews; refuses an unknown item.
+void erase(Store& store, const std::string& itemId);
+
 } // namespace pinvale::service::catalog

@@ -140,8 +140,13 @@ DROP INDEX scores_by_rank;
 CREATE INDEX scores_by_standing ON scores (statistic, version, standing);
 )sql";
 
+/// Accounts made before this have no date of creation.
+constexpr const char* playerCreation = R"sql(
+ALTER TABLE players ADD COLUMN joined INTEGER;
+)sql";
+
 /// Entry n takes a database from version n to n + 1. Append; never edit one that has been released.
-constexpr std::array migrations{firstSchema, nameSkeletons, identity, boardStandings};
+constexpr std::array migrations{firstSchema, nameSkeletons, identity, boardStandings, playerCreation};
 
 } // namespace
 

@@ -17,6 +17,7 @@ struct Request {
     std::string sessionToken;
     std::string arguments; ///< A JSON object.
     TimePoint time;        ///< The service's "now" for this request. Over HTTP the server sets its own.
+    std::string address;   ///< The caller's network address; empty inside the game.
 };
 
 struct Reply {
