@@ -69,6 +69,10 @@ std::string printable(const std::string& text) {
     return plain ? text : fmt::format("{:?}", text);
 }
 
+std::string count(std::size_t number, const char* noun) {
+    return fmt::format("{} {}{}", number, noun, number == 1 ? "" : "s");
+}
+
 /// A player's name is their own text: escaped, it cannot steer the terminal.
 std::string named(const std::optional<std::string>& name, const std::string& id) {
     return name ? fmt::format("{:?} ({})", *name, id) : id;
@@ -86,7 +90,7 @@ std::string listReports(service::Admin& admin) {
                    report.itemId, creator, named(report.reporterName, report.reporterId), report.categoryLabel,
                    report.reason);
     }
-    return fmt::format("listed {} reports", reports.size());
+    return "listed " + count(reports.size(), "report");
 }
 
 std::string showPlayer(service::Admin& admin, const std::string& player) {
@@ -105,10 +109,11 @@ std::string showPlayer(service::Admin& admin, const std::string& player) {
 std::string listLevels(service::Admin& admin, const std::string& player) {
     const auto levels = admin.levelsOf(player);
     for (const service::LevelRecord& level : levels) {
-        fmt::print("{} {} {} {:?} moderation {}{}, {} reports\n", formatDate(level.created, DateForm::Iso), level.id,
-                   level.contentType, level.title, level.moderation, level.listed ? "" : ", hidden", level.reports);
+        fmt::print("{} {} {} {:?} moderation {}{}, {}\n", formatDate(level.created, DateForm::Iso), level.id,
+                   level.contentType, level.title, level.moderation, level.listed ? "" : ", hidden",
+                   count(static_cast<std::size_t>(level.reports), "report"));
     }
-    return fmt::format("listed {} levels of {}", levels.size(), player);
+    return fmt::format("listed {} of {}", count(levels.size(), "level"), player);
 }
 
 std::string listSettings(service::Admin& admin) {

@@ -165,7 +165,8 @@ std::vector<SettingValue> Admin::settings() {
     std::vector<SettingValue> list;
     for (const settings::Known& setting : settings::known()) {
         const auto found = stored.find(std::string(setting.key));
-        list.push_back({std::string(setting.key), std::string(settings::nameOf(setting.kind)),
+        const std::string fields = setting.fields.empty() ? "" : fmt::format(" of {}", fmt::join(setting.fields, ", "));
+        list.push_back({std::string(setting.key), std::string(settings::nameOf(setting.kind)) + fields,
                         found == stored.end() ? std::nullopt : std::optional(found->second),
                         std::string(setting.meaning)});
         if (found != stored.end()) stored.erase(found);
@@ -203,12 +204,14 @@ std::string Admin::ban(const std::string& player, const std::string& reason, std
 
 std::string Admin::unban(const std::string& player) {
     std::string who;
+    bool wasBanned = false;
     database_->write([&](Store& store) {
         const std::string id = resolve(store, player);
+        wasBanned = banEnd(store, id, clock_.now()).has_value();
         accounts::unban(store, id);
         who = describePlayer(store, id);
     });
-    return "lifted the ban of " + who;
+    return wasBanned ? "lifted the ban of " + who : who + " was not banned";
 }
 
 std::string Admin::setPlayerKey(const std::string& player, const std::string& key, const std::string& value) {

@@ -90,7 +90,12 @@ std::string forwardedFor(const httplib::Request& request) {
 std::unique_ptr<httplib::Server> makeHttpServer(const ServerOptions& options) {
     if (options.certificate.empty()) return std::make_unique<httplib::Server>();
     auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate and key");
+    if (!server->is_valid()) {
+        throw std::runtime_error(
+            fmt::format("cannot use the certificate {} with the key {}: they are unreadable, not PEM, "
+                        "or not a pair",
+                        options.certificate.string(), options.key.string()));
+    }
     return server;
 }
 

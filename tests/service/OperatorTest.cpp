@@ -238,7 +238,7 @@ TEST_F(ServerProgram, TheOperatorLooksUpPlayersAndUndoesModeration) {
     EXPECT_THAT(output(), HasSubstr("item " + level + " by \"Ann\" (" + ann.id + "), reported by \"Bob\" (" + bob.id +
                                     "): profanity, \"rude\""));
     ASSERT_EQ(admin({"levels", "Ann"}), 0);
-    EXPECT_THAT(output(), testing::ContainsRegex(level + " PlayerGeneratedLevel2 .* moderation rejected, 1 reports"));
+    EXPECT_THAT(output(), testing::ContainsRegex(level + " PlayerGeneratedLevel2 .* moderation rejected, 1 report"));
 
     ASSERT_EQ(admin({"moderate", level, "approved", "--reason", "a mistake"}), 0);
     EXPECT_THAT(output(), HasSubstr("set the moderation of " + level));
