@@ -14,7 +14,7 @@ class Database;
 
 struct SettingValue {
     std::string key;
-    std::string kind; ///< With the fields that a JSON value must have.
+    std::string kind;                 ///< With the fields that a JSON value must have.
     std::optional<std::string> value; ///< Empty when the database has none.
     std::string meaning;              ///< Empty for a key that nothing reads.
 };
