@@ -1,6 +1,7 @@
 #include "platform/services/OutsideServices.h"
 
 #include "platform/core/Dates.h"
+#include "platform/host/Window.h"
 #include "platform/services/EventJournal.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -8,6 +9,8 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace pinvale {
 namespace {
@@ -114,6 +117,25 @@ TEST_F(Services, TheJournalHoldsOneLineAnEventWithinItsCap) {
               R"({"time":"2026-01-02T00:00:00Z","event":"solved","parameters":{"id":"a\nb","count":19}})"
               "\n");
     EXPECT_THAT(*readFile(temp / "events.1"), HasSubstr(R"("count":18)"));
+}
+
+// The desktop's opener, played by a script that answers as the real one does with and without a browser.
+TEST(Browser, ALinkOpensOnlyWhereTheDesktopsOpenerTakesIt) {
+    const TempFolder bin;
+    const std::string path = std::getenv("PATH");
+    const auto opener = [&](const char* script) {
+        std::filesystem::remove(bin / "xdg-open");
+        if (!*script) return;
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << script << "\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    };
+    setenv("PATH", bin.path().c_str(), 1);
+    for (const auto& [script, opens] : {std::pair{"exit 0", true}, std::pair{"echo no method >&2; exit 3", false},
+                                        std::pair{"", false}, std::pair{"exec /bin/sleep 3", true}}) {
+        opener(script);
+        EXPECT_EQ(Window::openInBrowser("file:///nowhere/terms.html"), opens) << script;
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 } // namespace

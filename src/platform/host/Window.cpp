@@ -2,15 +2,17 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <array>
+#include <chrono>
 #include <thread>
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/core/Strings.h"
 #include "platform/host/Engine.h"
 #include "platform/host/FramePacer.h"
 
@@ -42,17 +44,6 @@ std::optional<Key> keyFor(const SDL_Keysym& pressed) {
     return pressed.mod & KMOD_CTRL ? shortcutFor(pressed.sym) : std::nullopt;
 }
 
-/// Whether a program of that name is on the search path.
-bool findProgram(std::string_view name) {
-    const char* const path = std::getenv("PATH");
-    if (!path) return false;
-    for (const std::string& folder : split(path, ':')) {
-        const auto candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
-        if (::access(candidate.c_str(), X_OK) == 0) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Window::Window(Engine& engine, const std::string& title, Color background)
@@ -73,14 +64,38 @@ void Window::run() {
 }
 
 bool Window::openInBrowser(const std::string& address) {
-    // The library hands the address to this program and reports success whether or not it could start it.
-    if (!findProgram("xdg-open")) {
-        logging::info("cannot open {}: no xdg-open", address);
+    // SDL's own opener reports success as soon as it has started the program, and so cannot tell a desktop without a
+    // browser; this one waits for the program's verdict.
+    constexpr auto verdictTime = std::chrono::seconds(1);
+    constexpr auto pollPeriod = std::chrono::milliseconds(10);
+
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = "xdg-open";
+    std::string argument = address;
+    std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    pid_t opener = 0;
+    const int started = posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (started != 0) {
+        logging::info("cannot open {}: no {}", address, program);
         return false;
     }
-    if (SDL_OpenURL(address.c_str()) == 0) return true;
-    logging::warning("cannot open {}: {}", address, SDL_GetError());
-    return false;
+
+    for (const auto until = std::chrono::steady_clock::now() + verdictTime; std::chrono::steady_clock::now() < until;) {
+        int status = 0;
+        if (waitpid(opener, &status, WNOHANG) == opener) {
+            const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!opened) logging::info("cannot open {}: no program took it", address);
+            return opened;
+        }
+        std::this_thread::sleep_for(pollPeriod);
+    }
+    // Still busy: it has started a browser that it waits for.
+    std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+    return true;
 }
 
 void Window::takeEvents() {

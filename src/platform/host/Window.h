@@ -20,7 +20,7 @@ public:
     /// Runs 60 frames a second, whatever the display's rate, until the window is closed or SIGTERM or SIGINT arrives.
     void run();
 
-    /// For EngineOptions::openLink. False where the desktop has no program to open links with.
+    /// For EngineOptions::openLink. False when the desktop has no opener, or its opener finds no program for it.
     static bool openInBrowser(const std::string& address);
 
 private:
