@@ -17,6 +17,7 @@
 #include "platform/storage/Preferences.h"
 #include "play/MovementScript.h"
 #include "shell/AdMenager.h"
+#include "shell/Countdown.h"
 #include "shell/GameSettings.h"
 #include "shell/ReviewSettings.h"
 #include "shell/UIManager.h"
@@ -26,6 +27,7 @@ namespace pinvale::BackEnd {
 namespace {
 
 constexpr float minAdsTimer = 30; // Seconds.
+constexpr float secondsPerMinute = 60;
 
 void applyNameRules(const SettingsTable& table, loginManager& login) {
     table.read("usernameChangeLimit", login.usernameChangeLimit);
@@ -153,8 +155,8 @@ void showDeveloperMessage(const SettingsTable& table) {
 } // namespace
 
 void BackEndManager::onFrame() {
-    titleDataRefreshTime_ += frameSeconds;
-    if (!logedIn || titleDataRefreshTime_ < static_cast<float>(titleDataRefreshPeriod) * 60) return;
+    const bool due = countUp(titleDataRefreshTime_, static_cast<float>(titleDataRefreshPeriod) * secondsPerMinute);
+    if (!logedIn || !due) return;
     titleDataRefreshTime_ = 0;
     ClientGetTitleData();
 }

@@ -27,7 +27,7 @@ constexpr const char* failedText = "Something went wrong, please try again";
 } // namespace
 
 void MatchmakingManager::onFrame() {
-    if (isPolling && (pollTimer += frameSeconds) >= matchData.pollTime) {
+    if (isPolling && countUp(pollTimer, matchData.pollTime)) {
         pollTimer = 0;
         CheckTicket(false);
     }

@@ -23,8 +23,7 @@ void blinkingAnimation::onFrame() {
     Vec3 scale = bliinkTransform->localScale();
     switch (phase_) {
     case Phase::Waiting:
-        timer_ -= frameSeconds;
-        if (timer_ <= 0) phase_ = Phase::Closing;
+        if (timer_ <= 0 || countDown(timer_)) phase_ = Phase::Closing;
         return;
     case Phase::Closing:
         scale -= blinkSpeed * frameSeconds;
@@ -86,8 +85,7 @@ void watchScript::onFrame() {
     constexpr float hourHandPerMinute = 0.5f;
     constexpr float minuteHandPerMinute = 6;
 
-    updateTimer -= frameSeconds;
-    if (updateTimer > 0) return;
+    if (updateTimer > 0 && !countDown(updateTimer)) return;
     updateTimer = secondsPerMinute;
 
     const TimePoint now = deviceClock().localNow();

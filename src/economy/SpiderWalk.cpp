@@ -3,6 +3,7 @@
 #include "economy/Decorations.h"
 #include "levelcode/LevelDescription.h"
 #include "platform/core/Random.h"
+#include "shell/Countdown.h"
 
 namespace pinvale {
 namespace {
@@ -80,8 +81,7 @@ void SpiderWalk::step() {
 
 void SpiderWalk::onFrame() {
     if (Walk) step();
-    timer -= frameSeconds;
-    if (timer > 0) return;
+    if (timer > 0 && !countDown(timer)) return;
     beginPhase(!Walk, rng().range(-1.0f, 1.0f) * TimeRandomization);
     if (Walk) randomizeDirection();
 }

@@ -1,6 +1,7 @@
 #include "economy/TwoStateAnimation.h"
 
 #include "economy/skin.h"
+#include "shell/Countdown.h"
 
 namespace pinvale {
 
@@ -45,8 +46,7 @@ void TwoStateAnimation::playTransition() {
 void TwoStateAnimation::onFrame() {
     if (onlyIfVisible && spriteRenderer.as<Image>() && spriteRenderer->object()->position().y <= 0) return;
 
-    frameTimer -= frameSeconds;
-    if (frameTimer <= 0) advance();
+    if (frameTimer <= 0 || countDown(frameTimer)) advance();
     if (rotationSpeed != Vec3(0)) object()->setLocalAngles(object()->localAngles() + rotationSpeed);
 }
 

@@ -1,6 +1,7 @@
 #include "economy/swingingBallSkin.h"
 
 #include "economy/shop.h"
+#include "shell/Countdown.h"
 
 namespace pinvale {
 namespace {
@@ -21,7 +22,7 @@ void swingingBallSkin::onEnable() {
 void swingingBallSkin::onFrame() {
     if (ornamentIndex != animIndex) dress();
     if (startTimer > 0) {
-        startTimer -= frameSeconds;
+        countDown(startTimer);
     } else if (swaysByItself()) {
         sway();
     }

@@ -3,6 +3,7 @@
 #include "editor/FieldMarkers.h"
 #include "editor/placableObject.h"
 #include "platform/core/Numbers.h"
+#include "shell/Countdown.h"
 
 namespace pinvale {
 namespace {
@@ -115,7 +116,7 @@ void levelCreator::showSyncText(const std::string& text, float duration) {
 
 void levelCreator::fadeSyncText() {
     if (syncTextFadeOutTimer <= 0) return;
-    syncTextFadeOutTimer -= frameSeconds;
+    countDown(syncTextFadeOutTimer);
     syncText->setAlpha(clamp01(syncTextFadeOutTimer));
 }
 

@@ -3,6 +3,7 @@
 #include "editor/FieldMarkers.h"
 #include "editor/placableObject.h"
 #include "editor/rotator.h"
+#include "shell/Countdown.h"
 #include "shell/ObjectLists.h"
 
 namespace pinvale {
@@ -47,7 +48,7 @@ void levelCreator::onFrame() {
         dragging_ = changeSaved_ = false;
         mouseFocusedOnUI = uiSystem().isPointerOverUi();
     } else if (touch.held || touch.released) {
-        clickTimer += frameSeconds;
+        countUp(clickTimer);
         dragging_ = dragging_ || touch.position != touch.pressPosition;
     }
     fadeSyncText();

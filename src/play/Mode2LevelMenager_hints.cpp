@@ -8,6 +8,7 @@
 #include "play/Movement2.h"
 #include "shell/AdMenager.h"
 #include "shell/ClickBinding.h"
+#include "shell/Countdown.h"
 #include "shell/ObjectLists.h"
 #include "shell/SoundMaker.h"
 #include "shell/UIShaker.h"
@@ -173,9 +174,7 @@ void Mode2LevelMenager::drawHintLine(float width) {
 }
 
 void Mode2LevelMenager::nudgeHintButtons() {
-    if (hintTimer <= 0) return;
-    hintTimer -= frameSeconds;
-    if (hintTimer > 0) return;
+    if (!countDown(hintTimer)) return;
     hintTimer = nudgeInterval;
     for (const auto& shaker : {hintShaker, hintShakerCollections}) {
         if (shaker) shaker->shake();

@@ -3,6 +3,7 @@
 #include "levelcode/levelCreator.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Preferences.h"
+#include "shell/Countdown.h"
 #include "shell/GameModeChanger.h"
 #include "shell/GameStateManager.h"
 #include "shell/ObjectLists.h"
@@ -77,9 +78,9 @@ void Movement2::onTimeInput() {
 
 void Movement2::countCodeTimerDown() {
     if (!codeTimerObject->isLive() || codeTimer <= 0) return;
-    codeTimer -= frameSeconds;
+    const bool outOfTime = countDown(codeTimer);
     codeTimerText->text = returnSpeedrunTimeText(static_cast<std::int64_t>(codeTimer));
-    if (codeTimer <= 0) activateOutOfTimePanel(true);
+    if (outOfTime) activateOutOfTimePanel(true);
 }
 
 void Movement2::activateOutOfTimePanel(bool activate) {

@@ -9,6 +9,7 @@
 #include "play/LevelProgress.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/PageMenager.h"
+#include "shell/Countdown.h"
 #include "shell/SoundMaker.h"
 #include "userlevels/swipeScreens.h"
 
@@ -36,7 +37,7 @@ void Movement2::runSolveSequence() {
         return handOverSolve();
     }
     if (counterShineTimer <= 0) PlayCounterShineAnimation(shineStartTime());
-    timer -= frameSeconds;
+    countDown(timer);
     // The swipe screens celebrate in their own way, and at once.
     if (onSwipeScreen()) handOverSolve();
 }
@@ -244,7 +245,7 @@ void Movement2::PlayCounterShineAnimation(float startTime) {
 
 void Movement2::animateCounterShine() {
     if (counterShineTimer <= 0) return;
-    counterShineTimer -= frameSeconds;
+    countDown(counterShineTimer);
     if (counterShineTimer < counterShineStartTime) {
         counterShine->setPosition(counterShine->position() + shineSpeedVector * frameSeconds);
         const bool rising = counterShineTimer >= counterShineStartTime - shineGlowSeconds;

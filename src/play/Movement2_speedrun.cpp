@@ -9,6 +9,7 @@
 #include "play/LevelProgress.h"
 #include "play/Mode2LevelMenager.h"
 #include "shell/ClickBinding.h"
+#include "shell/Countdown.h"
 #include "shell/GameModeChanger.h"
 #include "shell/GameStateManager.h"
 #include "shell/GoAnimation.h"
@@ -132,7 +133,7 @@ bool Movement2::isPlaying321Go() const {
 
 void Movement2::updateModes() {
     if (!speedrun) return;
-    if (!finishPhase && !isPlaying321Go()) speedrunTimer += frameSeconds;
+    if (!finishPhase && !isPlaying321Go()) countUp(speedrunTimer);
     speedrunTimerText->text = returnTimeTextMilliseconds(hundredthsOf(speedrunTimer));
     if (hasChaser()) runRace();
 }

@@ -4,6 +4,7 @@
 #include "play/BallLouncher.h"
 #include "play/BallSkins.h"
 #include "play/Movement2.h"
+#include "shell/Countdown.h"
 #include "shell/GameModeChanger.h"
 #include "shell/ObjectLists.h"
 #include "shell/SoundMaker.h"
@@ -206,9 +207,7 @@ void SwipePage::startSwipeTransition() {
 }
 
 void SwipePage::countDownToSlide() {
-    if (completeAnimTimer <= 0 || inSwipeCourutine) return;
-    completeAnimTimer -= frameSeconds;
-    if (completeAnimTimer > 0) return;
+    if (inSwipeCourutine || !countDown(completeAnimTimer)) return;
 
     BallLouncher& launcher = *Movement2::instance->LauncherScript;
     if (launcher.WaitingToRelease && !launcher.Released) launcher.ResetPositions();

@@ -6,6 +6,7 @@
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
 #include "shell/ClickBinding.h"
+#include "shell/Countdown.h"
 #include "shell/GameStateManager.h"
 #include "shell/Messages.h"
 #include "shell/ObjectLists.h"
@@ -45,7 +46,7 @@ void swipePageLogic::wireButtons() {
 }
 
 void swipePageLogic::onFrame() {
-    currentCodeTimer += frameSeconds;
+    countUp(currentCodeTimer);
     if (!onSwipePage) return;
     if (!BackEndManager::instance->serviceActive) return closeBecauseServiceIsOff();
 

@@ -127,6 +127,23 @@ TEST_F(WalletTest, HalfOfAPrizeFliesOnToTheBonusBar) {
     EXPECT_EQ(wallet().bonusCoinsFill->fillAmount, 0);
 }
 
+TEST_F(WalletTest, TheCoinsOfABonusPrizeLeaveOnTheirFrames) {
+    playCollection(48);
+    wallet().ClaimPrize(25, middle(), true, true, false, 0, "");
+    std::vector<int> launches;
+    Refs<coin> seen;
+    for (int frame = 1; frame <= 150; ++frame) {
+        frames();
+        for (const Ref<coin>& flier : wallet().flightLayer->allBelow<coin>()) {
+            if (std::ranges::find(seen, flier) != seen.end()) continue;
+            seen.push_back(flier);
+            launches.push_back(frame);
+        }
+    }
+    // Five coins 0.1 s apart, then 1.2 s, 0.1 s and 0.1 s: 6, 72, 6 and 6 frames.
+    EXPECT_THAT(launches, ElementsAre(6, 12, 18, 24, 30, 102, 108, 114));
+}
+
 TEST_F(WalletTest, TheInventoryIsPublishedAndANewCrownAnnounced) {
     earn(0, 7);
     prefs().setInt("totalBonusPrize", 90);

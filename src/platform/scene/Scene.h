@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +21,15 @@ inline constexpr int stepsPerSecond = 200;
 inline constexpr float frameSeconds = 1.0f / framesPerSecond;
 /// The game time of every physics step.
 inline constexpr float stepSeconds = 0.005f;
+
+/// Game time is counted in whole frames: a wait or a timer of `seconds` lasts this many, the nearest number. Adding
+/// up 1/60 in float instead would leave a hair over or under, and so a frame too many.
+inline std::int64_t framesIn(double seconds) {
+    return std::llround(seconds * framesPerSecond);
+}
+inline float secondsOf(std::int64_t frames) {
+    return static_cast<float>(frames) / framesPerSecond;
+}
 
 /// Fills a scene's root, which is hidden meanwhile: every reference is set before anything wakes.
 using SceneBuilder = std::function<void(Ref<Object> root)>;

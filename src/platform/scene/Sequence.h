@@ -57,7 +57,7 @@ struct [[nodiscard]] Wait : std::suspend_always {
     void await_suspend(Sequence::Frame frame) const;
 };
 
-/// Resumes in the first frame by which `duration` of game time has passed, and never in this one.
+/// Resumes `duration` of game time later, counted in whole frames (framesIn), and never in this one.
 Wait seconds(float duration);
 Wait nextFrame();
 

@@ -31,11 +31,9 @@ void Wait::await_suspend(Sequence::Frame frame) const {
 }
 
 Wait seconds(float duration) {
-    // Without the slack 0.1f, a hair above a tenth, would take seven frames.
-    constexpr double slack = 1e-3;
     constexpr double longest = 1e15;
-    const double frames = std::ceil(double{duration} * framesPerSecond - slack);
-    return {{}, frames >= 1 ? static_cast<std::int64_t>(std::min(frames, longest)) : 1};
+    if (!(duration * framesPerSecond >= 1.5)) return {{}, 1}; // Also for what is not a number.
+    return {{}, framesIn(std::min(double{duration}, longest))};
 }
 
 Wait nextFrame() {
