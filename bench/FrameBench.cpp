@@ -7,7 +7,8 @@
 #include "play/ClassicRoom.h"
 #include "support/TempFolder.h"
 
-// One undrawn frame of sixty turning walls and a ball, in the engine and in bare Box2D.
+// One undrawn frame of sixty turning walls and a ball, in the engine and in bare Box2D, whose walls are either turned
+// by pose once a frame or moved by Box2D itself in every step.
 namespace pinvale {
 namespace {
 
@@ -106,6 +107,36 @@ void bareFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(bareFrame)->Name("Frame/Box2D")->Unit(benchmark::kMicrosecond);
+
+/// The walls are kinematic bodies that Box2D moves itself, to and fro as walls on paths go, in every step.
+void bareMovingFrame(benchmark::State& state) {
+    constexpr float wallSpeed = 0.4f; // Units a second.
+    constexpr float wallTurn = 90;    // Degrees a second.
+    constexpr int framesEachWay = framesPerSecond / 2;
+
+    b2World world({0, 0});
+    world.SetAllowSleeping(false);
+    for (const Box& box : frame) addBox(world, box);
+    std::vector<b2Body*> walls;
+    for (int i = 0; i < wallCount; ++i) {
+        b2Body* wall = addBox(world, turningWall(i));
+        wall->SetType(b2_kinematicBody);
+        walls.push_back(wall);
+    }
+    addBall(world);
+
+    std::int64_t frames = 0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        const float way = frames++ / framesEachWay % 2 == 0 ? 1 : -1;
+        for (b2Body* wall : walls) {
+            wall->SetLinearVelocity({way * wallSpeed, way * wallSpeed});
+            wall->SetAngularVelocity(way * toRadians(wallTurn));
+        }
+        for (; steps < frames * stepsPerSecond / framesPerSecond; ++steps) world.Step(stepSeconds, 8, 3);
+    }
+}
+BENCHMARK(bareMovingFrame)->Name("Frame/Box2DMoving")->Unit(benchmark::kMicrosecond);
 
 /// At this many bounces nearly every attempt is rejected, so all of them run.
 void classicRoom(benchmark::State& state) {

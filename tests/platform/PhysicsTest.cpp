@@ -208,6 +208,40 @@ TEST_F(PhysicsTest, AWallMovedByPosePushesWithoutAKick) {
     EXPECT_GT(ball->object()->position().x, 2);
 }
 
+TEST_F(PhysicsTest, AWallTurnedByPoseMeetsTheBallWhereItIsDrawn) {
+    static constexpr Vec3 end{0.3f, 0.5f, 0};
+    static constexpr float endAngle = 50;
+    // Whether the wall turned its way to its pose or was put there, the ball leaves it the same way.
+    const auto bounce = [this](float mirror, bool turned) {
+        const Ref<Object> parent = addObject("parent");
+        parent->setLocalScale(Vec2(mirror, 1));
+        const Ref<Object> wall = addWall("wall", {}, {0.8f, 0.05f})->object();
+        wall->setParent(parent, Keep::LocalPose);
+        // Made first, so that the world is not made anew once the wall moves.
+        const Ref<Body> ball = addBall({0.4f * mirror, 2}, {0, 0});
+        for (int frame = turned ? 0 : 30; frame <= 30; ++frame) {
+            wall->setLocalPosition(end * (frame / 30.0f));
+            wall->setLocalAngle(endAngle * frame / 30);
+            runFrames(1);
+        }
+        ball->setVelocity({0, -4});
+        runFrames(45);
+        const Vec2 velocity = ball->velocity();
+        const Vec2 position = ball->object()->position();
+        scene().root()->destroyChildren();
+        return std::pair(velocity, position);
+    };
+    for (const float mirror : {1.0f, -1.0f}) {
+        SCOPED_TRACE(mirror);
+        const auto [placedVelocity, placedAt] = bounce(mirror, false);
+        EXPECT_GT(std::abs(placedVelocity.x), 1) << "the ball glanced off the slope";
+        const auto [turnedVelocity, turnedAt] = bounce(mirror, true);
+        EXPECT_NEAR(glm::distance(turnedVelocity, placedVelocity), 0, 1e-3f);
+        EXPECT_NEAR(glm::distance(turnedAt, placedAt), 0, 1e-3f);
+    }
+    EXPECT_THAT(news(), testing::Contains("ball hits wall"));
+}
+
 TEST_F(PhysicsTest, QueriesSeePosesWithoutAStep) {
     const Ref<Collider> far = addWall("far", {0, 0}, {1, 1});
     const Ref<Collider> near = addWall("near", {5, 0}, {2, 0.1f});

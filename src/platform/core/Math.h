@@ -51,6 +51,7 @@ constexpr float smoothStep(float t) {
 
 /// The same direction in [0, 360).
 inline float wrapDegrees(float degrees) {
+    if (degrees >= 0 && degrees < 360) return degrees + 0.0f; // As fmod would give, and far cheaper.
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0) wrapped += 360;
     return wrapped < 360 ? wrapped + 0.0f : 0;

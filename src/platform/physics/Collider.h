@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/physics/Body.h"
@@ -44,12 +45,18 @@ protected:
         float radius = 0;
         Vec2 halfAxes{0}; ///< Of an ellipse.
 
-        bool operator==(const Outline&) const = default;
+        /// Unused corners do not count.
+        bool operator==(const Outline& other) const {
+            return cornerCount == other.cornerCount && radius == other.radius && halfAxes == other.halfAxes &&
+                   std::equal(corners, corners + cornerCount, other.corners);
+        }
     };
 
     Collider() = default;
 
     virtual Outline outline() const = 0;
+    /// Whether outline() would give `outline`, which it gave before; cheaper for a box, which is checked every step.
+    virtual bool hasOutline(const Outline& outline) const { return this->outline() == outline; }
 
 private:
     friend class Simulation;
@@ -80,6 +87,7 @@ public:
 
 private:
     Outline outline() const override;
+    bool hasOutline(const Outline& outline) const override { return outline.corners[2] == size / 2.0f; }
 };
 
 /// Fills a sprite of the same size, and stretches with its object. For walls only: it gives a body no mass.

@@ -164,6 +164,17 @@ bool Shape::meets(const b2RayCastInput& ray, b2RayCastOutput& hit) const {
     return false;
 }
 
+Shape Shape::shifted(Vec2 offset) const {
+    Shape moved = *this;
+    const b2Vec2 by = toBox2d(offset);
+    moved.circle_.m_p += by;
+    for (int i = 0; i < polygon_.m_count; ++i) moved.polygon_.m_vertices[i] += by;
+    moved.polygon_.m_centroid += by;
+    for (b2Vec2& corner : moved.curve_) corner += by;
+    moved.bounds_ = {bounds_.min + offset, bounds_.max + offset};
+    return moved;
+}
+
 bool Shape::resembles(const Shape& other) const {
     constexpr float rounding = 1e-5f;
     const auto near = [](b2Vec2 a, b2Vec2 b) { return b2DistanceSquared(a, b) < rounding * rounding; };

@@ -45,6 +45,8 @@ public:
     /// The hit has no collider yet. `direction` is a unit vector.
     std::optional<RayHit> castRay(Vec2 origin, Vec2 direction, float distance) const;
 
+    /// The same shape moved by `offset`.
+    Shape shifted(Vec2 offset) const;
     /// Equal but for rounding.
     bool resembles(const Shape& other) const;
     /// A fixture of this shape, and otherwise as `definition` says.

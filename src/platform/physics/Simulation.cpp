@@ -58,14 +58,76 @@ void Simulation::step(Vec2 gravity) {
     contacts_.deliver();
 }
 
-bool Simulation::Part::refreshShape() {
-    const Collider::Outline current = collider->outline();
-    if (poseVersion == object->poseVersion() && offset == collider->offset && outline == current) return false;
-    poseVersion = object->poseVersion();
-    outline = current;
+bool Simulation::Part::sameOutline() const {
+    return offset == collider->offset && collider->hasOutline(outline);
+}
+
+void Simulation::Part::makeShape() {
+    outline = collider->outline();
     offset = collider->offset;
-    shape = Shape(*collider, object->transform());
+    madeAt = object->transform();
+    madeAtAngle = object->angle();
+    const float determinant = cross(madeAt.xAxis, madeAt.yAxis);
+    unmadeX = determinant == 0 ? Vec2(0) : Vec2(madeAt.yAxis.y, -madeAt.xAxis.y) / determinant;
+    unmadeY = determinant == 0 ? Vec2(0) : Vec2(-madeAt.yAxis.x, madeAt.xAxis.x) / determinant;
+    shape = Shape(*collider, madeAt);
+    carried = false;
+    placement.SetZero();
+    placementAngle = 0;
+}
+
+bool Simulation::Part::refreshShape() {
+    if (poseVersion == object->poseVersion() && sameOutline()) return false;
+    poseVersion = object->poseVersion();
+    makeShape();
     return true;
+}
+
+Simulation::WallChange Simulation::Part::refreshWall() {
+    const bool sameShape = sameOutline();
+    if (poseVersion == object->poseVersion() && sameShape) return WallChange::None;
+    poseVersion = object->poseVersion();
+    if (sameShape && fixture && isRigidMotion(object->transform())) return WallChange::Pose;
+    makeShape();
+    return WallChange::Shape;
+}
+
+/// Whether `now` is `madeAt` moved and turned, but for rounding; if so, sets the placement that carries it there.
+bool Simulation::Part::isRigidMotion(const Affine& now) {
+    constexpr float rounding = 1e-5f;
+    if (unmadeX == Vec2(0) || !isWithinReach(now.origin)) return false;
+
+    // The linear part of now × madeAt⁻¹, which must be a turn.
+    const Vec2 x = now.vector(unmadeX);
+    const Vec2 y = now.vector(unmadeY);
+    const bool isTurn = std::abs(glm::dot(x, x) - 1) < rounding && std::abs(glm::dot(y, y) - 1) < rounding &&
+                        std::abs(glm::dot(x, y)) < rounding && cross(x, y) > 0;
+    if (!isTurn) return false;
+
+    // The turn is the object's; Box2D's sine and cosine of it are checked against `x` once it is placed.
+    placementAngle = toRadians(object->angle() - madeAtAngle);
+    placement = toBox2d(now.origin);
+    turnedX = x;
+    return true;
+}
+
+void Simulation::Part::noteCarriedBounds() {
+    // Box2D's bounds of the carried fixture, widened for the rounding of its own turn.
+    constexpr float margin = 1e-4f;
+    b2AABB box = fixture->GetAABB(0);
+    if (fixture->GetType() == b2Shape::e_chain) {
+        for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child) box.Combine(fixture->GetAABB(child));
+    }
+    carriedBounds = {fromBox2d(box.lowerBound) - margin, fromBox2d(box.upperBound) + margin};
+}
+
+const Shape& Simulation::Part::shapeNow() {
+    if (!carried) return shape;
+    if (madeNowVersion != object->poseVersion()) {
+        madeNow = Shape(*collider, object->transform());
+        madeNowVersion = object->poseVersion();
+    }
+    return madeNow;
 }
 
 Shape Simulation::Part::shapeOnMover() const {
@@ -84,12 +146,39 @@ bool Simulation::updateInPlace() {
         }
     }
     for (Part& part : parts_) {
-        const bool changed = part.refreshShape();
+        if (!part.mover) {
+            const WallChange change = part.refreshWall();
+            if (part.isSolid() != (part.fixture != nullptr)) return false;
+            if (change != WallChange::None && part.fixture) placeWall(part, change);
+            continue;
+        }
+        part.refreshShape();
         if (part.isSolid() != (part.fixture != nullptr)) return false;
         // A mover's shapes were already refreshed for the trigger tests, which hides a change made by a contact.
-        if (part.fixture && (changed || part.mover)) updateFixture(part);
+        if (part.fixture) updateFixture(part);
     }
     return true;
+}
+
+void Simulation::placeWall(Part& part, WallChange change) {
+    b2Body& body = *part.fixture->GetBody();
+    if (change == WallChange::Shape) {
+        body.SetTransform(b2Vec2(0, 0), 0);
+        part.shape.copyTo(*part.fixture);
+        return;
+    }
+    // A carried shape lies about its body's origin, which is where the object's is.
+    if (!std::exchange(part.carried, true)) part.shape.shifted(-part.madeAt.origin).copyTo(*part.fixture);
+    body.SetTransform(part.placement, part.placementAngle);
+
+    // Under a mirrored parent the turn goes the other way: such a wall is made anew instead.
+    constexpr float rounding = 1e-5f;
+    const b2Rot& turn = body.GetTransform().q;
+    if (std::abs(turn.c - part.turnedX.x) < rounding && std::abs(turn.s - part.turnedX.y) < rounding) {
+        return part.noteCarriedBounds();
+    }
+    part.makeShape();
+    placeWall(part, WallChange::Shape);
 }
 
 void Simulation::updateFixture(Part& part) {
@@ -124,7 +213,11 @@ void Simulation::rebuild() {
         parts_.push_back({collider, collider->object().get(), moverOf(*collider)});
     }
     for (Part& part : parts_) {
-        part.refreshShape();
+        if (part.mover) {
+            part.refreshShape();
+        } else {
+            part.refreshWall();
+        }
         if (part.isSolid()) createFixture(part);
     }
 }
@@ -213,16 +306,26 @@ void Simulation::pullMotion(Mover& mover) {
 }
 
 void Simulation::noteTriggers() {
+    movingParts_.clear();
+    triggerParts_.clear();
     for (Part& part : parts_) {
-        if (part.mover) part.refreshShape();
+        if (part.mover) {
+            part.refreshShape();
+            movingParts_.push_back(&part);
+        }
+        if (part.collider->isTrigger()) triggerParts_.push_back(&part);
     }
-    for (const Part& moving : parts_) {
-        if (!moving.mover) continue;
-        for (const Part& other : parts_) {
-            if (!moving.shape.bounds().overlaps(other.shape.bounds()) || other.mover == moving.mover) continue;
-            if (!moving.collider->isTrigger() && !other.collider->isTrigger()) continue;
-            if (moving.collider->isIgnoring(*other.collider) || !moving.shape.overlaps(other.shape)) continue;
-            contacts_.note(*moving.collider, moving.isBall(), *other.collider, other.isBall());
+    // Solid meets solid in the step itself. Both lists keep the order of parts_, which is the order of the notes.
+    for (const Part* moving : movingParts_) {
+        const auto meet = [&](Part& other) {
+            if (other.mover == moving->mover || !moving->shape.bounds().overlaps(other.boundsNow())) return;
+            if (moving->collider->isIgnoring(*other.collider) || !moving->shape.overlaps(other.shapeNow())) return;
+            contacts_.note(*moving->collider, moving->isBall(), *other.collider, other.isBall());
+        };
+        if (moving->collider->isTrigger()) {
+            std::ranges::for_each(parts_, meet);
+        } else {
+            for (Part* other : triggerParts_) meet(*other);
         }
     }
 }

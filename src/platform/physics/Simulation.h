@@ -38,6 +38,9 @@ private:
         bool massStale = true;
     };
 
+    /// How a solid wall's fixture must follow its object.
+    enum class WallChange { None, Pose, Shape };
+
     struct Part {
         Collider* collider;
         Object* object;
@@ -47,8 +50,18 @@ private:
         std::uint32_t poseVersion = 0;
         Collider::Outline outline{};
         Vec2 offset{0};
+        Affine madeAt{};
+        float madeAtAngle = 0;       ///< The object's, in degrees.
+        Vec2 unmadeX{0}, unmadeY{0}; ///< The columns of the inverse of madeAt's linear part.
 
-        Shape shape{};        ///< In the world.
+        /// In the world, where `madeAt` placed it. A solid wall that has only moved or turned since is carried
+        /// from there by its body, as `placement` says, so that its polygon and normals need not be made again.
+        Shape shape{};
+        bool carried = false; ///< Its fixture holds `shape` moved to lie about madeAt's origin.
+        b2Vec2 placement{0, 0};
+        float placementAngle = 0; ///< Radians.
+        Vec2 turnedX{1, 0};       ///< Where the turn from madeAt takes the x axis.
+        Rect carriedBounds{};
         Shape carriedShape{}; ///< As its mover's fixture has it.
         b2Fixture* fixture = nullptr;
 
@@ -56,11 +69,24 @@ private:
         bool isBall() const { return mover && mover->body->settings().bullet; }
         /// Returns whether the shape may have changed.
         bool refreshShape();
+        WallChange refreshWall();
+        /// Where it is now. For a carried wall that is made on demand, for the few that a trigger meets.
+        const Shape& shapeNow();
+        /// Holds shapeNow's bounds, or a little more.
+        const Rect& boundsNow() const { return carried ? carriedBounds : shape.bounds(); }
+        void noteCarriedBounds();
         Shape shapeOnMover() const;
+        bool sameOutline() const;
+        bool isRigidMotion(const Affine& now);
+        void makeShape();
+
+        Shape madeNow{}; ///< What shapeNow made, and at which pose.
+        std::uint32_t madeNowVersion = 0;
     };
 
     bool updateInPlace();
     void updateFixture(Part& part);
+    void placeWall(Part& part, WallChange change);
     void rebuild();
     void createMirror(Mover& mover);
     void createFixture(Part& part);
@@ -80,6 +106,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<Mover> movers_;
     std::vector<Part> parts_;
+    std::vector<Part*> movingParts_, triggerParts_; ///< Of this step's trigger tests.
     Contacts contacts_;
 };
 

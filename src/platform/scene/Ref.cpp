@@ -55,8 +55,7 @@ void Handle::repoint() {
     generation_ = table_[slot_].generation;
 }
 
-Entity* Handle::require(const std::type_info& type) const {
-    if (Entity* target = entity()) return target;
+void Handle::throwEmpty(const std::type_info& type) {
     throw std::logic_error("use of an empty Ref<" + readableName(type) + ">");
 }
 

@@ -27,7 +27,10 @@ public:
 
 protected:
     Entity* entity() const { return table_[slot_].generation == generation_ ? table_[slot_].entity : nullptr; }
-    Entity* require(const std::type_info& type) const;
+    Entity* require(const std::type_info& type) const {
+        if (Entity* target = entity()) return target;
+        throwEmpty(type);
+    }
 
 private:
     friend class Entity;
@@ -39,6 +42,7 @@ private:
         std::uint32_t link; ///< The next free slot; or, during a deep copy, the slot of this entity's copy.
     };
 
+    [[noreturn]] static void throwEmpty(const std::type_info& type);
     static Handle acquire(Entity* entity);
     void release() const;
     void repoint();

@@ -145,6 +145,8 @@ void MovementBehaviourV2::showProgress(float share) {
     if (constantRotation == 0) object()->setLocalAngle(glm::mix(prevRotation, ahead.GetTotalRot(), share));
     if (freezeScale) return;
     const Vec2 change = glm::mix(Vec2(1), Vec2(ahead.newScale) / prevScale, share);
+    // A segment that keeps its scale would set the scale that leaveFrom set, in every step.
+    if (change == Vec2(1)) return;
     placableObject->changeScaleX(change.x, true);
     placableObject->changeScaleY(change.y, true);
 }
