@@ -107,6 +107,27 @@ TEST_F(ShellTest, TheFirstPictureIsReadyWithinASecond) {
     EXPECT_TRUE(std::any_of(first.data(), first.data() + first.size().x * first.size().y, white));
 }
 
+TEST_F(ShellTest, AStillScreenShowsNoNewPictureAndAPressAtOnce) {
+    boot();
+    wait(1);
+    Display& screen = display();
+    EXPECT_TRUE(screen.present());
+    int shown = 0;
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+        frames();
+        shown += screen.present();
+    }
+    EXPECT_EQ(shown, 0) << "nothing on the start screen moves";
+
+    const std::vector<drive::ControlInfo> shownControls = controls();
+    const auto play = std::ranges::find(shownControls, "play", &drive::ControlInfo::name);
+    ASSERT_NE(play, shownControls.end());
+    press(play->position);
+    EXPECT_TRUE(screen.present()) << "the pressed button shows in the frame after the press";
+    release();
+    EXPECT_TRUE(screen.present());
+}
+
 TEST_F(ShellTest, AFirstStartWithNoNetworkReachesTheStartScreenAndALevel) {
     boot([&] { failServiceCalls(1); });
     EXPECT_TRUE(GameSettings::Instance->settingsApplied);

@@ -142,6 +142,11 @@ void Window::onWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_LEAVE:
         Input::current().pointerLeft();
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+        display_.invalidate();
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         inBackground_ = true;
         break;

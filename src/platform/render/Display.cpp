@@ -78,6 +78,7 @@ struct Display::Device {
     sdl::Owned<SDL_Renderer> renderer;
     TextureCache textures;
     DrawList list;
+    DrawList shownList; ///< Of the picture on the screen.
     Painter painter{list, textures};
     DrawOrder order;
 };
@@ -89,10 +90,16 @@ Display::Display(const Options& options) : background_(options.background) {
 
 Display::~Display() = default;
 
-void Display::present() {
+bool Display::present() {
     [[maybe_unused]] const IgnoreLeaks inTheDriver;
-    draw();
+    const Shown picture{paintScene(), device_->textures.rastersMade()};
+    if (picture == shown_ && device_->list == device_->shownList) return false;
+    submit();
     SDL_RenderPresent(device_->renderer.get());
+    shown_ = picture;
+    device_->shownList = device_->list;
+    ++picturesShown_;
+    return true;
 }
 
 Bitmap Display::capture() {
@@ -106,19 +113,26 @@ Bitmap Display::capture() {
 }
 
 Pixels Display::draw() {
-    SDL_Renderer& renderer = *device_->renderer;
-    Pixels size;
-    SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+    const Pixels size = paintScene();
+    submit();
+    return size;
+}
 
+Pixels Display::paintScene() {
+    Pixels size;
+    SDL_GetRendererOutputSize(device_->renderer.get(), &size.x, &size.y);
     device_->textures.beginFrame();
     device_->list.clear();
     device_->order.paint(*scene().root(), Letterbox(size), device_->painter);
+    return size;
+}
 
+void Display::submit() {
+    SDL_Renderer& renderer = *device_->renderer;
     const Rgba background = Rgba::premultiplied(background_);
     SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
     device_->list.submit(renderer);
-    return size;
 }
 
 Vec2 Display::windowSize() const {
@@ -132,7 +146,7 @@ bool Display::isMinimised() const {
 }
 
 Display::Statistics Display::statistics() const {
-    return {device_->list.batchCount(), device_->textures.rastersMade(), device_->textures.bytes()};
+    return {device_->list.batchCount(), picturesShown_, device_->textures.rastersMade(), device_->textures.bytes()};
 }
 
 } // namespace pinvale

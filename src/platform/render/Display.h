@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Bitmap.h"
@@ -27,7 +28,8 @@ public:
     };
 
     struct Statistics {
-        int batches;              ///< In the last frame.
+        int batches; ///< In the last frame.
+        std::int64_t picturesShown;
         std::int64_t rastersMade; ///< Glyphs and pictures, so far.
         std::size_t textureBytes;
     };
@@ -36,8 +38,11 @@ public:
     explicit Display(const Options& options);
     ~Display();
 
-    /// Draws the scene as it stands and shows it.
-    void present();
+    /// Draws the scene as it stands and shows it, unless that would be the picture already shown: a still screen
+    /// costs the building of its triangles and no drawing. Returns whether it showed a new picture.
+    bool present();
+    /// Has the next present show a picture whatever, as after the window was uncovered.
+    void invalidate() { shown_.reset(); }
     /// Draws the scene as it stands and reads it back.
     Bitmap capture();
 
@@ -49,10 +54,21 @@ public:
 private:
     struct Device;
 
+    /// What a picture was made of, besides its triangles.
+    struct Shown {
+        Pixels size;
+        std::int64_t rastersMade;
+        bool operator==(const Shown&) const = default;
+    };
+
     Pixels draw();
+    Pixels paintScene();
+    void submit();
 
     std::unique_ptr<Device> device_;
     Color background_;
+    std::optional<Shown> shown_;
+    std::int64_t picturesShown_ = 0;
 };
 
 } // namespace pinvale

@@ -1,5 +1,7 @@
 #include "platform/render/DrawList.h"
 
+#include <cstring>
+
 namespace pinvale {
 namespace {
 
@@ -39,6 +41,18 @@ Piece keep(std::span<const Vertex> polygon, Excess excess) {
 }
 
 } // namespace
+
+bool DrawList::operator==(const DrawList& other) const {
+    const auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.page == b.page && SDL_RectEquals(&a.clip, &b.clip) && a.firstVertex == b.firstVertex &&
+               a.firstIndex == b.firstIndex;
+    };
+    return indices_ == other.indices_ && std::ranges::equal(batches_, other.batches_, sameBatch) &&
+           std::ranges::equal(vertices_, other.vertices_, sameVertex);
+}
 
 void DrawList::clear() {
     vertices_.clear();

@@ -36,6 +36,9 @@ public:
     void submit(SDL_Renderer& renderer) const;
     int batchCount() const { return static_cast<int>(batches_.size()); }
 
+    /// The same triangles in the same batches, which on the same texture pages make the same picture.
+    bool operator==(const DrawList& other) const;
+
 private:
     struct Batch {
         const TextureCache::Page* page; ///< Null for plain colour.
