@@ -5,6 +5,7 @@
 #include "economy/fireBall.h"
 #include "economy/shop.h"
 #include "platform/storage/Preferences.h"
+#include "shell/Countdown.h"
 #include "shell/SoundMaker.h"
 #include "userlevels/LevelSlots.h"
 
@@ -158,7 +159,7 @@ void skin::SkinUpdate() {
         const float factor = changeSpeedWithVelocity ? std::min(speed * spinPerSpeed, maxSpinFactor) : 1;
         object()->setLocalAngles(object()->localAngles() + rotationSpeed * factor * static_cast<float>(rotation));
     }
-    if (sparkCooldown >= 0) sparkCooldown -= frameSeconds;
+    countDown(sparkCooldown);
     if (!released) return;
 
     if (faceTheDirection && speed * speed >= restingSpeedSquared) FaceInDirection(velocity);
