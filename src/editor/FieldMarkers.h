@@ -30,6 +30,10 @@ class connectPoint : public Component {
 public:
     Ref<class placableObject> placableObject;
     Ref<Sprite> image;
+    Ref<Sprite> mark; ///< Over `image`: what a tap on it would do, or has done.
+    Picture linkedMark, unlinkedMark;
+
+    void showLinked(bool linked) { mark->picture = linked ? linkedMark : unlinkedMark; }
 };
 
 /// Stands on an object with keyframes while objects are synchronised.

@@ -51,10 +51,13 @@ void levelCreator::openLinkPanel(Object& panel) {
 
 void levelCreator::selectLink(Ref<placableObject> linked) {
     selectedConnectionPoint = nullptr;
+    const Placables& links = linksOf(selectedPlacable);
     for (const Ref<connectPoint>& handle : connectPoints) {
         if (linked && handle->placableObject == linked) selectedConnectionPoint = handle;
-        handle->image->color =
-            handle == selectedConnectionPoint ? connectionPointSelectedColor : connectionPointNormalColor;
+        const bool isLinked = std::ranges::find(links, handle->placableObject) != links.end();
+        handle->showLinked(isLinked);
+        const Color shown = isLinked ? connectionPointLinkedColor : connectionPointNormalColor;
+        handle->image->color = handle == selectedConnectionPoint ? connectionPointSelectedColor : shown;
     }
     disconnectButton->setActive(bool(selectedConnectionPoint));
     disconnectParentButton->setActive(bool(selectedConnectionPoint));

@@ -599,6 +599,7 @@ public:
     Template connectionPointPrefab;
     Template connectionLineParentPrefab; ///< 1 long at scale 1.
     Color connectionPointNormalColor, connectionPointSelectedColor;
+    Color connectionPointLinkedColor; ///< Of a handle whose object is linked already.
 
     void OpenConnectPanel();
     void OpenConnectToParentPanel();

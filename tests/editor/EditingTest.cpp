@@ -1,3 +1,4 @@
+#include "editor/FieldMarkers.h"
 #include "editor/SaveSystem.h"
 #include "editor/placableHangingBall.h"
 #include "editor/placableParent.h"
@@ -379,6 +380,28 @@ TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelWhileEditingAndNeverInPlay) {
     until("Linked");
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(memberLines(), 0u);
+}
+
+TEST_F(Editing, TheLinkPanelMarksWhatIsLinked) {
+    const Motion path{.keyframes = {{{1, 2}}, {{1, 1}}}};
+    open({.objects = {{.kind = PressButton, .position = {-1, -1}, .links = {1}},
+                      {.kind = Peg, .position = {1, 2}, .motion = path},
+                      {.kind = Peg, .position = {-1, 2}, .motion = path}}});
+    tap(at({-1, -1}));
+    tap("connectButton");
+    const auto colourAt = [](Vec2 place) {
+        for (const Ref<connectPoint>& handle : scene().root()->allBelow<connectPoint>()) {
+            if (glm::distance(editor().levelPosition(*handle->placableObject->object()), place) < pixel) {
+                return handle->image->color;
+            }
+        }
+        return Color();
+    };
+    const Color linked = colourAt({1, 2});
+    EXPECT_NE(linked, colourAt({-1, 2}));
+    tap(at({-1, 2}));
+    tap(at({0, -3.5f}));
+    EXPECT_EQ(colourAt({-1, 2}), linked);
 }
 
 TEST_F(Editing, ADroppedGroupIsKeptWholeOrDeletedWithAllItCarries) {

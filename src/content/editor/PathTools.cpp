@@ -45,8 +45,11 @@ Ref<Object> makePointHandle() {
 
 Ref<Object> makeLinkHandle() {
     const auto root = Object::create("connectPoint");
-    root->add<connectPoint>()->image = addDot(*root);
-    root->add<Sprite>(Picture::icon("link-variant"), Vec2(1.4f * markerRadius), theme::nightBottom);
+    connectPoint& handle = *root->add<connectPoint>();
+    handle.image = addDot(*root);
+    handle.linkedMark = Picture::icon("link-variant");
+    handle.unlinkedMark = Picture::icon("plus");
+    handle.mark = root->add<Sprite>(handle.unlinkedMark, Vec2(1.4f * markerRadius), theme::nightBottom);
     return root;
 }
 
@@ -89,7 +92,8 @@ void buildMarkers(levelCreator& editor) {
     editor.connectionLineParentPrefab = makeMemberLine;
 
     editor.mpNormalColor = editor.normalArrowColor = editor.syncArrowColor = theme::sky;
-    editor.connectionPointNormalColor = theme::sky;
+    editor.connectionPointNormalColor = theme::sky.withAlpha(0.55f);
+    editor.connectionPointLinkedColor = theme::mint;
     editor.selectedArrowColor = editor.connectionPointSelectedColor = theme::gold;
     editor.movementActivationModeNames = {"Instantly", "On Hit", "On Button"};
     editor.movementModeNames = {"To and fro", "Loop", "Once"};
