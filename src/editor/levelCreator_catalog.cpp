@@ -180,7 +180,7 @@ void levelCreator::copyPlacable() {
         previous = copy;
     }
     writeAndSave(false);
-    copiedOnTopPopUp->show();
+    showNotice("Copied on top: drag it aside");
 }
 
 Ref<placableObject> levelCreator::duplicate(placableObject& source) {

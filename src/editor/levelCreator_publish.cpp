@@ -88,6 +88,12 @@ bool levelCreator::ShowPerformanceWarning() {
 }
 
 void levelCreator::publishLevel(int buttonIndex) {
+    constexpr int errorColor = 1;
+    // Play shows the field at its zoom and cannot pan: one that reaches under the bars cannot be played.
+    if (zoomIndex > largestZoomIndex) {
+        return UIManager::instance->showMessage("This level is too large to play. Make it smaller first.", errorColor,
+                                                true);
+    }
     if (!ShowPerformanceWarning()) return;
     if (buttonIndex >= 0) publishButtonIndex = buttonIndex;
 

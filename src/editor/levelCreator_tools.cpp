@@ -3,6 +3,7 @@
 #include "editor/CreativeLevelUIObject.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Preferences.h"
+#include "shell/PopUp.h"
 #include "shell/SoundMaker.h"
 
 namespace pinvale {
@@ -19,8 +20,14 @@ bool showSnapTool(const char* key, bool change, Object& checkmark) {
 
 } // namespace
 
+void levelCreator::showNotice(const std::string& text) {
+    editorNotice->text->text = text;
+    editorNotice->show();
+}
+
 void levelCreator::zoom(bool up) {
     const int index = zoomIndex + (up ? 1 : -1);
+    if (up && index > largestZoomIndex) return showNotice("Any larger, and it would not fit in play");
     if (index < 0 || index >= levelcode::radix) return;
     zoomIndex = index;
     creativeLevel->setLocalScale(zoomScale(zoomIndex));

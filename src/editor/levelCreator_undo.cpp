@@ -6,6 +6,41 @@
 namespace pinvale {
 namespace {
 
+std::string_view undoneName(changeType type) {
+    switch (type) {
+    case changeType::Moved:
+        return "a move";
+    case changeType::Rotated:
+        return "a turn";
+    case changeType::Scaled:
+        return "a change of size";
+    case changeType::Created:
+        return "an added object";
+    case changeType::Deleted:
+        return "a deletion";
+    case changeType::RedWallChanged:
+        return "a move of the exit";
+    case changeType::SliderValue:
+        return "a setting";
+    case changeType::FrameEdited:
+        return "the frame";
+    case changeType::PathEdited:
+        return "a path";
+    case changeType::BounceCount:
+        return "the bounce count";
+    case changeType::ConstantRotation:
+        return "a spin";
+    case changeType::ButtonLinks:
+        return "a button's links";
+    case changeType::GroupLinks:
+        return "a group's members";
+    }
+    return "an edit";
+}
+
+} // namespace
+namespace {
+
 Vec2 scaleFactors(const placableObject& placable) {
     return {placable.totalChangeX, placable.totalChangeY};
 }
@@ -51,10 +86,13 @@ void levelCreator::Undo() {
     if (selectedPlacable) selectedPlacable->deactivateAdditionalUI();
     if (changes.empty()) return;
 
+    std::optional<changeType> named;
     for (bool seen = false; !seen && !changes.empty();) {
         const change record = std::move(changes.back());
         changes.pop_back();
         seen = takeBack(record);
+        // A move too small to see passes the press on; what it reaches is what the creator is told of.
+        if (!named && (seen || record.type != changeType::Moved)) named = record.type;
 
         if (record.type == changeType::Created || record.type == changeType::FrameEdited) {
             deselect();
@@ -64,6 +102,8 @@ void levelCreator::Undo() {
         }
     }
     writeAndSave(false);
+    // What is undone may lie off screen, or under a finger.
+    if (named) showNotice(fmt::format("Undone: {}", undoneName(*named)));
 }
 
 bool levelCreator::takeBack(const change& record) {

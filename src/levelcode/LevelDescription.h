@@ -133,4 +133,12 @@ inline float zoomScale(int zoomIndex) {
     return scale;
 }
 
+/// The largest zoom index, at the default or above, whose scale is at most `scale`.
+inline int largestZoomWithin(float scale) {
+    constexpr int mostZoom = 61;
+    int index = defaultZoomIndex;
+    while (index < mostZoom && zoomScale(index + 1) <= scale) ++index;
+    return index;
+}
+
 } // namespace pinvale

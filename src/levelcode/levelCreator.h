@@ -376,7 +376,11 @@ public:
 
     Ref<Object> objectTools; ///< Holds the next buttons, the second undo button and the way back.
     Ref<Object> copyButton, activateAnimatePanelBtn, activateRotatePanelBtn;
-    Ref<PopUp> copiedOnTopPopUp; ///< A copy lies exactly on its original, and would pass unseen.
+    /// Passing notes about what a press did where it could pass unseen: a copy on its original, an undo.
+    Ref<PopUp> editorNotice;
+    void showNotice(const std::string& text);
+    /// "Larger" stops here, where the field still fits between the bars of play.
+    int largestZoomIndex = 61;
     Ref<Object> connectButton, connectionStyleButton, connectToParentButton, moveCenterButton;
     Ref<Text> connectionStyleText;
     std::array<std::string, 2> connectionStyleNames; ///< Of lines that run across, and of those that bend upright.

@@ -271,6 +271,30 @@ TEST_F(Editing, UndoAndTheToolsOfEveryObjectKeepTheirPlaces) {
     EXPECT_EQ(placeOf("frameUndo"), undo);
 }
 
+TEST_F(Editing, ALevelGrowsOnlyWhileItFitsInPlayAndUndoSaysWhatItTookBack) {
+    open({.objects = {{Wall, {0, 3}}}, .zoomIndex = 40});
+    editor().publishLevel(0);
+    EXPECT_THAT(takeMessage(), testing::HasSubstr("too large to play"));
+
+    newLevel();
+    for (int press = 0; press < 7; ++press) tap("zoomIn");
+    EXPECT_EQ(editor().zoomIndex, editor().largestZoomIndex);
+    EXPECT_TRUE(sees("Any larger, and it would not fit in play"));
+    tap("testPlay");
+    // The outsides of the walls stay clear of the buttons above and below the field, from the top in pixels.
+    constexpr float topBarEdge = 93;
+    constexpr float bottomBarEdge = 874;
+    const float wall = 0.1f * mainCamera().pixelsPerUnit();
+    EXPECT_GT(onScreen(editor().rightBound->position()).y - wall, topBarEdge);
+    EXPECT_LT(onScreen(editor().leftBound->position()).y + wall, bottomBarEdge);
+    tap("stopTest");
+
+    add(Peg);
+    dragInLevel({0, 0}, {1, 1});
+    undo();
+    EXPECT_TRUE(sees("Undone: a move"));
+}
+
 TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnderIt) {
     open({.objects = {{RoundWall, {0, 0}}, {RoundWall, {0.6f, 0}}}});
     tap(at({0.35f, 0}));

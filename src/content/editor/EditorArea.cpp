@@ -2,6 +2,7 @@
 #include "content/editor/EditorContent.h"
 #include "content/shell/ShellTemplates.h"
 #include "content/shell/StartScreen.h"
+#include "levelcode/LevelDescription.h"
 #include "levelcode/levelCreator.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"
@@ -11,7 +12,19 @@
 namespace pinvale::content {
 namespace {
 
+/// In play the field's outer walls must stay clear of the buttons above and below it.
+int largestPlayableZoom() {
+    constexpr float fieldReach = 4.1f; ///< From the field's middle to the outside of its walls, at scale 1.
+    constexpr float middle = screenSize.y / 2;
+    constexpr float topBarEdge = theme::topBarY - theme::buttonHeight / 2 - theme::lip;
+    constexpr float bottomBarEdge = theme::bottomBarY + theme::controlHeight / 2 + theme::lip;
+    const float pixelsPerUnit = screenSize.y / (2 * Camera::defaultSize);
+    const float room = std::min(topBarEdge - middle, middle - bottomBarEdge) / pixelsPerUnit;
+    return largestZoomWithin(room / fieldReach);
+}
+
 void tune(levelCreator& editor) {
+    editor.largestZoomIndex = largestPlayableZoom();
     editor.minPickUpDistance = 0.25f;
     editor.clickTreshold = 0.15f;
     editor.normalSnapTreshold = 0.08f;

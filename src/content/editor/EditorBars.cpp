@@ -10,8 +10,8 @@ namespace {
 using namespace editorLayout;
 
 /// Over the help left of "Done", clear of the field.
-constexpr Vec2 copyNoticePlace{194, topY};
-constexpr float copyNoticeWidth = 340;
+constexpr Vec2 noticePlace{194, topY};
+constexpr float noticeWidth = 340;
 
 /// The rows of tools beside the field.
 constexpr float upperY = 524;
@@ -145,8 +145,7 @@ void buildEditorBars(Stage& stage, levelCreator& editor) {
     buildLevelTools(panel, editor);
     buildObjectTools(panel, editor);
     buildFrameTools(panel, editor);
-    editor.copiedOnTopPopUp =
-        addToast(stage.layer(Layer::Message), copyNoticePlace, "Copied on top: drag it aside", copyNoticeWidth);
+    editor.editorNotice = addToast(stage.layer(Layer::Message), noticePlace, "", noticeWidth);
 
     const auto blocker = Ui(stage.layer(Layer::Screen)).scrim();
     blocker->color = transparent;
