@@ -42,6 +42,8 @@ void levelCreator::setRotatorAndScaler() {
         part->get<Sprite>()->color = isRedWall ? redWallXColor : normalXColor;
     }
     for (const int axis : {0, 1}) setHandleReach(axis, 2 * startScalerPos);
+    // The exit's handle stands at its end, where a finger looks for it; a short exit's would be far out in the frame.
+    if (isRedWall) setHandleReach(0, redWall->localScale().x * zoomScale(zoomIndex));
     placeHandles();
 
     rotator->setRotation(selectedPlacable->totalRot);
@@ -90,7 +92,8 @@ void levelCreator::dragScaleHandle(Vec2 touch) {
     const float reach = objectStartPos[axis] + glm::dot(touch - localOffset, along);
     setHandleReach(axis, reach);
 
-    const float factor = reach / 2 / startScalerPos;
+    // Against the handle's place at the grab.
+    const float factor = reach / objectStartPos[axis];
     if (axis == 0) {
         selectedPlacable->changeScaleX(factor, false);
     } else {

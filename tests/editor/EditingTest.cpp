@@ -295,6 +295,16 @@ TEST_F(Editing, ALevelGrowsOnlyWhileItFitsInPlayAndUndoSaysWhatItTookBack) {
     EXPECT_TRUE(sees("Undone: a move"));
 }
 
+TEST_F(Editing, TheHandleOfAShortExitStandsAtItsEndAndStretchesIt) {
+    open({.exit = {.halfLength = 0.25f, .segment = 0},
+          .frame = {{-2, 4}, {-0.8f, 4}, {2, 4}, {2, -4}, {-2, -4}, {-2, 4}}});
+    const Vec2 exit = editor().redWall->position();
+    tap(onScreen(exit));
+    EXPECT_NEAR(glm::distance(Vec2(editor().xScalerHandle->position()), exit), 0.25f, pixel);
+    stretch(editor().xScalerHandle, 1.4f);
+    EXPECT_NEAR(saved().exit.halfLength, 0.35f, 0.01f);
+}
+
 TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnderIt) {
     open({.objects = {{RoundWall, {0, 0}}, {RoundWall, {0.6f, 0}}}});
     tap(at({0.35f, 0}));
