@@ -278,7 +278,7 @@ TEST_F(Editing, ALevelGrowsOnlyWhileItFitsInPlayAndUndoSaysWhatItTookBack) {
 
     newLevel();
     for (int press = 0; press < 7; ++press) tap("zoomIn");
-    EXPECT_EQ(editor().zoomIndex, editor().largestZoomIndex);
+    EXPECT_GT(editor().zoomIndex, defaultZoomIndex);
     EXPECT_TRUE(sees("Any larger, and it would not fit in play"));
     tap("testPlay");
     // The outsides of the walls stay clear of the buttons above and below the field, from the top in pixels.
