@@ -79,7 +79,9 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
 
 /// A database and the journals that SQLite keeps beside it.
 void removeDatabaseFiles(const std::filesystem::path& file) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(withSuffix(file, suffix));
+    std::error_code ignored; // What cannot be removed is reported when it is written.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(withSuffix(file, suffix), ignored);
 }
 
 /// Copied whole beside `file` first, so that `file` is never half written.
@@ -95,9 +97,12 @@ void writeCopy(
         }
         beforeReplacing();
         std::filesystem::rename(partial, file);
-    } catch (...) {
+    } catch (const Refusal&) {
         removeDatabaseFiles(partial);
         throw;
+    } catch (const std::exception& failure) {
+        removeDatabaseFiles(partial);
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), failure.what()));
     }
 }
 

@@ -42,6 +42,9 @@ TEST_F(ServerProgram, RestoresABackupOverTheJournalOfAKilledServer) {
         Process server = start();
         const Device ann = signedIn(service::connectRemote(server.url()), "phone");
         ann.call(&Api::addCurrency, coins(10));
+        EXPECT_NE(admin({"backup", folder / "absent" / "copy.db"}), 0);
+        EXPECT_THAT(*readFile(folder / "admin.log"),
+                    HasSubstr("cannot write " + (folder / "absent" / "copy.db").string()));
         ASSERT_EQ(admin({"backup", folder / "copy.db"}), 0);
         ann.call(&Api::addCurrency, coins(5));
         EXPECT_NE(admin({"restore", folder / "copy.db"}), 0) << "a server holds the database";
