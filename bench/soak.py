@@ -87,14 +87,27 @@ def main():
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([options.server, "--db", os.path.join(folder, "soak.db"), "--port",
-                                   str(options.port)], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        log_path = os.path.join(folder, "server.log")
+        with open(log_path, "w") as log:
+            server = subprocess.Popen([options.server, "--db", os.path.join(folder, "soak.db"), "--port",
+                                       str(options.port)], stdout=subprocess.DEVNULL, stderr=log)
         try:
-            server.stdout.readline()
+            wait_for_start(log_path)
             run(server.pid, options)
         finally:
             server.terminate()
             server.wait(timeout=30)
+
+
+def wait_for_start(log_path, seconds=30):
+    """The server's log, on standard error, begins with the line that says where it serves."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        with open(log_path) as log:
+            if " on http" in log.readline():
+                return
+        time.sleep(0.05)
+    raise SystemExit(f"the server did not start; its log is {log_path}")
 
 
 def run(pid, options):
