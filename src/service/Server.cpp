@@ -126,7 +126,8 @@ private:
 class Server::Listener {
 public:
     /// The port is taken before the database is opened, so that a start that fails leaves no database behind.
-    Listener(const ServerOptions& options, const Clock& clock) : clock_(clock), http_(makeHttpServer(options)) {
+    Listener(const ServerOptions& options, const Clock& clock)
+        : clock_(clock), trustProxy_(options.trustProxy), http_(makeHttpServer(options)) {
         http_->set_tcp_nodelay(true);
         http_->set_keep_alive_max_count(requestsPerConnection);
         http_->set_keep_alive_timeout(http::keepAlive.count());

@@ -115,6 +115,7 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
         Process server({programPath("pinvale-server"), "--db", folder / "db", "--port", "0"}, folder / "server.log",
                        folder / "stdout.log");
         signedIn(service::connectRemote(server.url()), "phone");
+        httplib::Client(server.url()).Post("/api/nothing", {{"X-Forwarded-For", "10.0.0.9"}}, "{}", "application/json");
         EXPECT_THAT(server.output(), HasSubstr("serving the new database " + (folder / "db").string() + " on http"));
         for (const char* file : {"db", "db-wal", "db-shm"}) {
             EXPECT_EQ(fs::status(folder / file).permissions() & fs::perms::all, ownerOnly) << file;
@@ -125,6 +126,9 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
             EXPECT_THAT(line, testing::MatchesRegex("\\[20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9:.]+\\] .*"));
         }
         EXPECT_EQ(*readFile(folder / "stdout.log"), "");
+        EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 - 404"))
+            << "without --trust-proxy the header is not heeded";
+        EXPECT_THAT(server.output(), testing::Not(HasSubstr("10.0.0.9")));
     }
     Process again = start();
     again.url();
