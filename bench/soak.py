@@ -12,6 +12,7 @@ import argparse
 import http.client
 import json
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,7 @@ import time
 
 SAMPLE_SECONDS = 60
 LIMIT_REACHED = 429
+STARTUP_TRIES = 300
 MAX_CALLS_PER_CLIENT = 50_000_000
 FEED_FILTER = "ContentType eq 'PlayerGeneratedLevel2' and DisplayProperties/version le 3"
 
@@ -69,6 +71,16 @@ class Client:
                                              "orderBy": "lastModifiedDate desc", "count": 20})
 
 
+def wait_until_listening(port):
+    for _ in range(STARTUP_TRIES):
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            return
+        except OSError:
+            time.sleep(0.1)
+    raise RuntimeError("the server did not start")
+
+
 def resident_kib(pid):
     fields = {}
     with open(f"/proc/{pid}/status") as status:
@@ -87,27 +99,14 @@ def main():
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
-        log_path = os.path.join(folder, "server.log")
-        with open(log_path, "w") as log:
-            server = subprocess.Popen([options.server, "--db", os.path.join(folder, "soak.db"), "--port",
-                                       str(options.port)], stdout=subprocess.DEVNULL, stderr=log)
+        server = subprocess.Popen([options.server, "--db", os.path.join(folder, "soak.db"), "--port",
+                                   str(options.port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            wait_for_start(log_path)
+            wait_until_listening(options.port)
             run(server.pid, options)
         finally:
             server.terminate()
             server.wait(timeout=30)
-
-
-def wait_for_start(log_path, seconds=30):
-    """The server's log, on standard error, begins with the line that says where it serves."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        with open(log_path) as log:
-            if " on http" in log.readline():
-                return
-        time.sleep(0.05)
-    raise SystemExit(f"the server did not start; its log is {log_path}")
 
 
 def run(pid, options):

@@ -1,5 +1,6 @@
 #include "service/ConnectionGate.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <utility>
 
 namespace pinvale::service {
@@ -34,14 +34,17 @@ bool addressOf(const sockaddr_storage& address, socklen_t length, std::string& t
            std::errc();
 }
 
-std::vector<int> openSockets() {
+/// The numbers of the process's open files. Read with the plain calls, since this runs for every new connection.
+std::vector<int> openFiles() {
     std::vector<int> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const std::string name = entry.path().filename().string();
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return found;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string_view name(entry->d_name);
         int number = -1;
         if (std::from_chars(name.data(), name.data() + name.size(), number).ec == std::errc()) found.push_back(number);
     }
+    closedir(folder);
     return found;
 }
 
@@ -79,7 +82,7 @@ void ConnectionGate::admit(Task serve) {
 }
 
 int ConnectionGate::findAccepted() {
-    const std::vector<int> open = openSockets();
+    const std::vector<int> open = openFiles();
     Peer peer;
     const auto take = [&](int socket) {
         notOurs_.erase(socket);
