@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Starts pinvale-server on a new database, opens 60 connections that then stay idle, and measures how many new
+connections a second it serves one after another, each with one health check.
+
+    bench/new-connections.py build/pinvale-server PORT
+"""
+
+import http.client
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+IDLE = 60
+FRESH = 2000
+STARTUP_TRIES = 300
+
+
+def health(port):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+    connection.request("GET", "/health")
+    connection.getresponse().read()
+    return connection
+
+
+def main():
+    server_path, port = sys.argv[1], int(sys.argv[2])
+    with tempfile.TemporaryDirectory() as folder:
+        server = subprocess.Popen([server_path, "--db", os.path.join(folder, "db"), "--port", str(port)],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(STARTUP_TRIES):
+                try:
+                    socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                    break
+                except OSError:
+                    time.sleep(0.1)
+            idle = [health(port) for _ in range(IDLE)]
+            start = time.monotonic()
+            for _ in range(FRESH):
+                health(port).close()
+            print(f"{FRESH / (time.monotonic() - start):.0f} new connections a second")
+            del idle
+        finally:
+            server.terminate()
+            server.wait(timeout=30)
+
+
+if __name__ == "__main__":
+    main()
