@@ -7,15 +7,15 @@ connections a second it serves one after another, each with one health check.
 
 import http.client
 import os
-import socket
 import subprocess
 import sys
 import tempfile
 import time
 
+from soak import wait_until_listening
+
 IDLE = 60
 FRESH = 2000
-STARTUP_TRIES = 300
 
 
 def health(port):
@@ -31,12 +31,7 @@ def main():
         server = subprocess.Popen([server_path, "--db", os.path.join(folder, "db"), "--port", str(port)],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            for _ in range(STARTUP_TRIES):
-                try:
-                    socket.create_connection(("127.0.0.1", port), timeout=1).close()
-                    break
-                except OSError:
-                    time.sleep(0.1)
+            wait_until_listening(port)
             idle = [health(port) for _ in range(IDLE)]
             start = time.monotonic()
             for _ in range(FRESH):
