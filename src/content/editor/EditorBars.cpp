@@ -10,8 +10,8 @@ namespace {
 using namespace editorLayout;
 
 /// Over the help left of "Done", clear of the field.
-constexpr Vec2 noticePlace{194, topY};
-constexpr float noticeWidth = 340;
+constexpr Vec2 noticePlace{190, topY};
+constexpr float noticeWidth = 348;
 
 /// The rows of tools beside the field.
 constexpr float upperY = 524;
