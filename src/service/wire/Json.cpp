@@ -1,61 +1,152 @@
 #include "service/wire/Json.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Base64.h"
+#include "platform/core/Strings.h"
 #include "service/Refusal.h"
 
 namespace pinvale::service::wire {
 
 using Json = nlohmann::json;
 
-std::string Writer::print(const std::function<void(Writer)>& fill) {
-    Json root;
-    fill(Writer(root));
-    try {
-        return root.dump();
-    } catch (const Json::type_error&) {
-        throw Refusal(ErrorCode::Invalid, "A text is not valid UTF-8");
+/// The text so far, and the containers still open around the place being written.
+struct Writer::Output {
+    std::string text;
+    std::string closers;        ///< '}' or ']' for each open container, the innermost last.
+    std::vector<bool> hasItems; ///< For each open container.
+    bool placeIsEmpty = true;   ///< The innermost place has been named but given no value yet.
+
+    void fillEmptyPlace() {
+        if (placeIsEmpty) text += "null";
+        placeIsEmpty = false;
     }
+
+    void closeTo(std::size_t depth) {
+        while (closers.size() > depth) {
+            fillEmptyPlace();
+            text += closers.back();
+            closers.pop_back();
+            hasItems.pop_back();
+        }
+    }
+
+    void quote(std::string_view value) {
+        require(isValidUtf8(value), ErrorCode::Invalid, "A text is not valid UTF-8");
+        text += '"';
+        for (const char c : value) {
+            switch (c) {
+            case '"':
+                text += "\\\"";
+                break;
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\b':
+                text += "\\b";
+                break;
+            case '\f':
+                text += "\\f";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            case '\t':
+                text += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    fmt::format_to(std::back_inserter(text), "\\u{:04x}", static_cast<int>(c));
+                } else {
+                    text += c;
+                }
+            }
+        }
+        text += '"';
+    }
+};
+
+std::string Writer::print(const std::function<void(Writer)>& fill) {
+    Output output;
+    fill(Writer(output, 0));
+    output.closeTo(0);
+    output.fillEmptyPlace();
+    return std::move(output.text);
+}
+
+void Writer::begin() {
+    output_->closeTo(depth_);
+    output_->placeIsEmpty = false;
 }
 
 void Writer::text(std::string_view value) {
-    *node_ = value;
+    begin();
+    output_->quote(value);
 }
 
 void Writer::bytes(std::string_view value) {
-    *node_ = toBase64(value);
+    text(toBase64(value));
 }
 
 void Writer::integer(std::int64_t value) {
-    *node_ = value;
+    begin();
+    output_->text += fmt::format_int(value).str();
 }
 
 void Writer::number(double value) {
     require(std::isfinite(value), ErrorCode::Invalid, "A number is not finite");
-    *node_ = value;
+    begin();
+    const std::size_t start = output_->text.size();
+    fmt::format_to(std::back_inserter(output_->text), "{}", value);
+    // As a fraction, so that it reads back as one.
+    if (output_->text.find_first_of(".e", start) == std::string::npos) output_->text += ".0";
 }
 
 void Writer::flag(bool value) {
-    *node_ = value;
+    begin();
+    output_->text += value ? "true" : "false";
 }
 
 void Writer::makeObject() {
-    *node_ = Json::value_t::object;
+    begin();
+    output_->text += '{';
+    output_->closers += '}';
+    output_->hasItems.push_back(false);
 }
 
 void Writer::makeList() {
-    *node_ = Json::value_t::array;
+    begin();
+    output_->text += '[';
+    output_->closers += ']';
+    output_->hasItems.push_back(false);
 }
 
 Writer Writer::member(std::string_view name) {
-    return Writer((*node_)[std::string(name)]);
+    return next('{', name);
 }
 
 Writer Writer::append() {
-    return Writer(node_->emplace_back());
+    return next('[', {});
+}
+
+Writer Writer::next(char open, std::string_view name) {
+    Output& output = *output_;
+    if (output.closers.size() <= depth_) open == '{' ? makeObject() : makeList();
+    output.closeTo(depth_ + 1);
+    output.fillEmptyPlace();
+    if (output.hasItems.back()) output.text += ',';
+    output.hasItems.back() = true;
+    if (open == '{') {
+        output.quote(name);
+        output.text += ':';
+    }
+    output.placeIsEmpty = true;
+    return Writer(output, depth_ + 1);
 }
 
 void Reader::parse(std::string_view json, const std::function<void(Reader)>& read) {

@@ -11,6 +11,9 @@
 /// Checked views of a JSON document. They keep the JSON library, which is slow to compile, in one source file.
 namespace pinvale::service::wire {
 
+/// Writes JSON text as it goes. A writer stands for one value's place: a place that is given nothing holds null, and
+/// `member` or `append` on an empty place makes it an object or a list. Each place is written once, and a place is done
+/// once a later sibling is begun.
 class Writer {
 public:
     /// The JSON text of what `fill` writes. Refuses texts that are not UTF-8.
@@ -27,9 +30,15 @@ public:
     Writer append();
 
 private:
-    explicit Writer(nlohmann::json& node) : node_(&node) {}
+    struct Output;
 
-    nlohmann::json* node_;
+    Writer(Output& output, std::size_t depth) : output_(&output), depth_(depth) {}
+    /// Closes what later siblings opened, and readies the place for its value.
+    void begin();
+    Writer next(char open, std::string_view name);
+
+    Output* output_;
+    std::size_t depth_; ///< Containers around the place.
 };
 
 /// Every accessor refuses a value of another type as `Invalid`, naming the member.
