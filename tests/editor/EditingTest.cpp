@@ -260,7 +260,9 @@ TEST_F(Editing, UndoAndTheToolsOfEveryObjectKeepTheirPlaces) {
         tap(at(object));
         EXPECT_EQ(placeOf("undoButton2"), undo) << object.x << ", " << object.y;
         if (!copy) copy = placeOf("copyButton");
-        if (const auto shown = placeOf("copyButton")) EXPECT_EQ(shown, copy) << object.x << ", " << object.y;
+        if (const auto shown = placeOf("copyButton")) {
+            EXPECT_EQ(shown, copy) << object.x << ", " << object.y;
+        }
     }
     tap(at({0, -1}));
     tap("editPoints");

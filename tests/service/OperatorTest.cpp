@@ -20,10 +20,6 @@ int healthStatus(const std::string& url) {
     return result ? result->status : 0;
 }
 
-fs::path withSuffix(fs::path file, const char* suffix) {
-    return file += suffix;
-}
-
 /// Overwrites the first page of one table, and spares the schema and what a start reads.
 void damageBalances(const fs::path& database) {
     constexpr std::size_t pageBytes = 4096;

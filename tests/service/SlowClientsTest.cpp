@@ -68,6 +68,14 @@ std::chrono::milliseconds healthCheck(const std::string& url) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 }
 
+/// How soon a health check must answer while the slow connections are open. A stalled server would not answer before
+/// the client's read timeout; the sanitizers' checks slow every request of a loaded machine well past the plain limit.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto answerWithin = 3s;
+#else
+constexpr auto answerWithin = 1s;
+#endif
+
 TEST(SlowClients, FiveHundredTricklingHeadsLeaveTheServerFreeToAnswer) {
     std::signal(SIGPIPE, SIG_IGN);
     constexpr int addresses = 10;
@@ -86,7 +94,7 @@ TEST(SlowClients, FiveHundredTricklingHeadsLeaveTheServerFreeToAnswer) {
     }
     for (int round = 0; round < rounds; ++round) {
         for (const auto& connection : slow) connection->send(fmt::format("X-Line-{}: slow\r\n", round));
-        EXPECT_LT(healthCheck(server.url()), 1s) << "round " << round;
+        EXPECT_LT(healthCheck(server.url()), answerWithin) << "round " << round;
         std::this_thread::sleep_for(250ms);
     }
 
