@@ -23,11 +23,9 @@ void placableActionButton::activateAdditionalUI() {
 }
 
 void placableActionButton::onFrame() {
-    // A line is an aid to the level's builder; in play only the level itself is drawn.
-    const bool editing = !actionButton;
     std::size_t drawn = 0;
     for (const Ref<placableObject>& target : connectedPlacables) {
-        if (!editing || !target || !target->isActive() || target->destroyedInPlay) continue;
+        if (!target || !target->isActive() || target->destroyedInPlay) continue;
         if (drawn == connectionLines.size()) {
             connectionLines.push_back(instantiate(connectionLinePrefab, object())->get<connectionLine>());
         }
@@ -44,6 +42,9 @@ void placableActionButton::layLine(connectionLine& line, const placableObject& t
         if (path) enrol(path->connectionLines, &line);
         line.movementBehaviourV2 = path;
     }
+    // In play the lines show the player what the button drives; a group is not seen there, so a line to it would end
+    // nowhere.
+    line.setActive(!actionButton || target.kind != ObjectKind::Group);
     line.object()->setAngle(0);
 
     const Vec2 end = line.object()->transform().inversePoint(target.object()->position());

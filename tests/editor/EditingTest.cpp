@@ -379,7 +379,7 @@ TEST_F(Editing, ACopyLiesOnItsOriginalSelectedAndSaysSoAndJoinsItsGroup) {
     expectNear(saved().objects[2].position, {-1, 1});
 }
 
-TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelWhileEditingAndNeverInPlay) {
+TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelAndShowInPlayWhatAButtonDrives) {
     const Motion path{.keyframes = {{{1, 2}}, {{1, 1}}}};
     const LevelDescription level{.objects = {{.kind = PressButton, .position = {-1, -1}, .links = {1}},
                                              {.kind = Peg, .position = {1, 2}, .motion = path},
@@ -404,18 +404,22 @@ TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelWhileEditingAndNeverInPlay) {
     EXPECT_EQ(memberLines(), 1u);
     for (const Ref<Object>& leg : {drawn()[0]->xLine, drawn()[0]->yLine}) EXPECT_EQ(leg->localPosition().z, 1);
 
+    // In play the button's line leads to the peg it drives; the group and its member lines are not seen.
+    const auto expectPlayLines = [&] {
+        ASSERT_EQ(drawn().size(), 1u);
+        EXPECT_TRUE(drawn()[0]->movementBehaviourV2) << "the line leads to the peg on its path";
+        EXPECT_EQ(memberLines(), 0u);
+    };
     tap("testPlay");
     frames();
-    EXPECT_TRUE(drawn().empty());
-    EXPECT_EQ(memberLines(), 0u);
+    expectPlayLines();
 
     boot([&] { SaveSystem::SaveCodes({{*levelcode::encode(level), "Linked"}}); });
     tapWhenShown("editor");
     tapWhenShown("playCodes");
     tapWhenShown("playLevel");
     until("Linked");
-    EXPECT_TRUE(drawn().empty());
-    EXPECT_EQ(memberLines(), 0u);
+    expectPlayLines();
 }
 
 TEST_F(Editing, TheLinkPanelMarksWhatIsLinked) {
