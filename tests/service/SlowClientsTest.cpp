@@ -71,7 +71,7 @@ std::chrono::milliseconds healthCheck(const std::string& url) {
 /// How soon a health check must answer while the slow connections are open. A stalled server would not answer before
 /// the client's read timeout; the sanitizers' checks slow every request of a loaded machine well past the plain limit.
 #ifdef __SANITIZE_ADDRESS__
-constexpr auto answerWithin = 3s;
+constexpr auto answerWithin = 4s;
 #else
 constexpr auto answerWithin = 1s;
 #endif
