@@ -43,6 +43,13 @@ public:
     }
 
     void signal(int number) const { kill(id_, number); }
+
+    /// Stops the program, and returns once every thread of it has stopped.
+    void pause() const {
+        signal(SIGSTOP);
+        int status = 0;
+        waitpid(id_, &status, WUNTRACED);
+    }
     std::string output() const { return *readFile(output_); }
 
     /// The exit status, if the program ends within `limit`; otherwise it is left running.

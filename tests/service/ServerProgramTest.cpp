@@ -60,13 +60,13 @@ TEST_F(ServerProgram, IsAdministeredWhileRunningAndStopsCleanly) {
 TEST_F(ServerProgram, ASilentServerTimesOut) {
     const Process server = start();
     const Device ann = signedIn(service::connectRemote(server.url(), {.timeout = 1s}), "phone");
-    server.signal(SIGSTOP);
+    server.pause();
     int unreachable = 0;
     const auto began = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i)
         ann.api->getTime({}, [&](const Error& error) { unreachable += error.code == Unreachable; });
     ann.settle();
-    EXPECT_GE(unreachable, 19) << "the first may slip in before the server stops";
+    EXPECT_GE(unreachable, 19) << "a stopped server answers no call";
     EXPECT_LT(std::chrono::steady_clock::now() - began, 10s) << "timeouts must not add up";
     server.signal(SIGCONT);
     EXPECT_EQ(ann.coins(), 0);
