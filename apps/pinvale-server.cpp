@@ -37,8 +37,9 @@ void serveUntilSignalled(const service::ServerOptions& options) {
     mallopt(M_ARENA_MAX, heaps);
 
     const service::Server server(options, systemClock);
-    logging::info("serving the {}database {} on {}", server.createdDatabase() ? "new " : "",
-                  std::filesystem::absolute(options.database).string(), server.url());
+    logging::info("serving the {}database {} on {}, for up to {} connections at once",
+                  server.createdDatabase() ? "new " : "", std::filesystem::absolute(options.database).string(),
+                  server.url(), server.capacity());
 
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -20,6 +20,6 @@ forbid "the service uses neither the game nor the scene" \
 forbid "only the content folder knows the content" "content/" . ':!content'
 forbid "the game reaches the service through platform/services" "service/" . ':!service'
 forbid "only the platform includes SDL or Box2D" "SDL|box2d" . ':!platform'
-forbid "only the service includes SQLite or HTTP" "SQLiteCpp|sqlite3|httplib" . ':!service'
-forbid "too slow to compile for a header" "nlohmann/json\.hpp|httplib" '*.h'
+forbid "only the service includes SQLite or HTTP" "SQLiteCpp|sqlite3|httplib|boost/" . ':!service'
+forbid "too slow to compile for a header" "nlohmann/json\.hpp|httplib|boost/" '*.h'
 exit $status

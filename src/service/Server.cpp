@@ -1,124 +1,454 @@
 #include "service/Server.h"
 
-#include <httplib.h>
+#include <brotli/decode.h>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/stream_traits.hpp>
+#include <boost/beast/http.hpp>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <thread>
+#include <unordered_set>
+
+#include "platform/core/Gzip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Strings.h"
-#include "service/ConnectionGate.h"
-#include "service/Refusal.h"
-#include "service/Routes.h"
+#include "service/HttpApi.h"
 #include "service/Service.h"
-#include "service/wire/Records.h"
+#include "service/wire/Message.h"
 
 namespace pinvale::service {
 namespace {
 
-namespace http = wire::http;
-using HandlerResponse = httplib::Server::HandlerResponse;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using ErrorCode_ = boost::system::error_code;
+using SteadyClock = std::chrono::steady_clock;
 
-/// An open connection holds a thread, so this is the number of players served at the same moment.
-constexpr std::size_t threadCount = 128;
 constexpr std::size_t requestsPerConnection = 10'000;
-/// Between two reads or two writes of a request in hand.
-constexpr std::chrono::seconds socketTimeout{5};
+/// Between two reads, or two writes, of a request in hand.
+constexpr std::chrono::seconds quietLimit{5};
+/// The longest head of a request.
+constexpr std::size_t maxHeadBytes = 16 * 1024;
+/// A body is read in pieces of up to this much.
+constexpr std::size_t bodyReadBytes = 64 * 1024;
+/// How long a connection that is being closed may go on sending what the server will not read, so that the answer
+/// before reaches its caller rather than being cut off by a reset.
+constexpr std::chrono::seconds lingerLimit{2};
+/// Open files kept for the database, its journals, the log and the listening socket.
+constexpr rlim_t reservedFiles = 64;
+/// After accepting failed, mostly for want of open files.
+constexpr std::chrono::milliseconds acceptPause{50};
+constexpr std::string_view continueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
-int statusOf(ErrorCode code) {
-    switch (code) {
-    case ErrorCode::Unreachable:
-        return 500;
-    case ErrorCode::NotSignedIn:
-        return 401;
-    case ErrorCode::Forbidden:
-    case ErrorCode::Banned:
-        return 403;
-    case ErrorCode::NotFound:
-        return 404;
-    case ErrorCode::Conflict:
-    case ErrorCode::NameTaken:
-    case ErrorCode::FileOperationPending:
-        return 409;
-    case ErrorCode::LimitReached:
-        return 429;
-    default:
-        return 400;
+/// Threads that wait on the database; a write's sync is shared by those that queue behind it.
+std::size_t workerCount() {
+    constexpr unsigned fewest = 8, most = 64;
+    return std::clamp(2 * std::thread::hardware_concurrency(), fewest, most);
+}
+
+/// Raises the soft limit of open files to the hard one, and returns how many connections that leaves room for.
+std::size_t raiseOpenFilesLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<int>::max() : limit.rlim_cur;
+    return usable > reservedFiles ? static_cast<std::size_t>(usable - reservedFiles) : 0;
+}
+
+std::string text(beast::string_view view) {
+    return {view.data(), view.size()};
+}
+
+Result<std::string> unbrotli(std::string_view bytes, std::size_t maxBytes) {
+    const std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> state(
+        BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), BrotliDecoderDestroyInstance);
+    if (!state) throw std::bad_alloc();
+    std::size_t inputLeft = bytes.size();
+    const auto* input = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::string output;
+    std::array<std::uint8_t, 16384> chunk{};
+    for (;;) {
+        std::size_t outputLeft = chunk.size();
+        std::uint8_t* next = chunk.data();
+        const auto result = BrotliDecoderDecompressStream(state.get(), &inputLeft, &input, &outputLeft, &next, nullptr);
+        output.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - outputLeft);
+        if (output.size() > maxBytes) return Failure{"the brotli stream holds too much"};
+        if (result == BROTLI_DECODER_RESULT_SUCCESS) return output;
+        if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) return Failure{"not a whole brotli stream"};
     }
 }
 
-void respond(httplib::Response& response, const wire::Reply& reply) {
-    response.status = reply.error ? statusOf(reply.error->code) : http::ok;
-    response.set_content(reply.error ? wire::encode(*reply.error) : reply.answer, http::contentType);
+bool isKnownEncoding(std::string_view encoding) {
+    return encoding.empty() || encoding == "identity" || encoding == "gzip" || encoding == "br";
 }
 
-void turnAway(httplib::Response& response, ErrorCode code, const char* message) {
-    respond(response, {.error = Refusal(code, message).toError("request")});
-    response.set_header("Connection", "close");
+/// The body as it was before the client packed it; it is measured as it unpacks.
+Result<std::string> unpack(std::string body, std::string_view encoding) {
+    if (encoding == "gzip") return gunzip(body, wire::maxRequestBytes);
+    if (encoding == "br") return unbrotli(body, wire::maxRequestBytes);
+    return body;
 }
 
-/// Empty unless the path names a known call.
-std::string callOf(const httplib::Request& request) {
-    if (!request.path.starts_with(http::callPath)) return "";
-    std::string name = request.path.substr(http::callPath.size());
-    return findRoute(name) ? name : "";
+/// Why a file cannot be used: it is absent or unreadable, or else what OpenSSL found in it.
+std::string reasonAbout(const std::filesystem::path& file, const ErrorCode_& failure) {
+    std::error_code absent;
+    if (!std::filesystem::exists(file, absent)) return "there is no such file";
+    if (!std::ifstream(file)) return std::strerror(errno);
+    return failure.message();
 }
 
-std::string sessionTokenOf(const httplib::Request& request) {
-    const std::string header = request.get_header_value("Authorization");
-    return header.starts_with(http::bearerPrefix) ? header.substr(http::bearerPrefix.size()) : "";
-}
-
-/// Runs before a body is read: the library would read that of an unknown route without any limit.
-HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
-    if (request.method != "POST" || callOf(request).empty()) {
-        turnAway(response, ErrorCode::NotFound, "There is no such call");
-    } else if (!request.get_header_value("Content-Type").starts_with(http::contentType)) {
-        turnAway(response, ErrorCode::Invalid, "The body must be JSON");
-    } else {
-        return HandlerResponse::Unhandled;
+asio::ssl::context tlsContext(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    asio::ssl::context context(asio::ssl::context::tls_server);
+    context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                        asio::ssl::context::no_sslv3 | asio::ssl::context::no_compression);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    ErrorCode_ failure;
+    context.use_certificate_chain_file(certificate.string(), failure);
+    if (failure) {
+        throw std::runtime_error(fmt::format("cannot use the certificate chain {}: {}", certificate.string(),
+                                             reasonAbout(certificate, failure)));
     }
-    return HandlerResponse::Handled;
-}
-
-/// The nearest address that the proxy saw, which is the last of the list: the caller may have written the others. What
-/// does not look like an address is ignored.
-std::string forwardedFor(const httplib::Request& request) {
-    const std::string list = request.get_header_value("X-Forwarded-For");
-    const std::string last = trim(list.substr(list.find_last_of(',') + 1));
-    const bool isAddress = !last.empty() && last.find_first_not_of("0123456789abcdefABCDEF.:") == std::string::npos;
-    return isAddress ? last : "";
-}
-
-std::unique_ptr<httplib::Server> makeHttpServer(const ServerOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-    if (!server->is_valid()) {
+    context.use_private_key_file(key.string(), asio::ssl::context::pem, failure);
+    if (failure) {
+        throw std::runtime_error(fmt::format("cannot use the key {}: {}", key.string(), reasonAbout(key, failure)));
+    }
+    if (SSL_CTX_check_private_key(context.native_handle()) != 1) {
         throw std::runtime_error(
-            fmt::format("cannot use the certificate {} with the key {}: they are unreadable, not PEM, "
-                        "or not a pair",
-                        options.certificate.string(), options.key.string()));
+            fmt::format("the key {} does not belong to the certificate {}", key.string(), certificate.string()));
     }
-    return server;
+    return context;
 }
 
-/// The library's pool of workers, behind a gate that keeps slow connections off them.
-class GatedPool : public httplib::TaskQueue {
+/// The address as a caller would write it: an IPv4 address that reached an IPv6 socket in its own form.
+std::string addressText(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    }
+    return address.to_string();
+}
+
+class Session {
 public:
-    GatedPool(int port, const ConnectionLimits& limits, bool encrypted)
-        : workers_(threadCount), gate_(port, limits, http::keepAlive, !encrypted, [this](ConnectionGate::Task task) {
-              workers_.enqueue(std::move(task));
-          }) {}
+    virtual ~Session() = default;
+    /// The server stops: a connection that has no request in hand is closed.
+    virtual void stop() = 0;
+    virtual bool isClosed() const = 0;
+};
 
-    void enqueue(std::function<void()> task) override { gate_.admit(std::move(task)); }
+/// What every connection shares; lives as long as the server.
+struct Core {
+    Core(const ConnectionLimits& limits, bool trustProxy)
+        : limits(limits), gate(limits.perAddress, trustProxy), workers(workerCount()) {}
 
-    void shutdown() override {
-        gate_.close();
-        workers_.shutdown();
+    const ConnectionLimits limits;
+    ConnectionGate gate;
+    asio::io_context loop;
+    asio::thread_pool workers;
+    std::unique_ptr<HttpApi> api;
+    /// Only the loop's thread reads or changes these.
+    std::unordered_set<Session*> open;
+    bool stopping = false;
+};
+
+/// Runs on a worker. Empty for a request that is dropped unapplied, its connection being gone.
+std::optional<HttpReply> work(Core& core, const Session& connection, HttpRequest& request, const std::string& encoding,
+                              SteadyClock::time_point startBy) {
+    try {
+        if (connection.isClosed()) {
+            HttpApi::log(request, wire::http::unavailable);
+            return std::nullopt;
+        }
+        if (SteadyClock::now() > startBy) {
+            return HttpApi::refuse(ErrorCode::Unreachable, "The server is too busy; try again later",
+                                   wire::http::unavailable);
+        }
+        Result<std::string> body = unpack(std::move(request.body), encoding);
+        if (!body) return HttpApi::refuse(ErrorCode::Invalid, "The request is too large or incomplete");
+        request.body = std::move(*body);
+        return core.api->reply(request);
+    } catch (const std::exception& failure) {
+        logging::error("serving a request failed: {}", failure.what());
+        return HttpApi::refuse(ErrorCode::Unreachable, "The server has run into a problem", 500);
+    }
+}
+
+/// One connection, from its acceptance to its close. Lives on the loop's thread, but for the request that a worker
+/// serves. Its timer holds each phase to its deadline.
+template <class Stream>
+class Connection final : public Session, public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    static constexpr bool encrypted = !std::is_same_v<Stream, tcp::socket>;
+
+    template <class... StreamArguments>
+    Connection(Core& core, ConnectionGate::Pass pass, StreamArguments&&... streamArguments)
+        : core_(core),
+          pass_(std::move(pass)),
+          stream_(std::forward<StreamArguments>(streamArguments)...),
+          timer_(core.loop) {
+        request_.address = pass_->address();
     }
 
-    ConnectionGate& gate() { return gate_; }
+    void start() {
+        core_.open.insert(this);
+        setDeadline(SteadyClock::now() + core_.limits.headDeadline);
+        if constexpr (encrypted) {
+            stream_.async_handshake(asio::ssl::stream_base::server, [self = shared()](const ErrorCode_& failure) {
+                if (failure) return self->close();
+                self->readHead();
+            });
+        } else {
+            readHead();
+        }
+    }
+
+    void stop() override {
+        if (phase_ == Phase::Idle || phase_ == Phase::Head) close();
+    }
+
+    bool isClosed() const override { return closed_; }
 
 private:
-    httplib::ThreadPool workers_;
-    ConnectionGate gate_;
+    enum class Phase {
+        Idle,    ///< After an answer, until the next request's first byte.
+        Head,    ///< Until the end of a request's head.
+        Body,    ///< Until the end of its body.
+        Work,    ///< On a worker, or waiting for one.
+        Write,   ///< Sending the answer.
+        Closing, ///< Reading what is left, until the caller closes too.
+    };
+
+    std::shared_ptr<Connection> shared() { return this->shared_from_this(); }
+
+    tcp::socket& socket() { return beast::get_lowest_layer(stream_); }
+
+    void readHead() {
+        if constexpr (!encrypted) {
+            // An idle connection waits with neither buffer nor parser until its next request begins.
+            if (phase_ == Phase::Idle && buffer_.size() == 0) {
+                buffer_.shrink_to_fit();
+                return socket().async_wait(tcp::socket::wait_read, [self = shared()](const ErrorCode_& failure) {
+                    if (self->closed_) return;
+                    if (failure) return self->close();
+                    self->beginHead();
+                });
+            }
+        }
+        beginHead();
+    }
+
+    void beginHead() {
+        if (phase_ == Phase::Idle && !encrypted) {
+            setDeadline(*answeredAt_ + wire::http::keepAlive + core_.limits.headDeadline);
+        }
+        phase_ = Phase::Head;
+        parser_.emplace();
+        parser_->header_limit(maxHeadBytes);
+        parser_->body_limit(wire::maxRequestBytes);
+        read();
+    }
+
+    void read() {
+        http::async_read_some(stream_, buffer_, *parser_,
+                              [self = shared()](const ErrorCode_& failure, std::size_t) { self->onRead(failure); });
+    }
+
+    void onRead(const ErrorCode_& failure) {
+        if (closed_) return;
+        if (failure) return failed(failure);
+        if (phase_ == Phase::Head) return parser_->is_header_done() ? onHead() : read();
+        if (parser_->is_done()) return onBody();
+        lastProgress_ = SteadyClock::now();
+        read();
+    }
+
+    void onHead() {
+        const auto now = SteadyClock::now();
+        phase_ = Phase::Body;
+        bodyEnd_ = now + core_.limits.bodyDeadline;
+        const auto& head = parser_->get();
+        version_ = head.version();
+        keepAlive_ = head.keep_alive();
+        const std::string target = text(head.target());
+        request_ = {
+            .method = text(head.method_string()),
+            .path = target.substr(0, target.find('?')),
+            .contentType = text(head[http::field::content_type]),
+            .authorization = text(head[http::field::authorization]),
+            .body = {},
+            .address = core_.gate.callerOf(pass_->address(), text(head["X-Forwarded-For"])),
+        };
+        encoding_ = text(head[http::field::content_encoding]);
+        if (auto refusal = core_.api->screen(request_)) return respond(std::move(*refusal));
+        if (!isKnownEncoding(encoding_)) {
+            return respond(HttpApi::refuse(ErrorCode::Invalid, "The body's encoding is neither gzip nor br", 415));
+        }
+        if (const auto length = parser_->content_length(); length && *length > bodyReadBytes) {
+            buffer_.reserve(bodyReadBytes);
+        }
+        lastProgress_ = now;
+        setDeadline(bodyEnd_, true);
+        if (parser_->is_done()) return onBody();
+        if (!beast::iequals(head[http::field::expect], "100-continue")) return read();
+        asio::async_write(stream_, asio::buffer(continueLine),
+                          [self = shared()](const ErrorCode_& failure, std::size_t) {
+                              if (self->closed_) return;
+                              if (failure) return self->close();
+                              self->read();
+                          });
+    }
+
+    void onBody() {
+        phase_ = Phase::Work;
+        request_.body = std::move(parser_->get().body());
+        parser_.reset();
+        setDeadline(bodyEnd_);
+        asio::post(core_.workers, [self = shared(), startBy = bodyEnd_] {
+            auto reply = work(self->core_, *self, self->request_, self->encoding_, startBy);
+            if (!reply) return;
+            asio::post(self->core_.loop,
+                       [self, reply = std::move(*reply)]() mutable { self->respond(std::move(reply)); });
+        });
+    }
+
+    void failed(const ErrorCode_& failure) {
+        if (failure.category() != http::make_error_code(http::error::need_more).category() ||
+            failure == http::error::end_of_stream || failure == http::error::partial_message) {
+            return close();
+        }
+        // The request breaks the protocol, or is too large.
+        bodyEnd_ = SteadyClock::now() + core_.limits.bodyDeadline;
+        const bool tooLarge = failure == http::error::body_limit || failure == http::error::header_limit ||
+                              failure == http::error::buffer_overflow;
+        respond(HttpApi::refuse(ErrorCode::Invalid, tooLarge ? "The request is too large or incomplete"
+                                                             : "The request is not well-formed HTTP"));
+    }
+
+    void respond(HttpReply reply) {
+        if (closed_) return;
+        HttpApi::log(request_, reply.status);
+        phase_ = Phase::Write;
+        parser_.reset();
+        keepAlive_ = keepAlive_ && !reply.close && ++served_ < requestsPerConnection && !core_.stopping;
+        response_.emplace(static_cast<http::status>(reply.status), version_);
+        if (!reply.body.empty()) response_->set(http::field::content_type, wire::http::contentType);
+        response_->keep_alive(keepAlive_);
+        response_->body() = std::move(reply.body);
+        response_->prepare_payload();
+        serializer_.emplace(*response_);
+        lastProgress_ = SteadyClock::now();
+        setDeadline(bodyEnd_, true);
+        write();
+    }
+
+    void write() {
+        http::async_write_some(stream_, *serializer_,
+                               [self = shared()](const ErrorCode_& failure, std::size_t) { self->onWritten(failure); });
+    }
+
+    void onWritten(const ErrorCode_& failure) {
+        if (closed_) return;
+        if (failure) return close();
+        lastProgress_ = SteadyClock::now();
+        if (!serializer_->is_done()) return write();
+        serializer_.reset();
+        response_.reset();
+        if (!keepAlive_) return linger();
+        request_ = {.address = pass_->address()};
+        encoding_.clear();
+        phase_ = Phase::Idle;
+        const auto now = SteadyClock::now();
+        // Over TLS the first bytes of the next request cannot be told from none before they are decrypted.
+        setDeadline(now + (encrypted ? wire::http::keepAlive + core_.limits.headDeadline : wire::http::keepAlive));
+        answeredAt_ = now;
+        readHead();
+    }
+
+    /// Closes its side, and reads until the caller closes too, so that the answer is not lost to a reset.
+    void linger() {
+        phase_ = Phase::Closing;
+        ErrorCode_ ignored;
+        socket().shutdown(tcp::socket::shutdown_send, ignored);
+        setDeadline(SteadyClock::now() + lingerLimit);
+        discard();
+    }
+
+    void discard() {
+        static std::array<char, 4096> sink;
+        socket().async_read_some(asio::buffer(sink), [self = shared()](const ErrorCode_& failure, std::size_t) {
+            if (self->closed_) return;
+            if (failure) return self->close();
+            self->discard();
+        });
+    }
+
+    /// `quiet`: also closes the connection once it has made no progress for `quietLimit`.
+    void setDeadline(SteadyClock::time_point end, bool quiet = false) {
+        phaseEnd_ = end;
+        quiet_ = quiet;
+        armTimer(end);
+    }
+
+    void armTimer(SteadyClock::time_point at) {
+        timer_.expires_at(quiet_ ? std::min(at, lastProgress_ + quietLimit) : at);
+        timer_.async_wait([self = shared()](const ErrorCode_& failure) {
+            if (!failure) self->onTimer();
+        });
+    }
+
+    void onTimer() {
+        if (closed_) return;
+        const auto now = SteadyClock::now();
+        if (timer_.expiry() > now) return; // Moved since it went off.
+        if (quiet_ && lastProgress_ + quietLimit > now && phaseEnd_ > now) return armTimer(phaseEnd_);
+        close();
+    }
+
+    void close() {
+        if (closed_) return;
+        closed_ = true;
+        ErrorCode_ ignored;
+        socket().shutdown(tcp::socket::shutdown_both, ignored);
+        socket().close(ignored);
+        timer_.cancel();
+        core_.open.erase(this);
+        pass_.reset();
+    }
+
+    Core& core_;
+    std::optional<ConnectionGate::Pass> pass_;
+    Stream stream_;
+    asio::steady_timer timer_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::string_body>> response_;
+    std::optional<http::response_serializer<http::string_body>> serializer_;
+    HttpRequest request_;
+    std::string encoding_;
+    Phase phase_ = Phase::Head;
+    unsigned version_ = 11;
+    bool keepAlive_ = false;
+    bool quiet_ = false;
+    std::atomic<bool> closed_ = false;
+    std::size_t served_ = 0;
+    SteadyClock::time_point phaseEnd_;
+    SteadyClock::time_point bodyEnd_;
+    SteadyClock::time_point lastProgress_;
+    std::optional<SteadyClock::time_point> answeredAt_;
 };
 
 } // namespace
@@ -127,110 +457,100 @@ class Server::Listener {
 public:
     /// The port is taken before the database is opened, so that a start that fails leaves no database behind.
     Listener(const ServerOptions& options, const Clock& clock)
-        : clock_(clock), trustProxy_(options.trustProxy), http_(makeHttpServer(options)) {
-        http_->set_tcp_nodelay(true);
-        http_->set_keep_alive_max_count(requestsPerConnection);
-        http_->set_keep_alive_timeout(http::keepAlive.count());
-        http_->set_read_timeout(socketTimeout);
-        http_->set_write_timeout(socketTimeout);
-        http_->set_payload_max_length(wire::maxRequestBytes);
-        http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            gate_.load()->headRead(request.remote_addr, request.remote_port);
-            return isHealthCheck(request) ? answerHealthCheck(response) : screen(request, response);
-        });
-        http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-            gate_.load()->answered(request.remote_addr, request.remote_port);
-            logRequest(request, response);
-        });
-        http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                                 const httplib::ContentReader& readBody) { serve(request, response, readBody); });
-
+        : core_(options.connections, options.trustProxy),
+          capacity_(raiseOpenFilesLimit()),
+          acceptor_(core_.loop),
+          pause_(core_.loop) {
+        if (!options.certificate.empty()) tls_.emplace(tlsContext(options.certificate, options.key));
         const bool isIpv6 = options.host.find(':') != std::string::npos;
-        url = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                          isIpv6 ? '[' + options.host + ']' : options.host, bind(options.host, options.port));
-        try {
-            service_ = std::make_unique<Service>(options.database, options.startingData, clock.now(),
-                                                 DatabaseLock::Kind::Sole);
-        } catch (...) {
-            close(socket_); // The library closes it only once it has been listening.
-            throw;
-        }
-        http_->new_task_queue = [this, port = bound_, limits = options.connections,
-                                 encrypted = !options.certificate.empty()] {
-            auto* pool = new GatedPool(port, limits, encrypted);
-            gate_ = &pool->gate();
-            return pool;
-        };
-        thread_ = std::thread([this] { http_->listen_after_bind(); });
-        // Until then, a request to stop would be ignored.
-        while (!http_->is_running()) std::this_thread::yield();
+        url = fmt::format("{}://{}:{}", tls_ ? "https" : "http", isIpv6 ? '[' + options.host + ']' : options.host,
+                          bind(options.host, options.port));
+        service_ =
+            std::make_unique<Service>(options.database, options.startingData, clock.now(), DatabaseLock::Kind::Sole);
+        core_.api = std::make_unique<HttpApi>(*service_, clock);
+        accept();
+        thread_ = std::thread([this] { core_.loop.run(); });
     }
 
     ~Listener() {
-        http_->stop();
+        asio::post(core_.loop, [this] { stop(); });
         thread_.join();
+        core_.workers.join();
+        // What the workers handed back after the loop ended, for connections that are gone.
+        core_.loop.restart();
+        core_.loop.run();
     }
 
     std::string url;
     std::unique_ptr<Service> service_;
+    std::size_t capacity() const { return capacity_; }
 
 private:
-    std::string addressOf(const httplib::Request& request) const {
-        const std::string forwarded = trustProxy_ ? forwardedFor(request) : "";
-        return forwarded.empty() ? request.remote_addr : forwarded;
-    }
-
-    /// Nothing that the caller wrote is logged: it may be a secret, or a forged line.
-    void logRequest(const httplib::Request& request, const httplib::Response& response) const {
-        const std::string call = callOf(request);
-        logging::info("{} {} {}", addressOf(request), call.empty() ? "-" : call, response.status);
-    }
-
-    static bool isHealthCheck(const httplib::Request& request) {
-        return request.method == "GET" && request.path == http::healthPath;
-    }
-
-    HandlerResponse answerHealthCheck(httplib::Response& response) {
-        if (service_->isReadable()) {
-            response.status = http::ok;
-        } else {
-            turnAway(response, ErrorCode::Unreachable, "The database cannot be read");
-            response.status = http::unavailable;
-        }
-        return HandlerResponse::Handled;
-    }
-
-    /// The library's defaults would let two servers share a port, and keep only five connections waiting.
     int bind(const std::string& host, int port) {
-        http_->set_socket_options([this](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            socket_ = socket;
-        });
-        bound_ = port == 0 ? http_->bind_to_any_port(host) : http_->bind_to_port(host, port) ? port : -1;
-        if (bound_ < 0 || listen(socket_, SOMAXCONN) != 0) {
-            throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
+        ErrorCode_ failure;
+        tcp::endpoint endpoint;
+        const auto address = asio::ip::make_address(host, failure);
+        if (!failure) {
+            endpoint = {address, static_cast<std::uint16_t>(port)};
+        } else {
+            tcp::resolver resolver(core_.loop);
+            const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, failure);
+            if (!failure && !found.empty()) endpoint = *found.begin();
+            if (!failure && found.empty()) failure = asio::error::host_not_found;
         }
-        return bound_;
+        if (!failure) acceptor_.open(endpoint.protocol(), failure);
+        // Lets a restarted server take its port back at once; no two servers can share it.
+        if (!failure) acceptor_.set_option(tcp::acceptor::reuse_address(true), failure);
+        if (!failure) acceptor_.bind(endpoint, failure);
+        if (!failure) acceptor_.listen(asio::socket_base::max_listen_connections, failure);
+        if (failure)
+            throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", host, port, failure.message()));
+        return acceptor_.local_endpoint().port();
     }
 
-    void serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& readBody) {
-        // Counted here, because the library's limit does not hold for chunked or compressed bodies.
-        std::string body;
-        const bool complete = readBody([&](const char* data, std::size_t size) {
-            return body.append(data, size).size() <= wire::maxRequestBytes;
+    void accept() {
+        acceptor_.async_accept([this](const ErrorCode_& failure, tcp::socket socket) {
+            if (core_.stopping) return;
+            if (failure) {
+                // Out of open files, most likely: the connections waiting are taken once some have closed.
+                pause_.expires_after(acceptPause);
+                return pause_.async_wait([this](const ErrorCode_& cancelled) {
+                    if (!cancelled) accept();
+                });
+            }
+            admit(std::move(socket));
+            accept();
         });
-        if (!complete) return turnAway(response, ErrorCode::Invalid, "The request is too large or incomplete");
-        respond(response, service_->handle({callOf(request), sessionTokenOf(request), std::move(body), clock_.now(),
-                                            addressOf(request)}));
     }
 
-    const Clock& clock_;
-    bool trustProxy_;
-    std::unique_ptr<httplib::Server> http_;
-    socket_t socket_ = INVALID_SOCKET;
-    int bound_ = -1;
-    std::atomic<ConnectionGate*> gate_ = nullptr;
+    void admit(tcp::socket socket) {
+        ErrorCode_ failure;
+        const tcp::endpoint peer = socket.remote_endpoint(failure);
+        if (failure) return;
+        auto pass = core_.gate.admit(addressText(peer.address()));
+        if (!pass) return; // Closed at once, as the socket goes.
+        socket.set_option(tcp::no_delay(true), failure);
+        if (tls_) {
+            using Secure = asio::ssl::stream<tcp::socket>;
+            std::make_shared<Connection<Secure>>(core_, std::move(*pass), std::move(socket), *tls_)->start();
+        } else {
+            std::make_shared<Connection<tcp::socket>>(core_, std::move(*pass), std::move(socket))->start();
+        }
+    }
+
+    void stop() {
+        core_.stopping = true;
+        ErrorCode_ ignored;
+        acceptor_.close(ignored);
+        pause_.cancel();
+        for (Session* connection : std::vector(core_.open.begin(), core_.open.end())) connection->stop();
+    }
+
+    Core core_;
+    std::size_t capacity_;
+    std::optional<asio::ssl::context> tls_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer pause_;
     std::thread thread_;
 };
 
@@ -245,6 +565,10 @@ const std::string& Server::url() const {
 
 bool Server::createdDatabase() const {
     return listener_->service_->createdDatabase();
+}
+
+std::size_t Server::capacity() const {
+    return listener_->capacity();
 }
 
 } // namespace pinvale::service

@@ -21,17 +21,21 @@ struct ServerOptions {
     bool trustProxy = false; ///< Callers' addresses come from the header X-Forwarded-For, which a proxy sets.
 };
 
-/// The service over HTTP. It serves on threads of its own from construction on; its destructor lets the requests in
-/// hand finish.
+/// The service over HTTP. One event loop holds every connection, so an idle or slow one costs a buffer and a timer;
+/// requests are served on a small pool of workers, the only threads that wait on the database. It serves from
+/// construction on; its destructor lets the requests in hand finish.
 class Server {
 public:
     /// Throws when the database, the certificate or the port cannot be used, or another server holds the database.
+    /// Raises the process's soft limit of open files to its hard limit.
     Server(const ServerOptions& options, const Clock& clock);
     ~Server();
 
     const std::string& url() const;
     /// Whether the database was made by this start.
     bool createdDatabase() const;
+    /// How many connections it can hold at once, by the limit of open files.
+    std::size_t capacity() const;
 
 private:
     class Listener;

@@ -207,7 +207,7 @@ TEST_F(ServerProgram, ModerationThroughTheApiIsAuditedWithTheProxysAddress) {
     EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "done")));
     EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "refused:")));
     EXPECT_THAT(log, HasSubstr("] 10.0.0.9 - 404"));
-    EXPECT_THAT(log, HasSubstr("] 127.0.0.1 - 404"));
+    EXPECT_THAT(log, HasSubstr("] 127.0.0.1 - 400")) << "a line break in a header makes the request malformed";
     EXPECT_THAT(log, testing::Not(HasSubstr("6.6.6.6")));
 }
 

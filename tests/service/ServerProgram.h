@@ -73,7 +73,9 @@ public:
 
     std::string url() const {
         for (int tries = 0; tries < 2000 && !contains(output(), "\n"); ++tries) std::this_thread::sleep_for(10ms);
-        return split(split(output(), '\n').front(), ' ').back();
+        const std::vector<std::string> words = split(split(output(), '\n').front(), ' ');
+        const auto url = std::ranges::find_if(words, [](const std::string& word) { return word.starts_with("http"); });
+        return url == words.end() ? "" : trim(replaceAll(*url, ",", ""));
     }
 
 private:
