@@ -316,6 +316,19 @@ TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnde
     EXPECT_EQ(editor().selectedPlacable, editor().placables[0]);
 }
 
+TEST_F(Editing, APressTakesWhatIsDrawnOnTopAndTheExitOnlyWhereItIsPressed) {
+    // The wall reaches over the right side above the exit, and its centre lies further from the press than the side's.
+    open({.exit = {.side = ExitSide::Right},
+          .objects = {{.kind = TurnableWall, .position = {0.8f, 1.5f}, .scale = {1.5f, 1}}}});
+    dragInLevel({2, 1.5f}, {2, 0.5f});
+    EXPECT_NEAR(saved().exit.position, 0, pixel);
+    expectNear(saved().objects[0].position, {0.8f, 0.5f});
+
+    // The exit follows the touch that takes it.
+    dragInLevel({2, -0.5f}, {2, -1.5f});
+    EXPECT_NEAR(saved().exit.position, -1.5f, pixel);
+}
+
 TEST_F(Editing, TheDialCountsWholeTurnsAndSnaps) {
     newLevel();
     add(Wall);
