@@ -27,15 +27,33 @@ void ask(Object& panel) {
 void levelCreator::dragObject(Vec2 touch) {
     recordGesture(changeType::Moved);
     Object& object = *selectedObject;
+    const Vec2 before = levelPosition(object);
     setLevelPosition(object, snapToLines(snappedToGrid(toLevel(touch + offset))));
 
     const bool inGroup = bool(object.parent()->get<placableParent>());
+    const bool held = inGroup || animatePanel->isActive();
     if (inGroup) showParentField(*object.parent());
     if (selectedObject == ballHolder) {
         object.setLocalPosition(glm::clamp(Vec2(object.localPosition()), -ballHolderRange, ballHolderRange));
-    } else if (inGroup || animatePanel->isActive()) {
+    } else if (held) {
         PlaceInBounds(selectedObject, Vec3(0));
     }
+    // A group carried out of the field is on its way to be deleted, with all that it carries.
+    if (object.get<placableParent>() && (held || field.contains(object.localPosition())))
+        keepMembersInField(object, before);
+}
+
+void levelCreator::keepMembersInField(Object& group, Vec2 before) {
+    const Vec2 move = levelPosition(group) - before;
+    Rect allowed{Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
+    for (const Ref<placableObject>& member : group.allBelow<placableObject>()) {
+        if (member->object() == &group || !member->isActive()) continue;
+        const Vec2 stood = levelPosition(*member->object()) - move;
+        // One that a code put outside does not hold the others back.
+        if (!field.contains(stood)) continue;
+        allowed = {glm::max(allowed.min, field.min - stood), glm::min(allowed.max, field.max - stood)};
+    }
+    setLevelPosition(group, before + glm::clamp(move, allowed.min, allowed.max));
 }
 
 Vec2 levelCreator::snapToLines(Vec2 position) {
@@ -56,10 +74,19 @@ Vec2 levelCreator::snapToLines(Vec2 position) {
         }
     }
 
+    // A snap never takes any part of the object further past the frame than the touch put it.
+    const Rect bounds = boundsInLevel(*selectedObject);
+    const Vec2 stands = levelPosition(*selectedObject);
+    const auto overhang = [&](int axis, float place) {
+        const float shift = place - stands[axis];
+        return std::max(field.min[axis] - (bounds.min[axis] + shift), 0.0f) +
+               std::max(bounds.max[axis] + shift - field.max[axis], 0.0f);
+    };
     const auto snapOn = [&](int axis, bool toolOn, Object& line) {
         const auto gap = [&](Vec2 target) { return std::abs(position[axis] + ownOffset[axis] - target[axis]); };
         const Vec2 nearest = std::ranges::min(targets, {}, gap);
-        line.setActive(toolOn && clickTimer > clickTreshold && gap(nearest) < normalSnapTreshold);
+        const bool inFrame = overhang(axis, nearest[axis] - ownOffset[axis]) <= overhang(axis, position[axis]);
+        line.setActive(toolOn && clickTimer > clickTreshold && gap(nearest) < normalSnapTreshold && inFrame);
         if (!line.isActive()) return;
         position[axis] = nearest[axis] - ownOffset[axis];
         line.setLocalPosition(axis == 0 ? Vec2(nearest.x, 0) : Vec2(0, nearest.y));
@@ -67,6 +94,16 @@ Vec2 levelCreator::snapToLines(Vec2 position) {
     snapOn(0, snapToolActiveX, *xSnapLine);
     snapOn(1, snapToolActiveY, *ySnapLine);
     return position;
+}
+
+Rect levelCreator::boundsInLevel(const Object& object) const {
+    const Vec2 place = levelPosition(object);
+    Rect bounds{place, place};
+    for (const Ref<Collider>& collider : object.allBelow<Collider>()) {
+        const Rect box = collider->bounds();
+        bounds = {glm::min(bounds.min, toLevel(box.min)), glm::max(bounds.max, toLevel(box.max))};
+    }
+    return bounds;
 }
 
 void levelCreator::PlaceInBounds(Ref<Object> object, Vec3 move) {

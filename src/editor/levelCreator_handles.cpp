@@ -44,7 +44,7 @@ void levelCreator::setRotatorAndScaler() {
     for (const int axis : {0, 1}) setHandleReach(axis, 2 * startScalerPos);
     // The exit's handle stands at its end, where a finger looks for it; a short exit's would be far out in the frame.
     if (isRedWall) setHandleReach(0, redWall->localScale().x * zoomScale(zoomIndex));
-    placeHandles();
+    keepHandlesInReach();
 
     rotator->setRotation(selectedPlacable->totalRot);
     liftSelection();
@@ -53,10 +53,55 @@ void levelCreator::setRotatorAndScaler() {
 
 void levelCreator::placeHandles() {
     const Object& object = *selectedPlacable->object();
-    for (const Ref<Object>& handles : {scalerObject, rotatorObject}) {
-        handles->setPosition(Vec2(object.position()));
-        handles->setAngle(object.angle());
+    for (const Ref<Object>& handles : {scalerObject, rotatorObject}) handles->setPosition(Vec2(object.position()));
+    scalerObject->setAngle(object.angle());
+    rotatorObject->setAngle(object.angle() + dialTurn);
+}
+
+void levelCreator::keepHandlesInReach() {
+    dialTurn = 0;
+    placeHandles();
+    for (const int axis : {0, 1}) {
+        const Collider& grip = *(axis == 0 ? xScalerHandle : yScalerHandle)->get<Collider>();
+        if (withinReach(grip)) continue;
+        const float reach = grip.object()->localPosition()[axis];
+        setHandleReach(axis, -reach);
+        if (!withinReach(grip)) setHandleReach(axis, reach);
     }
+
+    // The dial has a knob on either side, on the diagonals between the scale handles. A quarter turn may bring both
+    // into reach; one that stays out of it is put away while its twin is there.
+    const Refs<Collider> grips = rotatorObject->allBelow<Collider>();
+    const auto knobsInReach = [&] {
+        placeHandles();
+        return std::ranges::count_if(grips, [this](const Ref<Collider>& grip) { return withinReach(*grip); });
+    };
+    constexpr float quarterTurn = 90;
+    const auto straight = knobsInReach();
+    dialTurn = quarterTurn;
+    const auto turned = knobsInReach();
+    if (turned <= straight) dialTurn = 0;
+    const bool anyInReach = std::max(straight, turned) > 0;
+    placeHandles();
+
+    int knob = 0;
+    for (int i = 0; i < rotatorObject->childCount(); ++i) {
+        Object& part = *rotatorObject->child(i);
+        if (part.name != "dialKnob" || knob >= std::ssize(grips)) continue;
+        Collider& grip = *grips[knob++];
+        const bool shown = withinReach(grip) || !anyInReach;
+        grip.setEnabled(shown);
+        part.setActive(shown);
+    }
+}
+
+bool levelCreator::withinReach(const Collider& grip) const {
+    // The catalog's slide may have moved the camera: the knobs are for when it is back.
+    const auto onScreen = [](Vec2 world) {
+        return (world - Vec2(startCameraPos)) * (screenSize.y / (2 * startCameraSize)) + screenSize / 2.0f;
+    };
+    const Rect box = grip.bounds();
+    return handleRoom.contains(onScreen(box.min)) && handleRoom.contains(onScreen(box.max));
 }
 
 void levelCreator::hideHandles() {
@@ -68,11 +113,14 @@ bool levelCreator::isHandle(Ref<Object> object) const {
 }
 
 void levelCreator::setHandleReach(int axis, float reach) {
+    constexpr float halfTurn = 180;
     const Vec2 along = axis == 0 ? Vec2(1, 0) : Vec2(0, 1);
     Object& bar = *(axis == 0 ? xScalerBar : yScalerBar);
     (axis == 0 ? xScalerHandle : yScalerHandle)->setLocalPosition(along * reach);
     bar.setLocalPosition(along * reach / 2.0f);
-    bar.setLocalScale(Vec2(reach / 2, bar.localScale().y));
+    // A bar is grabbed at its outer end, so it points outwards on either side.
+    bar.setLocalAngle(angleOf(along) + (reach < 0 ? halfTurn : 0));
+    bar.setLocalScale(Vec2(std::abs(reach) / 2, bar.localScale().y));
 }
 
 void levelCreator::dragDial(Vec2 touch) {

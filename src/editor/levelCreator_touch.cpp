@@ -26,6 +26,16 @@ float distanceTo(const placableObject& placable, Vec2 touch) {
     return nearest;
 }
 
+/// Lower is nearer; the frame lies under the objects drawn at its own depth.
+bool drawnBefore(const Ref<Collider>& one, const Ref<Collider>& other) {
+    constexpr float sameDepth = 1e-4f;
+    const Ref<Object> oneOwner = ownerOf(*one);
+    const Ref<Object> otherOwner = ownerOf(*other);
+    const float nearer = otherOwner->position().z - oneOwner->position().z;
+    if (std::abs(nearer) >= sameDepth) return nearer > 0;
+    return oneOwner->get<placableObject>() && !otherOwner->get<placableObject>();
+}
+
 } // namespace
 
 void levelCreator::onStart() {
@@ -95,13 +105,18 @@ Ref<Object> levelCreator::pick(Vec2 touch, const Refs<Collider>& touched) const 
     if (topmost == yScalerBar) return yScalerHandle;
     if (isHandle(topmost)) return topmost;
 
-    // The red wall lies on a wall that is only hidden.
+    // What is drawn in front takes the press: the lifted selection, then the exit, then the objects at rest, and the
+    // frame that they may overlap only after them. Among those drawn alike, the selection, then the nearest centre.
+    const Ref<Collider> front = *std::ranges::min_element(touched, drawnBefore);
+    Refs<Collider> candidates;
     for (const Ref<Collider>& collider : touched) {
+        if (drawnBefore(front, collider)) continue;
         const Ref<Object> owner = ownerOf(*collider);
-        if (owner == redWall || (selectedPlacable && owner == selectedPlacable->object())) return owner;
+        if (selectedPlacable && owner == selectedPlacable->object()) return owner;
+        candidates.push_back(collider);
     }
     const auto fromTouch = [touch](const auto& collider) { return glm::distance(touch, collider->bounds().center()); };
-    return ownerOf(**std::ranges::min_element(touched, {}, fromTouch));
+    return ownerOf(**std::ranges::min_element(candidates, {}, fromTouch));
 }
 
 Ref<Object> levelCreator::pickNearby(Vec2 touch) const {

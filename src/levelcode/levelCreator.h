@@ -373,6 +373,9 @@ public:
     Ref<class rotator> rotator;
     Color redWallXColor;
     bool hangingBallIsScalable = true;
+    /// Where a knob can be grabbed, in logical pixels with y up while the camera is at rest: clear of the bars above
+    /// and below the field.
+    Rect handleRoom{Vec2(0), screenSize};
 
     Ref<Object> objectTools; ///< Holds the next buttons, the second undo button and the way back.
     Ref<Object> copyButton, activateAnimatePanelBtn, activateRotatePanelBtn;
@@ -722,6 +725,11 @@ private:
     void grab(Ref<Object> object, Vec2 touch);
     void dragObject(Vec2 touch);
     Vec2 snapToLines(Vec2 position);
+    /// The group has moved from `before`, in the level: it goes back as far as it takes to keep each member that was
+    /// in the field inside it.
+    void keepMembersInField(Object& group, Vec2 before);
+    /// Of its colliders, in the level.
+    Rect boundsInLevel(const Object& object) const;
     void finishGesture(Ref<Object> grabbed);
     void deleteSelected();
     bool refuseMoveOfPointPath();
@@ -742,13 +750,18 @@ private:
     void placeHandles();
     void dragDial(Vec2 touch);
     void dragScaleHandle(Vec2 touch);
+    /// `reach` is negative on the object's far side.
     void setHandleReach(int axis, float reach);
+    /// A knob that a bar or the window's edge would cover goes to the other side of the object, where that is clear.
+    void keepHandlesInReach();
+    bool withinReach(const Collider& grip) const;
     void rememberScales();
     /// Puts `panel` in place of the selected object's tools; and the reverse, with a save.
     void enterTool(Object& panel);
     void leaveTool(Object& panel, Ref<placableObject> selection);
 
     float startScalerPos = 0; ///< Half the distance from an object to its scale handles at rest.
+    float dialTurn = 0; ///< Degrees from the object's angle to its dial's, which bring the dial's knobs into reach.
     Color normalXColor;
     bool mainValueChanged = false;  ///< The present touch has moved the slider.
     bool speedValueChanged = false; ///< The present touch has moved the point path's speed slider.

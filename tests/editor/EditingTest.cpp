@@ -23,6 +23,15 @@ namespace {
 using enum ObjectKind;
 using Editing = EditorTest;
 
+/// Of its colliders, in the world.
+Vec2 wallSize(const placableObject& wall) {
+    Rect bounds{Vec2(wall.object()->position()), Vec2(wall.object()->position())};
+    for (const Ref<Collider>& collider : wall.object()->allBelow<Collider>()) {
+        bounds = {glm::min(bounds.min, collider->bounds().min), glm::max(bounds.max, collider->bounds().max)};
+    }
+    return bounds.size();
+}
+
 std::vector<ObjectKind> kindsOf(const LevelDescription& level) {
     std::vector<ObjectKind> kinds;
     for (const ObjectDescription& object : level.objects) kinds.push_back(object.kind);
@@ -314,6 +323,70 @@ TEST_F(Editing, ATouchOnTwoObjectsPicksTheNearerCentreUnlessTheSelectedOneIsUnde
     tap(at({-0.3f, 0}));
     tap(at({0.35f, 0}));
     EXPECT_EQ(editor().selectedPlacable, editor().placables[0]);
+}
+
+TEST_F(Editing, APressTakesWhatIsDrawnOnTopAndTheExitOnlyWhereItIsPressed) {
+    // The wall reaches over the right side above the exit, and its centre lies further from the press than the side's.
+    open({.exit = {.side = ExitSide::Right},
+          .objects = {{.kind = TurnableWall, .position = {0.8f, 1.5f}, .scale = {1.5f, 1}}}});
+    dragInLevel({2, 1.5f}, {2, 0.5f});
+    EXPECT_NEAR(saved().exit.position, 0, pixel);
+    expectNear(saved().objects[0].position, {0.8f, 0.5f});
+
+    // The exit follows the touch that takes it.
+    dragInLevel({2, -0.5f}, {2, -1.5f});
+    EXPECT_NEAR(saved().exit.position, -1.5f, pixel);
+}
+
+TEST_F(Editing, AMovedGroupStopsWhereAMemberWouldLeaveTheField) {
+    open({.objects = {{.kind = Group, .position = {1, 0}, .motion = Motion{}, .links = {1}}, {Peg, {0.5f, 0}}}});
+    dragInLevel({1, 0}, {1.8f, -1});
+    expectNear(saved().objects[0].position, {1.5f, -1});
+    expectNear(saved().objects[1].position, {0.5f, 0});
+
+    // Carried out by its own centre, it goes to be deleted with what it carries.
+    dragInLevel({1.5f, -1}, outsideField);
+    EXPECT_TRUE(canTap("deleteParentButton"));
+}
+
+TEST_F(Editing, ASnapNeverTakesAnObjectPastTheFrame) {
+    // The wall's right end comes to rest just inside the right side; the peg stands near enough to snap to.
+    const float wallHalf = 1;
+    const float clear = 2 - wallHalf - 0.02f;
+    bool snapOn = false;
+    for (const auto& [peg, expected] : {std::pair(clear + 0.05f, clear), std::pair(clear - 0.05f, clear - 0.05f)}) {
+        open({.objects = {{Wall, {0, -2}}, {Peg, {peg, 2}}}});
+        ASSERT_NEAR(wallSize(*editor().placables[0]).x, 2 * wallHalf, 0.05f);
+        if (!std::exchange(snapOn, true)) tap("snapToolXButton");
+        drag(at({0, -2}), at({clear, 0}), 0.4f);
+        EXPECT_NEAR(saved().objects[0].position.x, expected, pixel) << peg;
+        leave();
+    }
+}
+
+TEST_F(Editing, HandlesThatABarWouldCoverStandOnTheOtherSide) {
+    const auto expectInReach = [this](Vec2 place) {
+        open({.exit = {.side = ExitSide::Right}, .objects = {{Wall, place}}});
+        tap(at(place));
+        int dialKnobs = 0;
+        Refs<Object> knobs{editor().xScalerHandle, editor().yScalerHandle};
+        for (const Ref<Object>& part : editor().rotatorObject->children()) {
+            if (part->name == "dialKnob" && part->isLive()) ++dialKnobs, knobs.push_back(part);
+        }
+        EXPECT_GE(dialKnobs, 1) << place.y;
+        for (const Ref<Object>& knob : knobs) {
+            // Clear of the bars above and below the field, in pixels from the top.
+            const Vec2 shown = onScreen(knob->position());
+            EXPECT_GT(shown.y, 110) << knob->name << " of " << place.y;
+            EXPECT_LT(shown.y, 845) << knob->name << " of " << place.y;
+        }
+    };
+    expectInReach({0, 3.8f});
+    expectInReach({0.3f, -3.8f});
+
+    // A knob on the far side stretches as the one on the near side does.
+    stretch(editor().yScalerHandle, 1.5f);
+    EXPECT_NEAR(editor().placables[0]->totalChangeY, 1.5f, 0.03f);
 }
 
 TEST_F(Editing, TheDialCountsWholeTurnsAndSnaps) {

@@ -146,6 +146,9 @@ void buildFieldAids(Stage& stage, levelCreator& editor) {
     const auto handles = stage.gameMode()->addChild("editorHandles");
     buildScaleHandles(handles, editor);
     buildDial(handles, editor);
+    // Between the bars: the tools under the field, and the main action and its help above it.
+    editor.handleRoom = {{0, editorLayout::bottomY + editorLayout::toolSize.y / 2},
+                         {screenSize.x, editorLayout::topY - theme::controlHeight / 2}};
 }
 
 } // namespace pinvale::content
