@@ -4,6 +4,7 @@
 #include "backend/JsonForms.h"
 #include "backend/LikesManager.h"
 #include "backend/SolvedLevelsManager.h"
+#include "economy/CurrencyManager.h"
 #include "play/levelProgressManager.h"
 #include "service/Server.h"
 
@@ -285,7 +286,24 @@ TEST_F(PrizesTest, BuiltInLevelsArePaidOnce) {
     EXPECT_EQ(storedData("oldLevelProgress"), "4");
 }
 
+TEST_F(PrizesTest, XpPaidWithItsPrizeIsNotRestoredAgain) {
+    // As play pays a level: the record, then coins and XP at once; the second level while the service is away.
+    solve("online", 30);
+    CurrencyManager::Instance->AddCoins(30, {}, fail, true, 3);
+    settle();
+    restart({"signIn"});
+    solve("offline", 30);
+    solved().AddUploadFailID("offline");
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        wait(3);
+        EXPECT_EQ(balance("XP"), 6);
+    }
+}
+
 TEST_F(PrizesTest, XpIsRestoredOncePerAccount) {
+    // An account made before accounts were marked as paid as they go.
+    service::Store(database()).run("DELETE FROM player_data WHERE key = 'xpSet'");
     solve("level", 30);
     prefs().setInt("streaks", 2);
     settle();

@@ -42,7 +42,9 @@ TEST_F(ServerProgram, IsAdministeredWhileRunningAndStopsCleanly) {
     EXPECT_EQ(ann.call(&Api::getSettings).at("multiplayerEnabled"), "-2");
     EXPECT_EQ(admin({"curator", "Ann"}), 0);
     EXPECT_EQ(admin({"player-key", ann.id, "verificationColor", "120"}), 0);
-    EXPECT_EQ(ann.call(&Api::getPlayerData, ann.id).size(), 2u);
+    const auto data = ann.call(&Api::getPlayerData, ann.id);
+    EXPECT_EQ(data.at(online::curatorKey).value, "1");
+    EXPECT_EQ(data.at("verificationColor").value, "120");
     EXPECT_EQ(admin({"reports"}), 0);
     EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr(R"("rude\x1b")"));
     EXPECT_NE(admin({"ban", "Nobody", "spam"}), 0);

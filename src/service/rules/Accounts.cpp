@@ -107,6 +107,8 @@ Session signIn(Context& context, const std::string& titleId, const std::string& 
         require(createAccount, ErrorCode::NotFound, "This device has no account");
         const Player player = createPlayer(store, deviceHash);
         store.run("UPDATE players SET joined = ? WHERE id = ?", {context.now, player.id});
+        // Its game grants XP as it is earned, so no restore of XP is owed to it: only to accounts made before.
+        store.run("INSERT INTO player_data VALUES (?, 'xpSet', 0, ?, 'set')", {player.id, context.now});
         found = {player.id, {player.entityId, playerEntityType}, true};
     }
     if (const auto ban = banInForce(context, found->playerId); !ban.empty()) {
