@@ -15,7 +15,17 @@ void onInventory(const online::Inventory& inventory) {
 } // namespace
 
 void BackendStarter::onStart() {
-    loginManager::instance->Login([] { CurrencyManager::Instance->GetInventory(onInventory, {}); }, {});
+    loginManager::instance->Login(
+        [self = Ref(this)] {
+            if (self) self->loadWallet();
+        },
+        {});
+}
+
+void BackendStarter::loadWallet() {
+    CurrencyManager::Instance->GetInventory(onInventory, [self = Ref(this)](const online::Error&) {
+        if (self) self->runAfter(walletRetrySeconds, [self] { self->loadWallet(); });
+    });
 }
 
 } // namespace pinvale::BackEnd

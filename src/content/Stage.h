@@ -13,7 +13,8 @@ enum class Layer {
     Counter, ///< The coin counter and the like, which stay over any screen.
     Dialog,  ///< Cards over a dimmed screen.
     Loading, ///< The loading screen, and the panels that block input during a wait.
-    Message, ///< The terms, the message box and toasts.
+    Message, ///< The terms and the message box.
+    Toast,   ///< Toasts and brief notices, which are read over any dialog or wait.
     Top,     ///< Flying coins and the ad panel.
 };
 

@@ -40,6 +40,7 @@ void storeCrownCount(int crowns) {
 } // namespace
 
 void CurrencyManager::onStart() {
+    notePrizeHeldByLastRun();
     setUpRanks();
     AddLocalCoins(0, false);
     setCreatorPoints(prefs().getInt(creatorPointsKey));
@@ -62,6 +63,7 @@ void CurrencyManager::OnGetInventory(const online::Inventory& inventory) {
     OnSpeedrunSecondsModified(balanceOf(inventory, "SS"));
     OnStreakFreezeModified(balanceOf(inventory, "SF"));
     inventoryReturned = true;
+    payPrizeHeldByLastRun();
     publishStanding();
 }
 

@@ -4,6 +4,7 @@
 
 #include "backend/SettingsRecords.h"
 #include "economy/AnimatedCoin.h"
+#include "economy/PrizeGrant.h"
 #include "platform/services/OnlineTypes.h"
 
 namespace pinvale {
@@ -72,6 +73,11 @@ public:
                     int xp_amount, const std::string& levelID);
     /// Records the current collection as complete. Its bonus is credited only once the service has paid it.
     void ClaimCollectionPrize(int prize, Ref<Object> coinSpawnTransform);
+    /// Keeps a prize that the player has not yet taken or staked. Should the game close before it is released, the
+    /// next run pays it, once, as soon as the balances have arrived.
+    void HoldPrize(const PrizeGrant& prize);
+    /// The player has taken the prize, or played for it.
+    void ReleaseHeldPrize();
 
     bool lotdPrize = false; ///< Set it just before claiming the level of the day's prize.
 
@@ -197,11 +203,15 @@ public:
     void onFrame() override;
 
 private:
+    std::optional<PrizeGrant> heldByLastRun_; ///< Paid with the first balances of this run.
+
     void showCoins(bool withAnimation);
     void setCreatorPoints(int balance);
     void publishStanding();
 
     void prepareBonusBar();
+    void notePrizeHeldByLastRun();
+    void payPrizeHeldByLastRun();
     void grantPrize(int prize, int xp_amount, const std::string& levelID);
     void queueCounterCoins(Vec2 from, Action onLanding);
     void queueBonusCoins(Vec2 from, int prize);

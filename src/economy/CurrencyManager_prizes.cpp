@@ -5,6 +5,7 @@
 #include "economy/RewardFlight.h"
 #include "economy/shop.h"
 #include "platform/core/Dates.h"
+#include "platform/storage/Preferences.h"
 #include "play/Mode2LevelMenager.h"
 #include "shell/Countdown.h"
 #include "shell/SoundMaker.h"
@@ -16,6 +17,16 @@ namespace pinvale {
 namespace {
 
 using BackEnd::SolvedLevelsManager;
+
+constexpr const char* heldCoinsKey = "heldPrize";
+constexpr const char* heldXpKey = "heldPrizeXP";
+constexpr const char* heldLevelKey = "heldPrizeLevel";
+
+std::optional<PrizeGrant> storedHeldPrize() {
+    const int coins = prefs().getInt(heldCoinsKey);
+    if (coins < 1) return std::nullopt;
+    return PrizeGrant{prefs().getText(heldLevelKey), coins, prefs().getInt(heldXpKey)};
+}
 
 constexpr int counterCoinCount = 5;
 constexpr int bonusCoinCount = 3;
@@ -91,6 +102,32 @@ void CurrencyManager::grantPrize(int prize, int xp_amount, const std::string& le
         SolvedLevelsManager::instance->AddUploadFailID(levelID);
     };
     PrizeGrant{levelID, prize, xp_amount}.send(onPaid, onFailure);
+}
+
+// The prize held
+
+void CurrencyManager::HoldPrize(const PrizeGrant& prize) {
+    prefs().setText(heldLevelKey, prize.itemID);
+    prefs().setInt(heldXpKey, prize.xp);
+    prefs().setInt(heldCoinsKey, prize.coins);
+}
+
+void CurrencyManager::ReleaseHeldPrize() {
+    for (const char* key : {heldCoinsKey, heldXpKey, heldLevelKey}) prefs().remove(key);
+}
+
+void CurrencyManager::notePrizeHeldByLastRun() {
+    heldByLastRun_ = storedHeldPrize();
+}
+
+// Until it is paid, the prize stays stored, unless this run holds another.
+void CurrencyManager::payPrizeHeldByLastRun() {
+    const std::optional<PrizeGrant> held = std::exchange(heldByLastRun_, std::nullopt);
+    if (!held) return;
+    const std::optional<PrizeGrant> stored = storedHeldPrize();
+    if (stored && stored->itemID == held->itemID && stored->coins == held->coins) ReleaseHeldPrize();
+    AddLocalCoins(held->coins, false);
+    grantPrize(held->coins, held->xp, held->itemID);
 }
 
 void CurrencyManager::ClaimCollectionPrize(int prize, Ref<Object> coinSpawnTransform) {

@@ -149,6 +149,7 @@ void MovementScript::GoBackFromScore() {
 }
 
 void MovementScript::GoBackToCollectionMultiply() {
+    CurrencyManager::Instance->ReleaseHeldPrize();
     multiplyLevel = false;
     multiplyReviveTimer = 0;
     setAllActive({multiplyScorePanel, multiplyGamePanel}, false);

@@ -172,10 +172,13 @@ void SwipePageCollections::offerMultiply(const Prize& prize) {
     tripleOffer.timeText->text = fmt::format("{}bounces - {} seconds", rooms.bounces2, rooms.time2);
     keepText->text = fmt::format("Keep {}", prize.coins);
     multiplyPopup->show();
+    CurrencyManager& wallet = *CurrencyManager::Instance;
+    wallet.HoldPrize({prize.levelID, prize.coins, wallet.GetXPFromPrize(prize.coins)});
 }
 
 void SwipePageCollections::claimMultiply() {
     multiplyPopup->hide();
+    CurrencyManager::Instance->ReleaseHeldPrize();
     pay(multiplyPrize);
     slideOnAfter(flightTime(multiplyPrize.addsToBonus));
 }

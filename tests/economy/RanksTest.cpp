@@ -1,3 +1,4 @@
+#include "backend/BackendStarter.h"
 #include "economy/RewardFlight.h"
 #include "economy/WalletFixture.h"
 #include "economy/background.h"
@@ -63,6 +64,14 @@ TEST_F(RanksTest, StarsRaiseTheRankAndTheThroneBringsItsBackground) {
     wait(4);
     EXPECT_EQ(wallet().xpText->text, "65");
     EXPECT_FALSE(canTap("closeStars"));
+}
+
+// The stars wait for the wallet, so a first request for it that fails is not the last.
+TEST_F(RanksTest, AWalletThatDidNotLoadAtStartStillBringsTheStars) {
+    boot([] { onlineService().injectFault("getInventory", {.times = 2}); });
+    wait(2 * BackEnd::BackendStarter::walletRetrySeconds + 1);
+    comeHomeWith(30);
+    until([] { return wallet().xpText->text == "30"; });
 }
 
 TEST_F(RanksTest, LeavingTheStartScreenCutsTheShowShort) {

@@ -293,6 +293,31 @@ TEST_F(CollectionPlay, TheMultiplyOfferHoldsThePrizeBackAndComesFromTheCounterAl
     awaitLevel(3);
 }
 
+TEST_F(CollectionPlay, AnOfferOrRoomThatNeverEndedPaysTheLevelsPrizeOnceAtTheNextStart) {
+    const struct {
+        const char* collection;
+        const char* lastTap; ///< Before the game closes.
+    } cases[] = {{"A", nullptr}, {"B", "double"}, {"C", "keep"}};
+    for (const auto& [collection, lastTap] : cases) {
+        SCOPED_TRACE(lastTap ? lastTap : "nothing");
+        bootWith({{collection, 2}});
+        offerEvery(1);
+        tap("play");
+        wait(1);
+        const int before = coins();
+        solveLevel();
+        until(fmt::format("Keep {}", prize));
+        if (lastTap) tap(lastTap);
+        wait(2);
+        for (int run = 1; run <= 2; ++run) {
+            boot();
+            until([] { return CurrencyManager::Instance->inventoryReturned; });
+            wait(1);
+            EXPECT_EQ(coins(), before + prize) << "after restart " << run;
+        }
+    }
+}
+
 TEST_F(CollectionPlay, LaidOutAtTheLastLevelTheNextSlotKeepsWhatItHeld) {
     bootWith({{"A", 2}});
     tap("play");

@@ -97,7 +97,7 @@ void buildShopPanels(Stage& stage, shop& catalogue) {
     buildOpacityPanel(dialogs, catalogue);
     buildBackgroundUnlockedPanel(dialogs, catalogue);
     buildSkinUnlockedPanel(dialogs, catalogue);
-    buildNotEnoughCoins(Ui(stage.layer(Layer::Message)), catalogue);
+    buildNotEnoughCoins(Ui(stage.layer(Layer::Toast)), catalogue);
 }
 
 } // namespace pinvale::content

@@ -145,7 +145,7 @@ void buildEditorBars(Stage& stage, levelCreator& editor) {
     buildLevelTools(panel, editor);
     buildObjectTools(panel, editor);
     buildFrameTools(panel, editor);
-    editor.editorNotice = addToast(stage.layer(Layer::Message), noticePlace, "", noticeWidth);
+    editor.editorNotice = addToast(stage.layer(Layer::Toast), noticePlace, "", noticeWidth);
 
     const auto blocker = Ui(stage.layer(Layer::Screen)).scrim();
     blocker->color = transparent;

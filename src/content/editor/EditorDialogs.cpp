@@ -108,7 +108,7 @@ void buildEditorDialogs(Stage& stage, levelCreator& editor) {
     buildBouncePopUp(layer, editor);
     buildPublishingRules(layer, editor);
     buildPerformancePopUp(layer, editor);
-    addMovementUndoneNote(layer, editor);
+    addMovementUndoneNote(Ui(stage.layer(Layer::Toast)), editor);
 
     editor.pausingPanels.insert(editor.pausingPanels.end(),
                                 {editor.moveOptionsPanel, editor.rotateOptionsPanel, editor.scaleOptionsPanel,

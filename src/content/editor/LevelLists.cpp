@@ -166,7 +166,7 @@ void buildLevelLists(Stage& stage, levelCreator& editor, Movement2& play) {
     buildCopyPanel(dialogs, editor);
     buildOpenByCode(dialogs, editor);
     buildTypedCode(dialogs, editor, play);
-    editor.copiedPopUp = addToast(stage.layer(Layer::Message), {theme::centerX, 170}, "Code copied");
+    editor.copiedPopUp = addToast(stage.layer(Layer::Toast), {theme::centerX, 170}, "Code copied");
 }
 
 } // namespace pinvale::content

@@ -24,6 +24,6 @@ void buildCuratorTools(Stage& stage, swipePageLogic& feed);
 struct LevelButtons {
     Ref<Button> lock, refresh, qrCode, copyCode, copyForEditor;
 };
-LevelButtons addLevelButtons(const Ui& panel, swipePageLogic& feed);
+LevelButtons addLevelButtons(const Ui& panel, const Stage& stage, swipePageLogic& feed);
 
 } // namespace pinvale::content

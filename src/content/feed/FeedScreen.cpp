@@ -70,7 +70,7 @@ void addMiniature(const Ui& place, QRCodeGeneratorScript& poster) {
 
 } // namespace
 
-LevelButtons addLevelButtons(const Ui& panel, swipePageLogic& feed) {
+LevelButtons addLevelButtons(const Ui& panel, const Stage& stage, swipePageLogic& feed) {
     LevelButtons buttons;
     buttons.lock = addLockButton(panel.at(leftRailX, railY(0)), feed);
     panel.at(leftRailX, railY(1)).iconButton("restart", "refresh")->onClick.add([] {
@@ -79,7 +79,8 @@ LevelButtons addLevelButtons(const Ui& panel, swipePageLogic& feed) {
     buttons.refresh = panel.at(leftRailX, railY(2)).iconButton("reload", "cloud-download");
 
     // Over the row under the field for a moment, so that the level in play stays in sight.
-    const Ref<PopUp> copied = addToast(panel.root(), {theme::centerX, theme::bottomBarY}, "Level code copied");
+    const Ref<PopUp> copied =
+        addToast(stage.layer(Layer::Toast), {theme::centerX, theme::bottomBarY}, "Level code copied");
     buttons.qrCode = panel.at(rightRailX, railY(0)).iconButton("qrCode", "qrcode");
     buttons.copyCode = panel.at(rightRailX, railY(1)).iconButton("copyCode", "content-copy");
     buttons.copyForEditor = panel.at(rightRailX, railY(2)).iconButton("copyForEditor", "pencil-box-outline");
@@ -98,7 +99,7 @@ void buildFeedScreen(Stage& stage, swipePageLogic& feed) {
     feed.notLikedColor = theme::ink;
 
     addTopBar(panel, feed);
-    const LevelButtons rails = addLevelButtons(panel, feed);
+    const LevelButtons rails = addLevelButtons(panel, stage, feed);
     feed.lockButton = rails.lock;
     feed.refreshButton = rails.refresh;
     feed.qrCodeButton = rails.qrCode;

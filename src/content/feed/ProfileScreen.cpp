@@ -94,10 +94,10 @@ void addTabs(const Ui& panel, swipePageLogic& feed) {
     feed.selectionLine = menu.at(0, tabsY - 19).tint(theme::mint).plate("selectionLine", {56, 4})->object();
 }
 
-void addStickyButtons(const Ui& panel, swipePageLogic& feed) {
+void addStickyButtons(const Ui& panel, const Stage& stage, swipePageLogic& feed) {
     const Ui buttons = panel.group("levelButtons");
     feed.accountLevelButtons = buttons.root();
-    const LevelButtons rails = addLevelButtons(buttons, feed);
+    const LevelButtons rails = addLevelButtons(buttons, stage, feed);
     feed.accountLockButton = rails.lock;
     feed.accountRefreshButton = rails.refresh;
     feed.qrCodeButton2 = rails.qrCode;
@@ -119,7 +119,7 @@ void buildProfileScreen(Stage& stage, swipePageLogic& feed) {
 
     addHeader(panel, feed);
     addTabs(panel, feed);
-    addStickyButtons(panel, feed);
+    addStickyButtons(panel, stage, feed);
     feed.accountBackButton = panel.at(theme::backPlace).iconButton("back", "arrow-left");
 }
 

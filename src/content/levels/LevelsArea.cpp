@@ -42,7 +42,7 @@ void buildLevels(Stage& stage) {
     creator.leftBound = stage.gameMode()->addChild("leftBound");
     creator.rightBound = stage.gameMode()->addChild("rightBound");
     creator.placeFieldCorners(1);
-    creator.errorObject = buildErrorNotice(stage.layer(Layer::Message));
+    creator.errorObject = buildErrorNotice(stage.layer(Layer::Toast));
 }
 
 void wireLevels(Stage&) {
