@@ -3,6 +3,7 @@
 #include <brotli/decode.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -238,8 +239,9 @@ private:
 
     void readHead() {
         if constexpr (!encrypted) {
-            // An idle connection waits with neither buffer nor parser until its next request begins.
-            if (phase_ == Phase::Idle && buffer_.size() == 0) {
+            // An idle connection waits with neither buffer nor parser until its next request begins. What arrived
+            // before the wait began would not end it.
+            if (phase_ == Phase::Idle && buffer_.size() == 0 && !hasArrived()) {
                 buffer_.shrink_to_fit();
                 return socket().async_wait(tcp::socket::wait_read, [self = shared()](const ErrorCode_& failure) {
                     if (self->closed_) return;
@@ -249,6 +251,13 @@ private:
             }
         }
         beginHead();
+    }
+
+    /// Whether bytes, or the caller's close, wait to be read.
+    bool hasArrived() {
+        char byte = 0;
+        return recv(socket().native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 ||
+               (errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
     void beginHead() {

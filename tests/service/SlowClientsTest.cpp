@@ -35,6 +35,14 @@ public:
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    /// Reads what has arrived, without waiting; returns how many bytes that was.
+    std::size_t drain() const {
+        std::size_t total = 0;
+        char bytes[4096];
+        for (ssize_t read = 0; (read = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;) total += read;
+        return total;
+    }
+
     /// Whether the server hangs up within `wait`, and has not answered before.
     bool isHungUpWithin(std::chrono::milliseconds wait) const {
         pollfd watched{socket_, POLLIN, 0};
@@ -75,6 +83,61 @@ constexpr auto answerWithin = 4s;
 #else
 constexpr auto answerWithin = 1s;
 #endif
+
+/// How long a newcomer's sign-in takes, or a minute when it fails.
+std::chrono::milliseconds signIn(const std::string& url, int newcomer) {
+    httplib::Client client(url);
+    client.set_connection_timeout(5s);
+    client.set_read_timeout(5s);
+    const std::string body =
+        fmt::format(R"({{"titleId":"A1B2C","deviceId":"newcomer-{}","createAccount":true}})", newcomer);
+    const auto start = Clock::now();
+    const auto result = client.Post(std::string(wire::http::callPath) + "signIn", body, wire::http::contentType);
+    if (!result || result->status != wire::http::ok) return 1min;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+TEST(SlowClients, ConnectionsKeptBusyOrDrippingABodyLockNobodyOut) {
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr int each = 128;
+    // Past the deadline of a request's head, at which a server of a thread per connection cut everybody else off.
+    constexpr auto lasting = 14s;
+    const TempFolder folder;
+    const SystemClock clock;
+    const service::Server server({.database = folder / "service.db"}, clock);
+    const int port = portOf(server.url());
+    const std::string ping =
+        fmt::format("{}Host: x\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{{}}", requestLine);
+
+    std::vector<std::unique_ptr<RawConnection>> pinging, dripping;
+    std::vector<std::size_t> answered(each);
+    for (int i = 0; i < each; ++i) {
+        pinging.push_back(std::make_unique<RawConnection>(loopback(2 + i % 2), port));
+        dripping.push_back(std::make_unique<RawConnection>(loopback(4 + i % 2), port));
+        dripping.back()->send(
+            fmt::format("{}Host: x\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n", requestLine));
+    }
+    const auto start = Clock::now();
+    auto nextPing = start, nextDrip = start;
+    for (int newcomer = 0; Clock::now() - start < lasting; ++newcomer) {
+        if (Clock::now() >= nextPing) {
+            for (int i = 0; i < each; ++i) {
+                answered[i] += pinging[i]->drain();
+                pinging[i]->send(ping);
+            }
+            nextPing += 1s;
+        }
+        if (Clock::now() >= nextDrip) {
+            for (const auto& connection : dripping) connection->send(" ");
+            nextDrip += 4s;
+        }
+        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start);
+        EXPECT_LT(signIn(server.url(), newcomer), answerWithin) << "after " << elapsed.count() << " s";
+        std::this_thread::sleep_for(200ms);
+    }
+    for (int i = 0; i < each; ++i) EXPECT_GT(answered[i], 0u) << "pinging connection " << i;
+    for (const auto& connection : dripping) EXPECT_FALSE(connection->isHungUpWithin(0ms));
+}
 
 TEST(SlowClients, FiveHundredTricklingHeadsLeaveTheServerFreeToAnswer) {
     std::signal(SIGPIPE, SIG_IGN);
