@@ -22,6 +22,7 @@ enum class changeType {
     ConstantRotation, ///< x.
     ButtonLinks,      ///< These two: see the lists of connections.
     GroupLinks,
+    CentreMoved, ///< A group's local position, while its members stayed where they were.
 };
 
 /// Everything that a visit to the frame editor can change.

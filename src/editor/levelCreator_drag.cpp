@@ -30,9 +30,15 @@ void levelCreator::dragObject(Vec2 touch) {
     const Vec2 before = levelPosition(object);
     setLevelPosition(object, snapToLines(snappedToGrid(toLevel(touch + offset))));
 
-    const bool inGroup = bool(object.parent()->get<placableParent>());
+    const Ref<placableParent> group = object.parent()->get<placableParent>();
+    const bool inGroup = bool(group);
     const bool held = inGroup || animatePanel->isActive();
-    if (inGroup) showParentField(*object.parent());
+    if (inGroup) {
+        // Within the level's field, and then within the group's, which gives way where it can.
+        setLevelPosition(object, glm::clamp(levelPosition(object), field.min, field.max));
+        if (!animatePanel->isActive()) yieldCentre(*group);
+        showParentField(*object.parent());
+    }
     if (selectedObject == ballHolder) {
         object.setLocalPosition(glm::clamp(Vec2(object.localPosition()), -ballHolderRange, ballHolderRange));
     } else if (held) {
@@ -41,6 +47,48 @@ void levelCreator::dragObject(Vec2 touch) {
     // A group carried out of the field is on its way to be deleted, with all that it carries.
     if (object.get<placableParent>() && (held || field.contains(object.localPosition())))
         keepMembersInField(object, before);
+}
+
+void levelCreator::yieldCentre(placableParent& group) {
+    const Object& member = *selectedObject;
+    const Vec2 wanted = member.localPosition();
+    const Vec2 past = wanted - glm::clamp(wanted, field.min, field.max);
+    if (past == Vec2(0) || turnsInPlay(group)) return;
+
+    // How far the centre may go, in the group's axes: each member and its path stay within the group's field.
+    Rect allowed{Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
+    const auto keep = [&](Vec2 place) {
+        allowed = {glm::max(allowed.min, place - fieldHalfSize), glm::min(allowed.max, place + fieldHalfSize)};
+    };
+    for (const Ref<placableObject>& other : group.connectedPlacables) {
+        if (!other->isActive()) continue;
+        if (other->object() != &member) {
+            const Rect bounds = other->pathBounds();
+            keep(bounds.min);
+            keep(bounds.max);
+            continue;
+        }
+        // Its first keyframe goes where it goes.
+        for (std::size_t i = 1; i < other->movementPointsV2.size(); ++i) keep(other->movementPointsV2[i].newPosition);
+    }
+
+    // And the group with its own path stays within its parent's field.
+    Object& centre = *group.object();
+    const Vec2 at = centre.localPosition();
+    const Rect own = group.pathBounds();
+    const Vec2 move = rotated(glm::clamp(past, allowed.min, allowed.max), centre.localAngle());
+    const Vec2 place = at + glm::clamp(move, field.min - own.min, field.max - own.max);
+    if (place == at) return;
+    if (!std::exchange(centreSaved_, true)) pushChange({changeType::CentreMoved, &group, at});
+    group.moveCenter(place);
+}
+
+bool levelCreator::turnsInPlay(const placableObject& placable) {
+    const std::vector<MovementPointV2>& keyframes = placable.movementPointsV2;
+    const auto turned = [&](const MovementPointV2& keyframe) {
+        return keyframe.GetTotalRot() != keyframes.front().GetTotalRot();
+    };
+    return placable.constantRot != 0 || std::ranges::any_of(keyframes, turned);
 }
 
 void levelCreator::keepMembersInField(Object& group, Vec2 before) {

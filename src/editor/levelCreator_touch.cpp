@@ -55,7 +55,7 @@ void levelCreator::onFrame() {
     const Pointer& touch = pointer();
     if (touch.pressed) {
         clickTimer = 0;
-        dragging_ = changeSaved_ = false;
+        dragging_ = changeSaved_ = centreSaved_ = false;
         mouseFocusedOnUI = uiSystem().isPointerOverUi();
     } else if (touch.held || touch.released) {
         countUp(clickTimer);

@@ -34,6 +34,8 @@ std::string_view undoneName(changeType type) {
         return "a button's links";
     case changeType::GroupLinks:
         return "a group's members";
+    case changeType::CentreMoved:
+        return "a move";
     }
     return "an edit";
 }
@@ -152,6 +154,10 @@ bool levelCreator::takeBack(const change& record) {
     case changeType::GroupLinks:
         undoGroupLinks(record, *placable.as<placableParent>());
         break;
+    case changeType::CentreMoved:
+        // The member's move that pushed it is next.
+        placable.as<placableParent>()->moveCenter(record.value);
+        return false;
     }
     return true;
 }

@@ -728,6 +728,10 @@ private:
     /// The group has moved from `before`, in the level: it goes back as far as it takes to keep each member that was
     /// in the field inside it.
     void keepMembersInField(Object& group, Vec2 before);
+    /// A member dragged past its group's field takes the group's centre along, as far as the other members and the
+    /// group's path allow, unless the group turns in play, about a centre that must then stay where it is.
+    void yieldCentre(placableParent& group);
+    static bool turnsInPlay(const placableObject& placable);
     /// Of its colliders, in the level.
     Rect boundsInLevel(const Object& object) const;
     void finishGesture(Ref<Object> grabbed);
@@ -744,6 +748,7 @@ private:
     float clickTimer = 0;      ///< Seconds since then.
     bool dragging_ = false;    ///< The touch has moved since then.
     bool changeSaved_ = false; ///< The gesture has pushed its undo record.
+    bool centreSaved_ = false; ///< And the one for the centre of the dragged member's group.
 
     // Handles
     bool isHandle(Ref<Object> object) const;

@@ -343,6 +343,9 @@ TEST_F(Editing, AMovedGroupStopsWhereAMemberWouldLeaveTheField) {
     dragInLevel({1, 0}, {1.8f, -1});
     expectNear(saved().objects[0].position, {1.5f, -1});
     expectNear(saved().objects[1].position, {0.5f, 0});
+    // A member dragged alone stops at the field's edge too.
+    dragInLevel({2, -1}, {2.6f, -0.5f});
+    expectNear(saved().objects[1].position, {0.5f, 0.5f});
 
     // Carried out by its own centre, it goes to be deleted with what it carries.
     dragInLevel({1.5f, -1}, outsideField);

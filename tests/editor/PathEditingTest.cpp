@@ -200,6 +200,38 @@ TEST_F(PathEditing, TheCentreStopsWhereAMemberOrTheGroupsOwnPathWouldLeaveTheFie
     expectNear(saved().objects[3].position, {1, -1});
 }
 
+TEST_F(PathEditing, AMemberGoesWhereItIsLetGoAndTakesTheCentreAlongAsFarAsTheOthersAllow) {
+    // Turned a quarter, the group's field reaches 2 above and below its centre.
+    const auto level = [](std::optional<Motion> motion) {
+        return LevelDescription{
+            .objects = {{.kind = Group, .position = {0, 0.5f}, .rotation = 90, .motion = motion, .links = {1, 2, 3}},
+                        {Portal, {-1, 0}},
+                        {SecondPortal, {1, 1}},
+                        {Wall, {1, -1}}}};
+    };
+    open(level(Motion{}));
+    std::vector<Vec2> before;
+    for (int object = 0; object < 4; ++object) before.push_back(placeOf(object));
+
+    dragInLevel({0, -0.5f}, {0, -2.3f});
+    expectNear(placeOf(1), {0, -2.3f});
+    expectNear(saved().objects[0].position, {0, -0.3f});
+    undo();
+    for (int object = 0; object < 4; ++object) expectNear(placeOf(object), before[object]);
+    expectNear(saved().objects[0].position, {0, 0.5f});
+
+    // The others would leave the group's field if its centre went on.
+    dragInLevel({0, -0.5f}, {0, -3.5f});
+    expectNear(placeOf(1), {0, -2.5f});
+    for (const int other : {2, 3}) expectNear(placeOf(other), before[other]);
+
+    // A group that turns in play turns about its centre, which stays.
+    open(level(Motion{.keyframes = {{.position = {0, 0.5f}, .rotation = 90}, {.position = {0, 1}, .rotation = 180}}}));
+    dragInLevel({0, -0.5f}, {0, -2.3f});
+    expectNear(placeOf(1), {0, -1.5f});
+    expectNear(saved().objects[0].position, {0, 0.5f});
+}
+
 TEST_F(PathEditing, AnObjectPulledIntoTheGroupsFieldTakesItsHandleAlong) {
     open({.objects = {{Peg, {-1.8f, 0}}, {Group, {1.5f, 0}}}});
     useTool({1.5f, 0}, "connectToParentButton");
