@@ -44,6 +44,8 @@ public:
     void onStart() override;
     void onFrame() override;
     void onDisable() override { undoMovementMessage->hide(); }
+    /// Keeps what the open editing panels hold, as their Done would.
+    void onQuit() override;
 
     // Level code (levelCreator_code.cpp). The format itself is in LevelCode.h.
 

@@ -97,6 +97,28 @@ TEST_F(Editing, AKillWhileSavingLosesAtMostTheLastEdit) {
     EXPECT_NEAR(saved().objects.at(0).position.x, 1, pixel);
 }
 
+TEST_F(Editing, QuittingKeepsWhatTheOpenPanelsHoldAsTheirDoneWould) {
+    const auto placeOfPeg = [] { return editor().levelPosition(*editor().placables.at(0)->object()); };
+    open({.objects = {{Peg, {-1, 0}}}});
+    tap(at({-1, 0}));
+    tap("activateAnimatePanelBtn");
+    dragInLevel(placeOfPeg(), {1, 0});
+    tap("addAnimationPointButtonV2");
+    dragInLevel(placeOfPeg(), {1, 2});
+    openMyLevels();
+    tapWhenShown("editLevel");
+    const std::vector<PathKeyframe> path = saved().objects.at(0).motion.value_or(Motion{}).keyframes;
+    ASSERT_EQ(path.size(), 3u);
+    expectNear(path[2].position, {1, 2});
+
+    const std::vector<Vec2> corners{{-2, -3.5f}, {2, -3.5f}, {0, 3}, {-2, -3.5f}};
+    tap("frameEditorBtn");
+    for (const Vec2 corner : corners) tap(at(corner + Vec2(0.1f, -0.1f)));
+    openMyLevels();
+    tapWhenShown("editLevel");
+    EXPECT_EQ(editor().points.size(), corners.size());
+}
+
 TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {
     newLevel();
     for (int digit = 0; digit < objectKindCount; ++digit) {
