@@ -839,6 +839,8 @@ private:
 
     // Synchronisation
     void touchSyncPanel(const Refs<Collider>& touched);
+    /// A drag from one dot to another links them as two taps would.
+    void releaseSyncPanel(Vec2 touch);
     /// False when the link is refused.
     bool SyncObjects(Ref<placableObject> follower, Ref<placableObject> partner);
     void showSyncLinks();
@@ -851,6 +853,7 @@ private:
     Refs<syncSelectPoint> syncSelectPoints; ///< One on each object with keyframes, while the panel is open.
     Ref<syncSelectPoint> firstSyncPoint;    ///< Waits for its partner to be tapped.
     Ref<syncSelectPoint> selectedSyncPoint; ///< Its link is the one on show.
+    Ref<syncSelectPoint> syncDragStart_;    ///< The dot that the press chose first, if it did.
     float syncTextFadeOutTimer = 0;
 
     // Publishing

@@ -265,6 +265,17 @@ TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
     EXPECT_FALSE(saved().objects[0].partner);
 }
 
+TEST_F(PathEditing, ADragFromOneDotToAnotherSynchronisesThem) {
+    const Vec2 a{-1, 0}, b{1, 0};
+    open({.objects = {moving(a, a - Vec2(0, 1)), moving(b, b - Vec2(0, 1))}});
+    useTool(a, "activateAnimatePanelBtn");
+    tap("openSyncPanelButton");
+    dragInLevel(a, b);
+    EXPECT_TRUE(canTap("unsyncButton"));
+    tap("closeSyncButton");
+    EXPECT_EQ(saved().objects[0].partner, 1);
+}
+
 TEST_F(PathEditing, APointPathIsEditedUndoneRedoneAndTurnedIntoKeyframes) {
     open({.objects = {{.kind = Wall, .position = {0, 1}, .pointPath = PointPath{{{0, 1}, {0, 3}}}}}});
     useTool({0, 1}, "editPoints");
