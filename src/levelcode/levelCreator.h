@@ -46,6 +46,8 @@ public:
     void onDisable() override { undoMovementMessage->hide(); }
     /// Keeps what the open editing panels hold, as their Done would.
     void onQuit() override;
+    /// Shows the undo buttons spent while nothing is left to undo.
+    void onAnimate() override;
 
     // Level code (levelCreator_code.cpp). The format itself is in LevelCode.h.
 
@@ -406,6 +408,9 @@ public:
     /// Leaves pending bounce edits pending, so that the next undo takes them back before this record.
     void pushChange(change record);
     void Undo();
+    /// A record, or bounce edits not yet recorded.
+    bool canUndo() const { return !changes.empty() || (bounceChanged && requestedBounces != prevBounce); }
+    Refs<Button> undoButtons;
 
     // The catalog and the copy (levelCreator_catalog.cpp)
 

@@ -274,6 +274,7 @@ TEST_F(Editing, UndoAndTheToolsOfEveryObjectKeepTheirPlaces) {
         const auto found = std::ranges::find(all, name, &drive::ControlInfo::name);
         return found == all.end() ? std::optional<Vec2>() : std::optional(found->position);
     };
+    tap("moreBounces"); // Something to undo: a spent undo button cannot be pressed.
     const std::optional<Vec2> undo = placeOf("undoButton");
     ASSERT_TRUE(undo);
 
@@ -317,6 +318,19 @@ TEST_F(Editing, ALevelGrowsOnlyWhileItFitsInPlayAndUndoSaysWhatItTookBack) {
     dragInLevel({0, 0}, {1, 1});
     undo();
     EXPECT_TRUE(sees("Undone: a move"));
+}
+
+TEST_F(Editing, UndoLooksSpentWhileNothingIsLeftToUndo) {
+    newLevel();
+    EXPECT_FALSE(canTap("undoButton"));
+    tap("moreBounces");
+    EXPECT_TRUE(canTap("undoButton"));
+    undo();
+    EXPECT_FALSE(canTap("undoButton"));
+    add(Peg);
+    EXPECT_TRUE(canTap("undoButton2"));
+    undo();
+    EXPECT_FALSE(canTap("undoButton"));
 }
 
 TEST_F(Editing, TheHandleOfAShortExitStandsAtItsEndAndStretchesIt) {
