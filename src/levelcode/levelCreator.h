@@ -444,6 +444,8 @@ public:
     /// Links an object to the one made before it if they are a pair, and a piece to its button.
     void linkToEarlier(placableObject& placable, Ref<placableObject> previous);
     void copyPlacable();
+    /// Copies that still lie exactly on an earlier object of their kind.
+    int copiesOnTop() const;
     /// The last object of that kind that is in the level, if any; with `before`, the last one ahead of that.
     Ref<placableObject> findPlacable(ObjectKind kind, Ref<placableObject> before = {}) const;
 
@@ -496,6 +498,12 @@ public:
     void agreeWithMessage();
     /// False when the level is over the budget.
     bool ShowPerformanceWarning();
+    /// Shows the warning as an added object takes the weight past the mark near the budget, or past the budget; not
+    /// again while it stays there, so that a run of copies is not interrupted at each one.
+    void warnOfWeightOnCrossing();
+    /// 0 well within the budget, 1 near it, 2 over it.
+    int weightBand() const;
+    int weightBandShown_ = 0; ///< The band of the last warning, or lower once the level has lost weight.
     /// Tells what the weight of a level is, and the most that may be published.
     void explainWeight();
     std::string getLevelObjectsText() const;

@@ -415,6 +415,40 @@ TEST_F(Editing, ACopyLiesOnItsOriginalSelectedAndSaysSoAndJoinsItsGroup) {
     expectNear(saved().objects[2].position, {-1, 1});
 }
 
+TEST_F(Editing, TheNoticeCountsTheCopiesOnTopAndTheWeightWarnsOnceAtEachMark) {
+    open({.objects = {{Peg, {-1, 0}}, {Peg, {1, 0}}}});
+    editor().obstaclesLimit = 8;
+    const auto copyShowsWarning = [this] {
+        tap("copyButton");
+        const bool warned = editor().performancePopUp->isActive();
+        if (warned) tapWhenShown("closePerformanceWarningButton");
+        return warned;
+    };
+    tap(at({-1, 0}));
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("Copied on top: drag it aside"));
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("3 copies on top: drag them aside"));
+    tap(at({1, 0}));
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("4 copies on top: drag them aside"));
+    dragInLevel({1, 0}, {1, 2});
+    tap(at({-1, 0}));
+
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("4 copies on top: drag them aside"));
+
+    // Seven weigh 7 of 8: the eighth comes near the budget, the ninth passes it.
+    EXPECT_TRUE(copyShowsWarning());
+    EXPECT_TRUE(copyShowsWarning());
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_EQ(editor().performanceRating, 10);
+    for (int i = 0; i < 3; ++i) undo();
+    tap(at({-1, 0}));
+    EXPECT_TRUE(copyShowsWarning());
+}
+
 TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelAndShowInPlayWhatAButtonDrives) {
     const Motion path{.keyframes = {{{1, 2}}, {{1, 1}}}};
     const LevelDescription level{.objects = {{.kind = PressButton, .position = {-1, -1}, .links = {1}},
