@@ -550,6 +550,8 @@ public:
     void BackToNormalPath();
     void onTimeSliderChanged(float value);
     void changeMovementActivationModeV2();
+    /// Of the way that is being edited.
+    int startModeOf(const MovementPointV2& keyframe) const;
     void AddActionButton();
 
     // The point path editor (levelCreator_points.cpp)
