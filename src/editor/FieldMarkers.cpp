@@ -5,6 +5,11 @@
 
 namespace pinvale {
 
+void MovementV2SelectPoint::showWait(StartMode mode) {
+    waitMark->object()->setActive(mode != StartMode::AtOnce);
+    waitMark->picture = mode == StartMode::OnButton ? buttonMark : hitMark;
+}
+
 void PathArrow::setArrow(Vec2 start, Vec2 end) {
     object()->setLocalPosition((start + end) / 2.0f);
     object()->setLocalAngle(angleOf(end - start));

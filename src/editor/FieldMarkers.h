@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelcode/LevelDescription.h"
 #include "platform/Platform.h"
 
 // What the path, link and synchronisation tools put on the field. All stand in the level's own coordinates.
@@ -23,6 +24,11 @@ public:
     int mpIndex = 0;
     Ref<Sprite> image;
     Ref<Text> pointText;
+    /// Beside the marker of a keyframe where the object waits before its next leg: what it waits for.
+    Ref<Sprite> waitMark;
+    Picture hitMark, buttonMark;
+
+    void showWait(StartMode mode);
 };
 
 /// Stands on an object that a button or a group can be linked to.

@@ -136,7 +136,7 @@ Ref<placableObject> levelCreator::findPlacable(ObjectKind kind, Ref<placableObje
 void levelCreator::addPlacable(Ref<placableObject> placable) {
     placable->object()->tag = draggableTag;
     placables.push_back(placable);
-    ShowPerformanceWarning();
+    warnOfWeightOnCrossing();
     select(placable);
 }
 
@@ -180,7 +180,30 @@ void levelCreator::copyPlacable() {
         previous = copy;
     }
     writeAndSave(false);
-    showNotice("Copied on top: drag it aside");
+    const int stacked = copiesOnTop();
+    showNotice(stacked > 1 ? fmt::format("{} copies on top: drag them aside", stacked)
+                           : "Copied on top: drag it aside");
+}
+
+int levelCreator::copiesOnTop() const {
+    constexpr float apart = 0.001f;
+    const auto liesOn = [](const placableObject& copy, const placableObject& original) {
+        const Object& one = *copy.object();
+        const Object& other = *original.object();
+        return copy.kind == original.kind && one.parent() == other.parent() &&
+               glm::distance(Vec2(one.localPosition()), Vec2(other.localPosition())) < apart &&
+               std::abs(copy.totalRot - original.totalRot) < apart &&
+               glm::distance(Vec2(one.localScale()), Vec2(other.localScale())) < apart;
+    };
+    int count = 0;
+    for (auto copy = placables.begin(); copy != placables.end(); ++copy) {
+        if (!(*copy)->isActive()) continue;
+        const bool onTop = std::any_of(placables.begin(), copy, [&](const Ref<placableObject>& original) {
+            return original->isActive() && liesOn(**copy, *original);
+        });
+        count += onTop ? 1 : 0;
+    }
+    return count;
 }
 
 Ref<placableObject> levelCreator::duplicate(placableObject& source) {

@@ -254,6 +254,7 @@ void levelCreator::refreshPerformanceRating() {
         if (placable->isActive()) rating += placable->performanceRating;
     }
     setPerformanceRating(rating);
+    weightBandShown_ = std::min(weightBandShown_, weightBand());
 }
 
 } // namespace pinvale

@@ -168,6 +168,20 @@ void levelCreator::leaveTool(Object& panel, Ref<placableObject> selection) {
     select(selection);
 }
 
+void levelCreator::onQuit() {
+    if (!creator || !currentUIObjectCreative) return;
+    if (bouncePopUp->isActive()) CloseBouncePopUp();
+    if (frameEditorSubPanel->isActive()) DoneFrameEditor();
+    // The synchronisation panel hands back to the path editor.
+    if (syncPanel->isActive()) closeSyncPanel();
+    if (animatingPlacableObject) backFromAnimateV2();
+    if (pointPathObject) backFromAnimate();
+    if (rotatePanel->isActive()) closeRotatePanel();
+    if (connectPanel->isActive()) CloseConnectPanel();
+    if (connectToParentPanel->isActive()) CloseConnectPanelParent();
+    if (moveCentarPanel->isActive()) CloseMoveCenterPanel();
+}
+
 void levelCreator::setValueFloatSlider() {
     if (!selectedPlacable) return;
     if (!std::exchange(mainValueChanged, true)) {

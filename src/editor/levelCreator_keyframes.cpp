@@ -141,6 +141,9 @@ void levelCreator::SetArrowsAndPoints() {
         // Each marker covers those before it, number and all.
         marker.object()->setLocalPosition(
             Vec3(keyframePlace(i), -0.005f * static_cast<float>(selected ? last + 1 : i)));
+        // The start mode of a keyframe holds its leg at the keyframe before.
+        marker.showWait(i < last ? StartMode(startModeOf(animatingPlacableObject->movementPointsV2[i + 1]))
+                                 : StartMode::AtOnce);
         if (i == 0) continue;
 
         PathArrow& arrow = *arrowHolder->child(i - 1)->get<PathArrow>();
@@ -159,7 +162,12 @@ void levelCreator::setAnimatePanelV2() {
     const float time = returnSelected ? keyframe.rtime : keyframe.time;
     timeSlider->setValueSilently(time);
     sliderTimeText->text = timeText(time);
-    startModeText->text = movementActivationModeNames.at(returnSelected ? keyframe.rstartMode : keyframe.startMode);
+    const int mode = startModeOf(keyframe);
+    const int to = std::max(selectedMovementPoint, 1);
+    const auto shown = [&](int index) { return (returnSelected ? lastIndex(placable) - index : index) + 1; };
+    const auto name = [this](int index) { return movementActivationModeNames.at(index % 3); };
+    startModeText->text =
+        fmt::format("Leg {}–{}: {}\nTap for {}", shown(to - 1), shown(to), name(mode), name(mode + 1));
 
     setAllActive(forwardPathControls, !returnSelected);
     backToNormalPathButton->setActive(returnSelected);
@@ -265,9 +273,14 @@ void levelCreator::onTimeSliderChanged(float value) {
     setAnimatePanelV2();
 }
 
+int levelCreator::startModeOf(const MovementPointV2& keyframe) const {
+    return returnSelected ? keyframe.rstartMode : keyframe.startMode;
+}
+
 void levelCreator::changeMovementActivationModeV2() {
     int& mode = returnSelected ? arrivingKeyframe().rstartMode : arrivingKeyframe().startMode;
     mode = (mode + 1) % static_cast<int>(movementActivationModeNames.size());
+    SetArrowsAndPoints();
     setAnimatePanelV2();
     if (StartMode(mode) != StartMode::OnButton || checkForActionButton()) return;
     SoundMaker::instance->playPopUp();

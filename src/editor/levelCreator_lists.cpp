@@ -34,7 +34,10 @@ Result<std::string> expandEditCode(std::string_view text) {
     const Failure nothingEntered{"You didn't enter the code"};
     if (text.empty()) return nothingEntered;
     auto code = levelcode::DecompressText(text);
-    if (!code) return Failure{"The level you entered is not for editing"};
+    if (!code) {
+        if (levelcode::isDamagedCompression(text)) return Failure{"This edit code is damaged: copy it again"};
+        return Failure{"The level you entered is not for editing"};
+    }
     if (code->empty()) return nothingEntered;
     if (!levelcode::isValid(*code) || !levelcode::parse(*code)) return Failure{"The code you entered is not valid"};
     return code;
@@ -60,7 +63,7 @@ void levelCreator::loadAllCreativeLevels() {
         row.solved = level.solved;
         row.published = level.published;
         row.showState();
-        if (row.solved) row.showCode();
+        row.showCode();
     }
 }
 

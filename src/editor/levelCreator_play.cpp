@@ -42,6 +42,11 @@ void levelCreator::setSolvedPanelCreative() {
 }
 
 void levelCreator::playLevel(Ref<codeLvlUIObject> row) {
+    // A code left in its field could not be read when it was entered: tell the player again.
+    if (!row->hasCode()) {
+        if (const std::string typed = trim(row->codeInput->text()); !typed.empty()) parseCode(typed);
+        return;
+    }
     const Refs<codeLvlUIObject> rows = codeRows();
     playLevels(static_cast<int>(std::ranges::find(rows, row) - rows.begin()));
 }

@@ -71,14 +71,26 @@ void levelCreator::explainWeight() {
     UIManager::instance->showMessage(text, plainNote, true);
 }
 
-bool levelCreator::ShowPerformanceWarning() {
+int levelCreator::weightBand() const {
     constexpr float nearLimit = 0.9f;
-    refreshPerformanceRating();
-    if (obstaclesLimit <= 0) return true;
+    if (obstaclesLimit <= 0) return 0;
     const float ratio = performanceRating / static_cast<float>(obstaclesLimit);
-    if (ratio <= nearLimit) return true;
+    return ratio > 1 ? 2 : ratio > nearLimit ? 1 : 0;
+}
 
-    const bool withinBudget = ratio <= 1;
+void levelCreator::warnOfWeightOnCrossing() {
+    refreshPerformanceRating();
+    if (weightBand() > weightBandShown_) ShowPerformanceWarning();
+}
+
+bool levelCreator::ShowPerformanceWarning() {
+    refreshPerformanceRating();
+    const int band = weightBand();
+    if (band == 0) return true;
+    weightBandShown_ = band;
+
+    const float ratio = performanceRating / static_cast<float>(obstaclesLimit);
+    const bool withinBudget = band == 1;
     performanceWarningText1->setActive(withinBudget);
     performanceWarningText2->setActive(!withinBudget);
     performanceSlider->fillAmount = std::min(ratio, 1.0f);

@@ -59,6 +59,7 @@ void levelCreator::touchSyncPanel(const Refs<Collider>& touched) {
     const auto handle = firstTouched<syncSelectPoint>(touched);
     const Ref<syncSelectPoint> first = std::exchange(firstSyncPoint, nullptr);
     selectedSyncPoint = nullptr;
+    syncDragStart_ = handle && !first ? handle : nullptr;
     if (handle && first) {
         if (SyncObjects(first->placableObject, handle->placableObject)) selectedSyncPoint = first;
     } else if (handle) {
@@ -67,6 +68,16 @@ void levelCreator::touchSyncPanel(const Refs<Collider>& touched) {
         const auto owner = std::ranges::find(syncSelectPoints, arrow, [](const auto& one) { return one->arrow; });
         if (owner != syncSelectPoints.end()) selectedSyncPoint = *owner;
     }
+    showSyncLinks();
+}
+
+void levelCreator::releaseSyncPanel(Vec2 touch) {
+    const Ref<syncSelectPoint> start = std::exchange(syncDragStart_, nullptr);
+    if (!start || start != firstSyncPoint || !dragging_) return;
+    const auto handle = firstTouched<syncSelectPoint>(physics().collidersAt(touch));
+    if (!handle || handle == start) return;
+    firstSyncPoint = selectedSyncPoint = nullptr;
+    if (SyncObjects(start->placableObject, handle->placableObject)) selectedSyncPoint = start;
     showSyncLinks();
 }
 

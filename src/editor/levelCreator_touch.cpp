@@ -74,6 +74,7 @@ void levelCreator::onFrame() {
     if (catalogOpen) return;
 
     if (touch.pressed) press(touch.worldPosition());
+    if (touch.released && syncPanel->isActive()) releaseSyncPanel(touch.worldPosition());
     guardPathEditor();
     if (connectPanel->isActive() || connectToParentPanel->isActive() || returnSelected) {
         selectedObject = nullptr;

@@ -49,6 +49,11 @@ Vec2 scaleFactors(const placableObject& placable) {
 
 } // namespace
 
+void levelCreator::onAnimate() {
+    const bool spent = !canUndo();
+    for (const Ref<Button>& button : undoButtons) button->interactable = !spent;
+}
+
 void levelCreator::addChange(change record) {
     flushBounceChange();
     pushChange(std::move(record));

@@ -26,6 +26,12 @@ std::int64_t checksumOf(std::u32string_view sections, int version) {
     return std::accumulate(sections.begin(), sections.end(), std::int64_t{version >= 0});
 }
 
+Result<std::string> unpackedBytes(std::string_view compressedText) {
+    std::string base64(compressedText);
+    for (const auto& [sign, letter] : signLetters) base64 = replaceAll(base64, letter, sign);
+    return fromBase64(base64);
+}
+
 } // namespace
 
 int layout::headerDigit(std::u32string_view code, HeaderField field) {
@@ -49,10 +55,14 @@ std::string CompressText(std::string_view text) {
 }
 
 Result<std::string> DecompressText(std::string_view compressedText) {
-    std::string base64(compressedText);
-    for (const auto& [sign, letter] : signLetters) base64 = replaceAll(base64, letter, sign);
-    const auto bytes = fromBase64(base64);
+    const auto bytes = unpackedBytes(compressedText);
     return bytes ? gunzip(*bytes, longestText) : bytes;
+}
+
+bool isDamagedCompression(std::string_view text) {
+    constexpr std::string_view gzipStart{"\x1f\x8b"};
+    const auto bytes = unpackedBytes(text);
+    return bytes && bytes->starts_with(gzipStart) && !DecompressText(text);
 }
 
 bool isPlayForm(std::string_view code) {

@@ -32,6 +32,8 @@ std::string CompressText(std::string_view text);
 
 /// Fails on anything that `CompressText` did not make, and on texts longer than any code.
 Result<std::string> DecompressText(std::string_view compressedText);
+/// Text that `CompressText` made but that has since been changed, so that it no longer unpacks.
+bool isDamagedCompression(std::string_view text);
 
 bool isPlayForm(std::string_view code);
 std::string playForm(std::string_view rawCode);

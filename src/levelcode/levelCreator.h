@@ -44,6 +44,10 @@ public:
     void onStart() override;
     void onFrame() override;
     void onDisable() override { undoMovementMessage->hide(); }
+    /// Keeps what the open editing panels hold, as their Done would.
+    void onQuit() override;
+    /// Shows the undo buttons spent while nothing is left to undo.
+    void onAnimate() override;
 
     // Level code (levelCreator_code.cpp). The format itself is in LevelCode.h.
 
@@ -407,6 +411,9 @@ public:
     /// Leaves pending bounce edits pending, so that the next undo takes them back before this record.
     void pushChange(change record);
     void Undo();
+    /// A record, or bounce edits not yet recorded.
+    bool canUndo() const { return !changes.empty() || (bounceChanged && requestedBounces != prevBounce); }
+    Refs<Button> undoButtons;
 
     // The catalog and the copy (levelCreator_catalog.cpp)
 
@@ -440,6 +447,8 @@ public:
     /// Links an object to the one made before it if they are a pair, and a piece to its button.
     void linkToEarlier(placableObject& placable, Ref<placableObject> previous);
     void copyPlacable();
+    /// Copies that still lie exactly on an earlier object of their kind.
+    int copiesOnTop() const;
     /// The last object of that kind that is in the level, if any; with `before`, the last one ahead of that.
     Ref<placableObject> findPlacable(ObjectKind kind, Ref<placableObject> before = {}) const;
 
@@ -492,6 +501,12 @@ public:
     void agreeWithMessage();
     /// False when the level is over the budget.
     bool ShowPerformanceWarning();
+    /// Shows the warning as an added object takes the weight past the mark near the budget, or past the budget; not
+    /// again while it stays there, so that a run of copies is not interrupted at each one.
+    void warnOfWeightOnCrossing();
+    /// 0 well within the budget, 1 near it, 2 over it.
+    int weightBand() const;
+    int weightBandShown_ = 0; ///< The band of the last warning, or lower once the level has lost weight.
     /// Tells what the weight of a level is, and the most that may be published.
     void explainWeight();
     std::string getLevelObjectsText() const;
@@ -538,6 +553,8 @@ public:
     void BackToNormalPath();
     void onTimeSliderChanged(float value);
     void changeMovementActivationModeV2();
+    /// Of the way that is being edited.
+    int startModeOf(const MovementPointV2& keyframe) const;
     void AddActionButton();
 
     // The point path editor (levelCreator_points.cpp)
@@ -855,6 +872,8 @@ private:
 
     // Synchronisation
     void touchSyncPanel(const Refs<Collider>& touched);
+    /// A drag from one dot to another links them as two taps would.
+    void releaseSyncPanel(Vec2 touch);
     /// False when the link is refused.
     bool SyncObjects(Ref<placableObject> follower, Ref<placableObject> partner);
     void showSyncLinks();
@@ -867,6 +886,7 @@ private:
     Refs<syncSelectPoint> syncSelectPoints; ///< One on each object with keyframes, while the panel is open.
     Ref<syncSelectPoint> firstSyncPoint;    ///< Waits for its partner to be tapped.
     Ref<syncSelectPoint> selectedSyncPoint; ///< Its link is the one on show.
+    Ref<syncSelectPoint> syncDragStart_;    ///< The dot that the press chose first, if it did.
     float syncTextFadeOutTimer = 0;
 
     // Publishing

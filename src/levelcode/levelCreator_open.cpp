@@ -49,6 +49,7 @@ void levelCreator::loadForEditing(const LevelDescription& level) {
     changes.clear();
     redoPoints.clear();
     bounceChanged = false;
+    weightBandShown_ = 0;
 
     zoomIndex = level.zoomIndex;
     stepsRead = level.stepsRead;

@@ -106,6 +106,28 @@ TEST_F(Editing, AKillWhileSavingLosesAtMostTheLastEdit) {
     EXPECT_NEAR(saved().objects.at(0).position.x, 1, pixel);
 }
 
+TEST_F(Editing, QuittingKeepsWhatTheOpenPanelsHoldAsTheirDoneWould) {
+    const auto placeOfPeg = [] { return editor().levelPosition(*editor().placables.at(0)->object()); };
+    open({.objects = {{Peg, {-1, 0}}}});
+    tap(at({-1, 0}));
+    tap("activateAnimatePanelBtn");
+    dragInLevel(placeOfPeg(), {1, 0});
+    tap("addAnimationPointButtonV2");
+    dragInLevel(placeOfPeg(), {1, 2});
+    openMyLevels();
+    tapWhenShown("editLevel");
+    const std::vector<PathKeyframe> path = saved().objects.at(0).motion.value_or(Motion{}).keyframes;
+    ASSERT_EQ(path.size(), 3u);
+    expectNear(path[2].position, {1, 2});
+
+    const std::vector<Vec2> corners{{-2, -3.5f}, {2, -3.5f}, {0, 3}, {-2, -3.5f}};
+    tap("frameEditorBtn");
+    for (const Vec2 corner : corners) tap(at(corner + Vec2(0.1f, -0.1f)));
+    openMyLevels();
+    tapWhenShown("editLevel");
+    EXPECT_EQ(editor().points.size(), corners.size());
+}
+
 TEST_F(Editing, EveryKindComesFromTheCatalogAndReopensToTheSameCode) {
     newLevel();
     for (int digit = 0; digit < objectKindCount; ++digit) {
@@ -261,6 +283,7 @@ TEST_F(Editing, UndoAndTheToolsOfEveryObjectKeepTheirPlaces) {
         const auto found = std::ranges::find(all, name, &drive::ControlInfo::name);
         return found == all.end() ? std::optional<Vec2>() : std::optional(found->position);
     };
+    tap("moreBounces"); // Something to undo: a spent undo button cannot be pressed.
     const std::optional<Vec2> undo = placeOf("undoButton");
     ASSERT_TRUE(undo);
 
@@ -304,6 +327,19 @@ TEST_F(Editing, ALevelGrowsOnlyWhileItFitsInPlayAndUndoSaysWhatItTookBack) {
     dragInLevel({0, 0}, {1, 1});
     undo();
     EXPECT_TRUE(sees("Undone: a move"));
+}
+
+TEST_F(Editing, UndoLooksSpentWhileNothingIsLeftToUndo) {
+    newLevel();
+    EXPECT_FALSE(canTap("undoButton"));
+    tap("moreBounces");
+    EXPECT_TRUE(canTap("undoButton"));
+    undo();
+    EXPECT_FALSE(canTap("undoButton"));
+    add(Peg);
+    EXPECT_TRUE(canTap("undoButton2"));
+    undo();
+    EXPECT_FALSE(canTap("undoButton"));
 }
 
 TEST_F(Editing, TheHandleOfAShortExitStandsAtItsEndAndStretchesIt) {
@@ -453,6 +489,40 @@ TEST_F(Editing, ACopyLiesOnItsOriginalSelectedAndSaysSoAndJoinsItsGroup) {
     EXPECT_EQ(editor().selectedPlacable, editor().placables[2]);
     EXPECT_EQ(saved().objects[0].links, (std::vector{1, 2}));
     expectNear(saved().objects[2].position, {-1, 1});
+}
+
+TEST_F(Editing, TheNoticeCountsTheCopiesOnTopAndTheWeightWarnsOnceAtEachMark) {
+    open({.objects = {{Peg, {-1, 0}}, {Peg, {1, 0}}}});
+    editor().obstaclesLimit = 8;
+    const auto copyShowsWarning = [this] {
+        tap("copyButton");
+        const bool warned = editor().performancePopUp->isActive();
+        if (warned) tapWhenShown("closePerformanceWarningButton");
+        return warned;
+    };
+    tap(at({-1, 0}));
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("Copied on top: drag it aside"));
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("3 copies on top: drag them aside"));
+    tap(at({1, 0}));
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("4 copies on top: drag them aside"));
+    dragInLevel({1, 0}, {1, 2});
+    tap(at({-1, 0}));
+
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_TRUE(sees("4 copies on top: drag them aside"));
+
+    // Seven weigh 7 of 8: the eighth comes near the budget, the ninth passes it.
+    EXPECT_TRUE(copyShowsWarning());
+    EXPECT_TRUE(copyShowsWarning());
+    EXPECT_FALSE(copyShowsWarning());
+    EXPECT_EQ(editor().performanceRating, 10);
+    for (int i = 0; i < 3; ++i) undo();
+    tap(at({-1, 0}));
+    EXPECT_TRUE(copyShowsWarning());
 }
 
 TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelAndShowInPlayWhatAButtonDrives) {

@@ -25,6 +25,14 @@ protected:
         tap(found.at(index).position);
     }
 
+    /// As a slip in copying by hand leaves it.
+    static std::string withOneLetterChanged(std::string text) {
+        std::size_t middle = text.size() / 2;
+        while (!std::isalpha(static_cast<unsigned char>(text[middle]))) ++middle;
+        text[middle] = text[middle] == 'q' ? 'r' : 'q';
+        return text;
+    }
+
     void addCode(const std::string& code) {
         tapWhenShown("addCode");
         type(code);
@@ -71,13 +79,13 @@ TEST_F(LevelLists, NamesInEveryScriptAreDrawnInTheirOwnLetters) {
     }
 }
 
-TEST_F(LevelLists, ARowShowsTheCodeOfASolvedLevelAndTheNewCodeAfterEachSave) {
+TEST_F(LevelLists, ARowShowsItsStoredCodeFromTheStartAndTheNewCodeAfterEachSave) {
     boot([] { SaveSystem::SaveCodesCreative({{easyCode(0), "Solved", true}, {easyCode(1), "Open"}}); });
     tapWhenShown("editor");
     tapWhenShown("createLevels");
     until("Solved");
     EXPECT_TRUE(sees(easyCode(0)));
-    EXPECT_FALSE(sees(easyCode(1)));
+    EXPECT_TRUE(sees(easyCode(1)));
 
     tapInRow("editLevel", 0);
     tap("moreBounces");
@@ -116,6 +124,7 @@ TEST_F(LevelLists, ABadEditCodeGivesItsMessageAndAddsNoRow) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "You didn't enter the code"},
         {easyCode(0), "The level you entered is not for editing"},
+        {withOneLetterChanged(levelcode::editForm(easyCode(0))), "This edit code is damaged: copy it again"},
         {levelcode::CompressText("ab"), "The code you entered is not valid"},
         {levelcode::CompressText("\u00E0junk"), "The code you entered is not valid"},
         {levelcode::CompressText(*levelcode::withChecksum("0wEsv")), "The code you entered is not valid"},
@@ -248,6 +257,17 @@ TEST_F(LevelLists, AutoPlayReturnsToTheMenuAtACodeThatCannotBeBuilt) {
     shootUp(ballPlace);
     until("Level codes");
     EXPECT_FALSE(SaveSystem::LoadCodes()[1].solved);
+}
+
+TEST_F(LevelLists, PlayOnACodeThatCannotBeReadSaysSoAgain) {
+    openCodes({});
+    addCode(withOneLetterChanged(easyCode(0)));
+    until("This level code is damaged");
+    wait(4);
+    ASSERT_FALSE(sees("This level code is damaged"));
+    tapInRow("playLevel", 0);
+    EXPECT_TRUE(sees("This level code is damaged"));
+    EXPECT_TRUE(canTap("addCode"));
 }
 
 TEST_F(LevelLists, AFailInCodePlayLeavesOnlyTheRestartBarToPress) {

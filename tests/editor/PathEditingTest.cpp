@@ -109,6 +109,40 @@ TEST_F(PathEditing, TheTimeSliderSetsTheLegAtThePressAndAtEachStepOfADrag) {
     EXPECT_EQ(keyframes[0].rtime, keyframes[1].time);
 }
 
+TEST_F(PathEditing, TheStartButtonNamesItsLegAndTheMarkersShowWhereTheObjectWaits) {
+    const Vec2 a{-1, 0}, b{0, 1.5f}, c{1, 0};
+    open({.objects = {{.kind = Peg, .position = a, .motion = Motion{.keyframes = {{a}, {b}, {c}}}},
+                      {PressButton, {0, -2}}}});
+    useTool(a, "activateAnimatePanelBtn");
+    const auto markerAt = [](int index) {
+        return editor().movementPointV2Canvas->child(index)->get<MovementV2SelectPoint>();
+    };
+    const auto waitsAt = [&](int index) {
+        const auto marker = markerAt(index);
+        return !marker->waitMark->object()->isActive()        ? "nothing"
+               : marker->waitMark->picture == marker->hitMark ? "a hit"
+                                                              : "a button";
+    };
+    EXPECT_TRUE(sees("Leg 2–3: Instantly") && sees("Tap for On Hit"));
+    tap("startModeButton");
+    EXPECT_TRUE(sees("Leg 2–3: On Hit") && sees("Tap for On Button"));
+    EXPECT_EQ(std::vector({waitsAt(0), waitsAt(1), waitsAt(2)}), std::vector({"nothing", "a hit", "nothing"}));
+
+    tap(at((a + b) / 2.0f));
+    tap("startModeButton");
+    tap("startModeButton");
+    EXPECT_TRUE(sees("Leg 1–2: On Button") && sees("Tap for Instantly"));
+    EXPECT_EQ(std::vector({waitsAt(0), waitsAt(1), waitsAt(2)}), std::vector({"a button", "a hit", "nothing"}));
+    tap("backFromAnimateButtonV2");
+    EXPECT_EQ(savedPath(0)[1].start, StartMode::OnButton);
+    EXPECT_EQ(savedPath(0)[2].start, StartMode::OnHit);
+
+    // Where the markers said: at the first keyframe, for the button.
+    testPlay();
+    wait(1);
+    expectNear(placeInPlay(0), a, 0.1f);
+}
+
 TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {
     open({.objects = {moving({-1, 2}, {1, 2})}});
     useTool({-1, 2}, "activateAnimatePanelBtn");
@@ -295,6 +329,17 @@ TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
     EXPECT_FALSE(sees("Keeps time with its partner"));
     tap("backFromAnimateButtonV2");
     EXPECT_FALSE(saved().objects[0].partner);
+}
+
+TEST_F(PathEditing, ADragFromOneDotToAnotherSynchronisesThem) {
+    const Vec2 a{-1, 0}, b{1, 0};
+    open({.objects = {moving(a, a - Vec2(0, 1)), moving(b, b - Vec2(0, 1))}});
+    useTool(a, "activateAnimatePanelBtn");
+    tap("openSyncPanelButton");
+    dragInLevel(a, b);
+    EXPECT_TRUE(canTap("unsyncButton"));
+    tap("closeSyncButton");
+    EXPECT_EQ(saved().objects[0].partner, 1);
 }
 
 TEST_F(PathEditing, APointPathIsEditedUndoneRedoneAndTurnedIntoKeyframes) {

@@ -38,6 +38,11 @@ bool matchesPath(Ref<Object> object, std::string_view path) {
 
 } // namespace
 
+void Driver::quit() {
+    if (engine_) engine_->quit();
+    engine_.reset();
+}
+
 void Driver::launch() {
     quit();
     EngineOptions engineOptions = options.engine;

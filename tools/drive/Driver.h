@@ -41,7 +41,7 @@ public:
 
     /// Starts an engine, after quitting the one that runs. No frame has run when it returns.
     void launch();
-    void quit() { engine_.reset(); }
+    void quit();
     Engine& engine();
 
     // Time

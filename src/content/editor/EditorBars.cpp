@@ -69,7 +69,8 @@ void buildLevelTools(const Ui& parent, levelCreator& editor) {
 
     addSlotTool(controls, 2, "frameEditorBtn", "Frame", "vector-polygon", [&editor] { editor.openFrameEditor(); });
     addSlotTool(controls, 3, "copyCode", "Code", "content-copy", [&editor] { editor.copyCode(); });
-    addSlotTool(controls, undoSlot, "undoButton", "Undo", "undo", [&editor] { editor.Undo(); });
+    editor.undoButtons.push_back(
+        addSlotTool(controls, undoSlot, "undoButton", "Undo", "undo", [&editor] { editor.Undo(); }));
 
     // Over the first two places.
     constexpr Vec2 catalogSize{144, 76};
@@ -113,7 +114,7 @@ void buildObjectTools(const Ui& parent, levelCreator& editor) {
         add(3, "connectToParentButton", "Members", "group", &levelCreator::OpenConnectToParentPanel);
     editor.moveCenterButton =
         add(4, "moveCenterButton", "Centre", "crosshairs-gps", &levelCreator::OpenMoveCenterPanel);
-    add(undoSlot, "undoButton2", "Undo", "undo", &levelCreator::Undo);
+    editor.undoButtons.push_back(add(undoSlot, "undoButton2", "Undo", "undo", &levelCreator::Undo)->get<Button>());
 }
 
 void buildFrameTools(const Ui& parent, levelCreator& editor) {

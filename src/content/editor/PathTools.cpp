@@ -33,6 +33,15 @@ Ref<Object> makeKeyframeMarker() {
     MovementV2SelectPoint& marker = *root->add<MovementV2SelectPoint>();
     marker.image = addDot(*root);
     marker.pointText = addNumber(*root);
+
+    // Up and to the right, over the marker's edge, where the arrows of its legs seldom run.
+    const Ref<Object> badge = root->addChild("waitMark", {0.95f * markerRadius, 0.95f * markerRadius, -0.001f});
+    badge->add<Sprite>(Picture::disc(), Vec2(1.6f * markerRadius), theme::nightBottom);
+    badge->add<Sprite>(Picture::disc(), Vec2(1.4f * markerRadius), theme::coral);
+    marker.hitMark = Picture::icon("target");
+    marker.buttonMark = Picture::icon("radiobox-marked");
+    marker.waitMark = badge->add<Sprite>(marker.hitMark, Vec2(1.1f * markerRadius), theme::nightBottom);
+    badge->hide();
     return root;
 }
 
@@ -150,7 +159,12 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
     editor.forwardPathControls = {done->object(),
                                   add("addAnimationPointButtonV2", "Add", "plus", &levelCreator::AddMovementPointV2),
                                   add("deleteMPButton", "Delete", "delete", &levelCreator::DeleteMovementPoint)};
+    // It names the leg that it sets, what that leg waits for, and what a tap makes of it: two lines.
     editor.startModeText = addModeTool(tools, "startModeButton", "flag", &levelCreator::changeMovementActivationModeV2);
+    editor.startModeText->object()->getAbove<Button>()->size.x = 124;
+    editor.startModeText->fontSize = 13;
+    editor.startModeText->get<Element>()->size.y = 34;
+    editor.startModeText->object()->getAbove<Button>()->icon->get<Element>()->size = Vec2(20);
     editor.switchToReturnButton =
         add("switchToReturnButton", "Return", "keyboard-return", &levelCreator::SwitchToReturn);
     editor.forwardPathControls.push_back(add("openSyncPanelButton", "Sync", "sync", &levelCreator::activateSyncPanel));

@@ -56,6 +56,9 @@ public:
     /// Tells the components, in the next frame, that the window has the focus again.
     void returnToForeground() { returnedToForeground_ = true; }
 
+    /// Tells the components that the game closes. The host calls it once, after its last frame.
+    void quit() { scene_.broadcast(Hook::Quit); }
+
     /// Takes effect at the end of the frame. Throws for an index that has no scene.
     void requestScene(int index);
     int sceneIndex() const { return sceneIndex_; }

@@ -61,6 +61,7 @@ void Window::run() {
         for (int due = pacer.takeFrames(FramePacer::Time::clock::now()); due > 0; --due) engine_.runFrame();
         if (!display_.isMinimised()) display_.present();
     }
+    engine_.quit();
 }
 
 bool Window::openInBrowser(const std::string& address) {

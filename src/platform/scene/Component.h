@@ -15,7 +15,7 @@ class Component;
 class Object;
 
 /// The callbacks that cost something to offer, and are therefore offered only to types that override them.
-enum class Hook : std::uint8_t { Step, Frame, RealFrame, Animate, Foreground, Pointer, Stay };
+enum class Hook : std::uint8_t { Step, Frame, RealFrame, Animate, Foreground, Quit, Pointer, Stay };
 
 /// What the engine knows of a component class. Object::add works it out.
 struct ComponentType {
@@ -73,6 +73,8 @@ public:
     virtual void onRealFrame() {}
     /// When the window regains the focus.
     virtual void onForeground() {}
+    /// When the game closes, while everything still runs: the last moment to keep what the player holds open.
+    virtual void onQuit() {}
     /// Each time it stops running, also before it is destroyed.
     virtual void onDisable() {}
     /// Once, if it ever woke. Its handles still hold.

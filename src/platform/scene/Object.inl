@@ -13,7 +13,7 @@ const ComponentType& Object::typeOf() {
     constexpr unsigned hooks =
         bit(Hook::Step, PINVALE_OVERRIDES(onStep)) | bit(Hook::Frame, PINVALE_OVERRIDES(onFrame)) |
         bit(Hook::RealFrame, PINVALE_OVERRIDES(onRealFrame)) | bit(Hook::Animate, PINVALE_OVERRIDES(onAnimate)) |
-        bit(Hook::Foreground, PINVALE_OVERRIDES(onForeground)) |
+        bit(Hook::Foreground, PINVALE_OVERRIDES(onForeground)) | bit(Hook::Quit, PINVALE_OVERRIDES(onQuit)) |
         bit(Hook::Pointer,
             PINVALE_OVERRIDES(onPointerDown) || PINVALE_OVERRIDES(onPointerDrag) || PINVALE_OVERRIDES(onPointerUp)) |
         bit(Hook::Stay, PINVALE_OVERRIDES(onContactStay) || PINVALE_OVERRIDES(onTriggerStay));

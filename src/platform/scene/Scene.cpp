@@ -45,8 +45,8 @@ void Scene::runStarts() {
 
 void Scene::broadcast(Hook hook) {
     static constexpr std::array<void (Component::*)(), broadcastHooks> callbacks{
-        &Component::onStep, &Component::onFrame, &Component::onRealFrame, &Component::onAnimate,
-        &Component::onForeground};
+        &Component::onStep,    &Component::onFrame,      &Component::onRealFrame,
+        &Component::onAnimate, &Component::onForeground, &Component::onQuit};
     const int index = static_cast<int>(hook);
 
     runStarts();

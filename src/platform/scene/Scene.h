@@ -81,7 +81,7 @@ private:
         std::vector<Component*> components;
         bool untidy = false;
     };
-    static constexpr int broadcastHooks = static_cast<int>(Hook::Foreground) + 1;
+    static constexpr int broadcastHooks = static_cast<int>(Hook::Quit) + 1;
 
     Object* adopt(std::unique_ptr<Object> object);
     void bury(Object& object);
