@@ -10,6 +10,7 @@
 #include "economy/shop.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Numbers.h"
+#include "platform/services/OnlineService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "play/levelProgressManager.h"
@@ -80,6 +81,24 @@ void loginManager::tellOfReplacedDeviceId() {
     if (const auto kept = dataFolder().takeReplacedDeviceId()) {
         UIManager::instance->showMessage(fmt::format(replacedDeviceIdMessage, kept->string()), InfoMessage, true);
     }
+    if (const auto replaced = dataFolder().takeReplacedFolder()) {
+        UIManager::instance->showMessage(
+            fmt::format(replacedFolderMessage, replaced->first.string(), replaced->second.string()), InfoMessage, true);
+    }
+}
+
+void loginManager::tellOfDataNotice() {
+    using enum online::DataNotice::Kind;
+    const auto notice = onlineService().takeDataNotice();
+    if (!notice) return;
+    if (notice->kind == DamagedInUse) return UIManager::instance->showMessage(dataDamagedMessage, ErrorMessage, true);
+    if (notice->kind == Replaced) {
+        return UIManager::instance->showMessage(fmt::format(dataReplacedMessage, notice->keptAs), ErrorMessage, true);
+    }
+    const TimePoint copyTime = notice->copyTime.value_or(TimePoint{}) + deviceClock().utcOffset();
+    UIManager::instance->showMessage(
+        fmt::format(dataRestoredMessage, formatDate(copyTime, DateForm::DayAndTime), notice->keptAs), InfoMessage,
+        true);
 }
 
 void loginManager::adoptPlayerData() {

@@ -17,6 +17,17 @@ public:
     static constexpr const char* replacedDeviceIdMessage =
         "The key to your account on this device could not be read, so you have a new account. The old key is kept "
         "in {}";
+    static constexpr const char* replacedFolderMessage =
+        "{} was not a folder, so the key to your account on this device was lost and you have a new account. What "
+        "stood there is kept as {}";
+    static constexpr const char* dataRestoredMessage =
+        "The data of your account on this device was damaged, so it has been brought back from a copy of {}. What you "
+        "did after that may be missing. The damaged file is kept in {}";
+    static constexpr const char* dataReplacedMessage =
+        "The data of your account on this device was damaged and had no sound copy, so you have a new account. The "
+        "damaged file is kept in {}";
+    static constexpr const char* dataDamagedMessage =
+        "The data of your account on this device has been damaged. Restart the game to bring back its latest copy";
     static constexpr const char* nameNeededMessage = "You have to enter a username for this feature";
 
     // Sign-in
@@ -65,6 +76,7 @@ public:
 private:
     void continueSignIn(const online::SignIn& signIn, const Action& onLoginSuccess, const OnText& onLoginFailure);
     void tellOfReplacedDeviceId();
+    void tellOfDataNotice();
     void adoptPlayerData();
     void countSession();
     void mergeProgress();

@@ -21,6 +21,7 @@ constexpr const char* lastNameKey = "LastDisplayName";
 } // namespace
 
 void loginManager::onFrame() {
+    tellOfDataNotice();
     if (editControlPressed() && !nicknamePanel->isActive()) EditUsername();
 }
 

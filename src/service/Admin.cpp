@@ -5,6 +5,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Strings.h"
+#include "service/DatabaseFiles.h"
 #include "service/StartingData.h"
 #include "service/rules/Accounts.h"
 #include "service/rules/Catalog.h"
@@ -71,47 +72,6 @@ std::optional<TimePoint> optionalTime(const Rows& row, int column) {
 /// Anything else could not be sent to the players.
 void requireUtf8(const std::string& text) {
     require(isValidUtf8(text), ErrorCode::Invalid, "a text is not valid UTF-8");
-}
-
-std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix) {
-    return file += suffix;
-}
-
-/// A database and the journals that SQLite keeps beside it.
-void removeDatabaseFiles(const std::filesystem::path& file) {
-    std::error_code ignored; // What cannot be removed is reported when it is written.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(withSuffix(file, suffix), ignored);
-}
-
-/// Copied whole beside `file` first, so that `file` is never half written.
-void writeCopy(
-    const std::filesystem::path& file, const std::function<void(Store&)>& copy,
-    const std::function<void()>& beforeReplacing = [] {}) {
-    const auto partial = withSuffix(file, ".partial");
-    removeDatabaseFiles(partial);
-    try {
-        {
-            Store destination(partial);
-            copy(destination);
-        }
-        beforeReplacing();
-        std::filesystem::rename(partial, file);
-    } catch (const Refusal&) {
-        removeDatabaseFiles(partial);
-        throw;
-    } catch (const std::exception& failure) {
-        removeDatabaseFiles(partial);
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), failure.what()));
-    }
-}
-
-void requireSound(const std::filesystem::path& backup, Store& copy) {
-    const int version = schemaVersion(copy);
-    require(version > 0 && version <= currentSchemaVersion(), ErrorCode::Invalid,
-            backup.string() + " is not a Pinvale database of this version");
-    const std::string check = copy.query("PRAGMA quick_check(1)").text(0);
-    require(check == "ok", ErrorCode::Invalid, backup.string() + " is damaged: " + check);
 }
 
 } // namespace

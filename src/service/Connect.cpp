@@ -193,6 +193,7 @@ public:
     void deliverAnswers(const OnException& onException) override { queue_.deliverAnswers(onException); }
     void waitUntilIdle() override { queue_.waitUntilIdle(); }
     void dropPendingCallbacks() override { queue_.dropPendingCallbacks(); }
+    std::optional<DataNotice> takeDataNotice() override { return queue_.takeDataNotice(); }
     void injectFault(std::string_view call, Fault fault) override { queue_.faults().inject(call, fault); }
     void failShare(double share, std::uint32_t seed) override { queue_.faults().failShare(share, seed); }
     void clearFaults() override { queue_.faults().clear(); }
@@ -223,7 +224,7 @@ private:
 
 std::unique_ptr<OnlineService> connectEmbedded(const std::filesystem::path& database, const Clock& clock,
                                                const std::filesystem::path& startingData) {
-    return std::make_unique<Client>(makeEmbeddedTransport(database, startingData, clock.now()), clock);
+    return std::make_unique<Client>(makeEmbeddedTransport(database, startingData, clock), clock);
 }
 
 std::unique_ptr<OnlineService> connectRemote(const std::string& url, const RemoteOptions& options) {

@@ -26,6 +26,10 @@ bool Service::isReadable() {
     }
 }
 
+void Service::copyTo(Store& destination) {
+    database_->read([&](Store& store) { store.copyTo(destination); });
+}
+
 namespace {
 
 /// The item that a moderator's call acts on; the arguments have been checked by the call itself.

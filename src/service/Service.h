@@ -26,6 +26,12 @@ public:
     /// False once a request has found the database damaged, or when it cannot be read now.
     bool isReadable();
 
+    /// Whether a request has found the database damaged.
+    bool damageSeen() const { return damageSeen_; }
+
+    /// Replaces the content of `destination` with one snapshot of the database, while requests go on.
+    void copyTo(Store& destination);
+
 private:
     /// `caller` becomes the id of the player who signed the request, once known.
     wire::Reply reply(const wire::Request& request, std::string& caller);

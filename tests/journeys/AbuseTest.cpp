@@ -8,6 +8,7 @@
 #include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ListFile.h"
+#include "service/store/Store.h"
 #include "support/GameTest.h"
 
 namespace pinvale::test {
@@ -150,9 +151,8 @@ TEST_F(AbuseTest, TheGameStartsWhenAFileIsAFolderOrTheDeviceIdWasEdited) {
          true},
         {"the id in capitals", [&] { std::ofstream(idFile) << toUpper(id); }, idFile, true},
         {"the id after a byte-order mark", [&] { std::ofstream(idFile) << "\xEF\xBB\xBF" << id; }, idFile, true},
-        // Last, as the accounts go with the database.
-        {"service.db is a folder", [&] { folderInPlaceOf(database()); }, database().string() + ".damaged/inside",
-         false},
+        {"service.db.lock is a folder", [&] { folderInPlaceOf(database().string() + ".lock"); },
+         database().string() + ".lock.damaged/inside", true},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.name);
@@ -165,6 +165,147 @@ TEST_F(AbuseTest, TheGameStartsWhenAFileIsAFolderOrTheDeviceIdWasEdited) {
         quit();
         EXPECT_TRUE(fs::exists(damaged.kept));
     }
+}
+
+TEST_F(AbuseTest, WhatStandsWhereTheAccountsFolderBelongsIsSetAsideAndNamed) {
+    boot();
+    const std::string player = playerId();
+    quit();
+    const TempFolder sound;
+    fs::copy(folder.path(), sound.path(), fs::copy_options::recursive);
+    const fs::path services = folder.path() / "services";
+
+    struct Case {
+        const char* name;
+        fs::path item;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"services/embedded is a file", services / "embedded", [&] { std::ofstream(services / "embedded") << "x"; }},
+        {"services is a file", services, [&] { std::ofstream(services) << "x"; }},
+        {"services is a link to itself", services, [&] { fs::create_directory_symlink("services", services); }},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        fs::remove_all(folder.path());
+        fs::copy(sound.path(), folder.path(), fs::copy_options::recursive);
+        fs::remove_all(damaged.item);
+        damaged.damage();
+        EXPECT_NO_THROW(boot());
+        EXPECT_NE(playerId(), player);
+        EXPECT_THAT(takeMessage(), testing::AllOf(testing::StartsWith(damaged.item.string() + " was not a folder"),
+                                                  testing::HasSubstr(damaged.item.string() + ".damaged")));
+        quit();
+        EXPECT_TRUE(fs::exists(fs::symlink_status(damaged.item.string() + ".damaged")));
+        boot();
+        EXPECT_EQ(takeMessage(), "");
+        quit();
+    }
+}
+
+/// Writes noise over one page of a database, counted from 1.
+void spoilPage(const fs::path& database, int page) {
+    constexpr int pageSize = 4096;
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+    Random random(page);
+    for (int i = 0; i < pageSize; ++i) file.put(static_cast<char>(random.range(0, 256)));
+}
+
+int rootPageOf(const fs::path& database, const std::string& table) {
+    return service::Store(database).query("SELECT rootpage FROM sqlite_master WHERE name = ?", {table}).integer(0);
+}
+
+class ServiceDamageTest : public AbuseTest {
+protected:
+    int coins() {
+        const auto balance = std::make_shared<int>(-1);
+        onlineService().getInventory([balance](const online::Inventory& held) { *balance = held.at("CN"); }, {});
+        until([&] { return *balance >= 0; });
+        return *balance;
+    }
+
+    /// Three built-in levels, and a clean quit.
+    void playThreeLevels() {
+        boot();
+        tapWhenShown("play");
+        for (int level = 1; level <= 3; ++level) {
+            until(fmt::format("Level {}", level));
+            wait(2);
+            solve();
+        }
+        wait(3);
+    }
+};
+
+TEST_F(ServiceDamageTest, APlayerKeepsTheCoinsOfTheLastQuitAndIsToldOfTheCopy) {
+    playThreeLevels();
+    const int earned = coins();
+    const std::string player = playerId();
+    ASSERT_GT(earned, 0);
+    quit();
+    const TempFolder sound;
+    fs::copy(folder.path(), sound.path(), fs::copy_options::recursive);
+    const fs::path db = database();
+
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        bool restored; ///< The player is told of the copy.
+    };
+    const Case cases[] = {
+        {"the root page of the players", [&] { spoilPage(db, rootPageOf(db, "players")); }, true},
+        {"the root page of the balances", [&] { spoilPage(db, rootPageOf(db, "balances")); }, true},
+        {"a zeroed header", [&] { std::fstream(db, std::ios::in | std::ios::out) << std::string(100, '\0'); }, true},
+        {"overwritten", [&] { std::ofstream(db, std::ios::binary) << "not a database"; }, true},
+        {"empty", [&] { std::ofstream(db, std::ios::binary).flush(); }, true},
+        {"a folder", [&] { fs::remove(db), fs::create_directories(db / "inside"); }, true},
+        {"service.db.lock a folder",
+         [&] { fs::remove(db.string() + ".lock"), fs::create_directories(db.string() + ".lock/inside"); }, false},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        fs::remove_all(folder.path());
+        fs::copy(sound.path(), folder.path(), fs::copy_options::recursive);
+        damaged.damage();
+        for (int start = 0; start < 2; ++start) {
+            boot();
+            EXPECT_EQ(coins(), earned);
+            EXPECT_EQ(playerId(), player);
+            const std::string message = takeMessage();
+            if (damaged.restored && start == 0) {
+                EXPECT_THAT(message, testing::AllOf(testing::HasSubstr("brought back from a copy of 2026"),
+                                                    testing::HasSubstr(db.string() + ".damaged")));
+            } else {
+                EXPECT_EQ(message, "");
+            }
+            quit();
+        }
+        EXPECT_EQ(fs::exists(db.string() + ".damaged"), damaged.restored);
+    }
+}
+
+TEST_F(ServiceDamageTest, DamageMetInPlayIsToldAndTheNextStartBringsBackTheCopy) {
+    playThreeLevels();
+    const int earned = coins();
+    quit();
+    boot();
+    {
+        // Straight from the file: the game's connections drop what they hold once another one has written.
+        service::Store other(database());
+        other.run("PRAGMA wal_checkpoint(TRUNCATE)");
+        spoilPage(database(), rootPageOf(database(), "players"));
+        other.run("INSERT OR REPLACE INTO counters VALUES ('touched', 1)");
+    }
+    onlineService().getOwnAccount({}, {});
+    wait(1);
+    EXPECT_THAT(takeMessage(), testing::HasSubstr("Restart the game"));
+    quit();
+
+    boot();
+    EXPECT_EQ(coins(), earned);
+    EXPECT_THAT(takeMessage(), testing::HasSubstr("brought back from a copy"));
+    quit();
 }
 
 TEST_F(AbuseTest, AnUnreadableDeviceIdIsKeptAndThePlayerIsToldOnce) {

@@ -130,6 +130,9 @@ public:
     virtual void waitUntilIdle() = 0;
     /// Forgets the callbacks of every call made so far. The requests are still carried out.
     virtual void dropPendingCallbacks() = 0;
+    /// What the service has done about damage to the data that it keeps on this device, given once; nothing when
+    /// there is nothing new. Only the embedded service keeps its data here.
+    virtual std::optional<DataNotice> takeDataNotice() = 0;
 
     // For tests. A call's name is that of its method here, such as "addCurrency"; an unknown name throws.
 

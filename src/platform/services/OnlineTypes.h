@@ -42,6 +42,19 @@ template <class... Answer>
 using OnSuccess = std::function<void(const Answer&...)>;
 using OnError = std::function<void(const Error&)>;
 
+/// What a service that keeps its data on this device did about damage to it, for the player to be told.
+struct DataNotice {
+    enum class Kind {
+        Restored,    ///< The data was damaged, and its newest sound copy, of `copyTime`, stands in its place.
+        Replaced,    ///< The data was damaged and had no sound copy: the player starts with a new account.
+        DamagedInUse ///< A request met damage; the next start puts a copy in place of the data.
+    };
+
+    Kind kind = Kind::Restored;
+    std::optional<TimePoint> copyTime;
+    std::string keptAs; ///< Where the damaged data was kept; empty when it stays where it was.
+};
+
 // Accounts and player data
 
 /// Names a player as the owner of files, items and tickets. Its id is not the player id; both are 16 characters.

@@ -57,13 +57,7 @@ std::string readableDeviceId(std::string_view stored) {
 /// The lock must be a file; anything else in its place is set aside, as a damaged file would be.
 std::unique_ptr<FileDescriptor> openLock(const fs::path& path) {
     const fs::path lock = path / "lock";
-    std::error_code ignored;
-    const auto status = fs::status(lock, ignored);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        const auto aside = setAsideFile(lock);
-        logging::warning("{} is not a file; {}", lock.string(),
-                         aside ? "kept as " + aside->filename().string() : aside.failure().message);
-    }
+    setAsideUnlessFile(lock);
     return std::make_unique<FileDescriptor>(lock, O_RDWR | O_CREAT);
 }
 
@@ -93,6 +87,21 @@ fs::path earlierName(const fs::path& path) {
     return earlier;
 }
 
+/// Whatever stands where the folders of services belong and is not a folder (a file, a link that leads nowhere or round
+/// in a loop) is set aside, so that the folders can be made. Gives the first item set aside and where it went.
+std::optional<std::pair<fs::path, fs::path>> setAsideNonFolders(const fs::path& services, const fs::path& account) {
+    std::optional<std::pair<fs::path, fs::path>> first;
+    for (const fs::path& folder : {services, account}) {
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(folder, ignored)) || fs::is_directory(folder, ignored)) continue;
+        const auto aside = setAsideFile(folder);
+        logging::warning("{} is not a folder; {}", folder.string(),
+                         aside ? "kept as " + aside->filename().string() : aside.failure().message);
+        if (aside && !first) first = {folder, *aside};
+    }
+    return first;
+}
+
 Failure unwritable(const fs::path& path, std::error_code error) {
     return {fmt::format("cannot write to the data folder {}: {}", path.string(), error.message())};
 }
@@ -109,6 +118,7 @@ fs::path DataFolder::defaultPath() {
 Result<std::unique_ptr<DataFolder>> DataFolder::open(const fs::path& path, std::string_view serverUrl) {
     const std::string addressName = serviceFolderName(serverUrl);
     const fs::path accountPath = accountFolder(path / "services", addressName);
+    auto setAside = setAsideNonFolders(path / "services", accountPath);
     std::error_code error;
     fs::create_directories(accountPath, error);
     if (error) return unwritable(path, error);
@@ -125,6 +135,7 @@ Result<std::unique_ptr<DataFolder>> DataFolder::open(const fs::path& path, std::
 
     std::unique_ptr<DataFolder> folder(
         new DataFolder(path, accountPath, serverUrl.empty() ? "" : addressName, std::move(lock)));
+    folder->replacedFolder_ = std::move(setAside);
     if (auto failure = folder->loadDeviceId()) return *failure;
     return folder;
 }

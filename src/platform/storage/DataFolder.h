@@ -38,6 +38,12 @@ public:
     /// start. Given once, so that the player is told once.
     std::optional<std::filesystem::path> takeReplacedDeviceId() { return std::exchange(replacedDeviceId_, {}); }
 
+    /// What stood where a folder of the game belongs, was not a folder and was set aside in this start, and where it
+    /// was kept. The device id was in that folder, so the account is a new one. Given once, as the other.
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> takeReplacedFolder() {
+        return std::exchange(replacedFolder_, {});
+    }
+
     enum class Adoption {
         Kept,    ///< account() was that service's already, or the id is not one.
         Moved,   ///< account() is now named after the service, and the address leads to it.
@@ -68,6 +74,7 @@ private:
     Folder account_;
     std::string deviceId_;
     std::optional<std::filesystem::path> replacedDeviceId_;
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> replacedFolder_;
     std::string addressName_; ///< Of the server's address under services/; empty for the embedded service.
     std::string serviceId_;   ///< Of the service whose folder account() is; empty while none is known.
 };

@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/FileDescriptor.h"
 
 #include <fmt/core.h>
@@ -63,6 +64,16 @@ Result<fs::path> setAsideFile(const fs::path& path) {
     for (int copy = 2; fs::exists(aside, ignored); ++copy) aside = fmt::format("{}.damaged.{}", path.string(), copy);
     if (::rename(path.c_str(), aside.c_str()) != 0) return lastError("set aside", path);
     return aside;
+}
+
+std::optional<fs::path> setAsideUnlessFile(const fs::path& path) {
+    std::error_code ignored;
+    const auto status = fs::status(path, ignored);
+    if (!fs::exists(fs::symlink_status(path, ignored)) || fs::is_regular_file(status)) return std::nullopt;
+    const auto aside = setAsideFile(path);
+    logging::warning("{} is not a file; {}", path.string(),
+                     aside ? "kept as " + aside->filename().string() : aside.failure().message);
+    return aside ? std::optional(*aside) : std::nullopt;
 }
 
 } // namespace pinvale

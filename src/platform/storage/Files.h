@@ -19,4 +19,9 @@ Result<std::string> readFile(const std::filesystem::path& path);
 /// Renames `path` to NAME.damaged, or to NAME.damaged.2 and so on when that is taken. Returns the new path.
 Result<std::filesystem::path> setAsideFile(const std::filesystem::path& path);
 
+/// Sets aside, as setAsideFile() does, whatever stands at `path` that is not a file (a folder, a link that leads
+/// nowhere or round in a loop), so that a file can be made there; logs what it did. Returns where it was kept; nothing
+/// when `path` is a file, is absent or could not be moved.
+std::optional<std::filesystem::path> setAsideUnlessFile(const std::filesystem::path& path);
+
 } // namespace pinvale

@@ -34,6 +34,7 @@ public:
     void deliverAnswers(const online::OnlineService::OnException& onException);
     void waitUntilIdle();
     void dropPendingCallbacks();
+    std::optional<online::DataNotice> takeDataNotice() { return transport_->takeDataNotice(); }
 
     Faults& faults() { return faults_; }
     const Faults& faults() const { return faults_; }

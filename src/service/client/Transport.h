@@ -15,6 +15,9 @@ public:
 
     /// Blocks until the reply. Throws when there is none. A timeout counts from `queuedAt`.
     virtual wire::Reply exchange(const wire::Request& request, Instant queuedAt) = 0;
+
+    /// Safe from any thread: what `OnlineService::takeDataNotice` gives.
+    virtual std::optional<online::DataNotice> takeDataNotice() { return std::nullopt; }
 };
 
 } // namespace pinvale::service
