@@ -130,8 +130,7 @@ std::vector<SettingValue> Admin::settings() {
     std::vector<SettingValue> list;
     for (const settings::Known& setting : settings::known()) {
         const auto found = stored.find(std::string(setting.key));
-        const std::string fields = setting.fields.empty() ? "" : fmt::format(" of {}", fmt::join(setting.fields, ", "));
-        list.push_back({std::string(setting.key), std::string(settings::nameOf(setting.kind)) + fields,
+        list.push_back({std::string(setting.key), settings::describe(setting.value),
                         found == stored.end() ? std::nullopt : std::optional(found->second),
                         std::string(setting.meaning)});
         if (found != stored.end()) stored.erase(found);

@@ -60,9 +60,9 @@ TEST_F(SignInTest, SettingsReachTheirOwnersPastUnreadableOnes) {
 
     storeUnreadableSetting("rankSettings", "null");
     storeUnreadableSetting("advancedSettings", "{broken");
-    admin().setSetting("skinPrices", R"({"DefaultBall": 7})");
+    storeUnreadableSetting("skinPrices", R"({"DefaultBall": 7})");
     storeUnreadableSetting("multiplayerEnabled", "yes");
-    admin().setSetting("titleDataRefreshPeriod", "-5");
+    storeUnreadableSetting("titleDataRefreshPeriod", "-5");
     bool wentOn = false;
     backend().ClientGetTitleData([&] { wentOn = true; });
     settle();

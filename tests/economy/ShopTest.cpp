@@ -76,7 +76,7 @@ TEST_F(ShopTest, APricedItemIsOfferedAndItsPreviewComesBack) {
 }
 
 TEST_F(ShopTest, OnlyTheFirstOfTwoUnlocksIsAnnouncedAndNeitherNeedsATile) {
-    setServerSetting("skinPrices", R"({"DefaultBall": 0, "NoSuchItem": 5})");
+    storeUnreadableSetting("skinPrices", R"({"DefaultBall": 0, "NoSuchItem": 5})");
     boot();
     store().unlockSkin("8Ball", false);
     store().unlockSkin("Donut", false);

@@ -22,9 +22,10 @@ protected:
                            type, amount, name, size);
     }
 
-    void nextDayWith(const std::string& sectors, int version = 1) {
-        setServerSetting("wheelSettings",
-                         fmt::format(R"({{"rewardsVersion": {}, "rewards": [{}]}})", version, sectors));
+    /// A wheel that `admin set` refuses reaches the game only from a database changed by hand: `checked` false.
+    void nextDayWith(const std::string& sectors, int version = 1, bool checked = true) {
+        const std::string wheel = fmt::format(R"({{"rewardsVersion": {}, "rewards": [{}]}})", version, sectors);
+        checked ? setServerSetting("wheelSettings", wheel) : storeUnreadableSetting("wheelSettings", wheel);
         nextDay();
     }
 
@@ -82,7 +83,7 @@ TEST_F(WheelTest, TheDailySpinPaysWhatIsUnderThePointerOnceADay) {
 TEST_F(WheelTest, OnlyASoundWheelWhoseDayIsStoredOpens) {
     for (const auto& [sectors, version] :
          {std::pair{std::string(), 1}, {sector("coins", 5, "", 0), 1}, {sector("coins", 5), 2}}) {
-        nextDayWith(sectors, version);
+        nextDayWith(sectors, version, false);
         EXPECT_FALSE(canTap("spin")) << sectors;
     }
     nextDayWith(sector("coins", 5));

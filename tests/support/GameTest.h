@@ -41,6 +41,7 @@ protected:
     void setServerSetting(const std::string& key, const std::string& value) { admin().setSetting(key, value); }
     /// A value that admin() refuses, as a database from before its checks, or changed by hand, may hold.
     void storeUnreadableSetting(const std::string& key, const std::string& value) {
+        admin(); // Makes the database, when there is none yet.
         service::Store(database()).run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
     }
 
