@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "BareServer.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Log.h"
 #include "service/Server.h"
@@ -223,6 +224,21 @@ void Serve(benchmark::State& state, httplib::Result (Visitor::*request)(int)) {
     state.SetItemsProcessed(state.iterations());
 }
 
+/// The same as `Serve/Empty`, against the bare server.
+void ServeBare(benchmark::State& state) {
+    static const bench::BareServer bare;
+    httplib::Client client(fmt::format("http://127.0.0.1:{}", bare.port()));
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    for (auto _ : state) {
+        const auto result = client.Get(wire::http::healthPath);
+        if (result && result->status == wire::http::ok) continue;
+        state.SkipWithError("a request failed");
+        break;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void smallAndLarge(benchmark::internal::Benchmark* run) {
     run->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 }
@@ -254,6 +270,7 @@ BENCHMARK_CAPTURE(ServeFeed, BareSelect, true)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK_CAPTURE(Serve, Empty, &Visitor::empty)->Apply(sixtyFourClients);
+BENCHMARK(ServeBare)->Name("Serve/Bare")->Apply(sixtyFourClients);
 BENCHMARK_CAPTURE(Serve, Mixed, &Visitor::nineReadsToOneWrite)->Apply(sixtyFourClients);
 
 } // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Starts pinvale-server on a new database, opens 60 connections that then stay idle, and measures how many new
-connections a second it serves one after another, each with one health check.
+connections a second it serves one after another, each with one health check. With --bare, the program is the bare
+server (bench/BareServer.h), which takes only its port.
 
     bench/new-connections.py build/pinvale-server PORT
+    bench/new-connections.py build/pinvale-bare-server PORT --bare
 """
 
 import http.client
@@ -27,9 +29,11 @@ def health(port):
 
 def main():
     server_path, port = sys.argv[1], int(sys.argv[2])
+    bare = sys.argv[3:] == ["--bare"]
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([server_path, "--db", os.path.join(folder, "db"), "--port", str(port)],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        command = [server_path, str(port)] if bare else [server_path, "--db", os.path.join(folder, "db"), "--port",
+                                                          str(port)]
+        server = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             wait_until_listening(port)
             idle = [health(port) for _ in range(IDLE)]

@@ -58,22 +58,27 @@ std::string sessionTokenOf(const HttpRequest& request) {
 
 } // namespace
 
-std::optional<HttpReply> HttpApi::screen(const HttpRequest& head) const {
-    if (isHealthCheck(head)) return std::nullopt;
+std::optional<HttpReply> HttpApi::screen(const HttpRequest& head) {
+    if (isHealthCheck(head)) {
+        const std::lock_guard lock(healthMutex_);
+        return health_;
+    }
     if (head.method != "POST" || callOf(head).empty()) return refuse(ErrorCode::NotFound, "There is no such call");
     if (!head.contentType.starts_with(http::contentType)) return refuse(ErrorCode::Invalid, "The body must be JSON");
     return std::nullopt;
 }
 
 HttpReply HttpApi::reply(const HttpRequest& request) {
-    if (isHealthCheck(request)) return answerHealthCheck();
     return replyOf(
         service_.handle({callOf(request), sessionTokenOf(request), request.body, clock_.now(), request.address}));
 }
 
-HttpReply HttpApi::answerHealthCheck() {
-    if (service_.isReadable()) return {http::ok, ""};
-    return refuse(ErrorCode::Unreachable, "The database cannot be read", http::unavailable);
+void HttpApi::checkHealth() {
+    HttpReply reading = service_.isReadable()
+                            ? HttpReply{http::ok, ""}
+                            : refuse(ErrorCode::Unreachable, "The database cannot be read", http::unavailable);
+    const std::lock_guard lock(healthMutex_);
+    health_ = std::move(reading);
 }
 
 HttpReply HttpApi::refuse(ErrorCode code, const char* message, int status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,12 +32,18 @@ class HttpApi {
 public:
     HttpApi(Service& service, const Clock& clock) : service_(service), clock_(clock) {}
 
-    /// A refusal for a request whose head shows that it is not a call or its body not JSON; empty for one whose body
-    /// is to be read and served. Cheap, and touches no database.
-    std::optional<HttpReply> screen(const HttpRequest& head) const;
+    /// The reply to a request that needs neither its body nor the database: a refusal of one whose head shows that
+    /// it is not a call or its body not JSON, or the health check's latest reading. Empty for a call, whose body is
+    /// to be read and served. Cheap; runs on the server's event loop.
+    std::optional<HttpReply> screen(const HttpRequest& head);
 
-    /// Serves a request that passed `screen`. Runs on a worker: it may wait on the database.
+    /// Serves a call that passed `screen`. Runs on a worker: it may wait on the database.
     HttpReply reply(const HttpRequest& request);
+
+    /// Checks the service's health again, for `screen` to answer with. Runs on a worker, every `healthPeriod`, so
+    /// that health checks, however many, never wait on the database nor load it.
+    void checkHealth();
+    static constexpr std::chrono::seconds healthPeriod{1};
 
     /// Ends a request for a reason of the transport's (too large, too late), and closes its connection.
     static HttpReply refuse(ErrorCode code, const char* message, int status = 0);
@@ -45,10 +52,10 @@ public:
     static void log(const HttpRequest& request, int status);
 
 private:
-    HttpReply answerHealthCheck();
-
     Service& service_;
     const Clock& clock_;
+    std::mutex healthMutex_;
+    HttpReply health_; ///< The latest reading.
 };
 
 } // namespace pinvale::service

@@ -469,7 +469,8 @@ public:
         : core_(options.connections, options.trustProxy),
           capacity_(raiseOpenFilesLimit()),
           acceptor_(core_.loop),
-          pause_(core_.loop) {
+          pause_(core_.loop),
+          healthTimer_(core_.loop) {
         if (!options.certificate.empty()) tls_.emplace(tlsContext(options.certificate, options.key));
         const bool isIpv6 = options.host.find(':') != std::string::npos;
         url = fmt::format("{}://{}:{}", tls_ ? "https" : "http", isIpv6 ? '[' + options.host + ']' : options.host,
@@ -477,6 +478,8 @@ public:
         service_ =
             std::make_unique<Service>(options.database, options.startingData, clock.now(), DatabaseLock::Kind::Sole);
         core_.api = std::make_unique<HttpApi>(*service_, clock);
+        core_.api->checkHealth();
+        scheduleHealthCheck();
         accept();
         thread_ = std::thread([this] { core_.loop.run(); });
     }
@@ -532,6 +535,19 @@ private:
         });
     }
 
+    void scheduleHealthCheck() {
+        healthTimer_.expires_after(HttpApi::healthPeriod);
+        healthTimer_.async_wait([this](const ErrorCode_& cancelled) {
+            if (cancelled || core_.stopping) return;
+            asio::post(core_.workers, [this] {
+                core_.api->checkHealth();
+                asio::post(core_.loop, [this] {
+                    if (!core_.stopping) scheduleHealthCheck();
+                });
+            });
+        });
+    }
+
     void admit(tcp::socket socket) {
         ErrorCode_ failure;
         const tcp::endpoint peer = socket.remote_endpoint(failure);
@@ -552,6 +568,7 @@ private:
         ErrorCode_ ignored;
         acceptor_.close(ignored);
         pause_.cancel();
+        healthTimer_.cancel();
         for (Session* connection : std::vector(core_.open.begin(), core_.open.end())) connection->stop();
     }
 
@@ -560,6 +577,7 @@ private:
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
+    asio::steady_timer healthTimer_;
     std::thread thread_;
 };
 

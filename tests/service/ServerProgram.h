@@ -71,11 +71,22 @@ public:
         return status;
     }
 
+    /// From the line that says where it serves.
     std::string url() const {
-        for (int tries = 0; tries < 2000 && !contains(output(), "\n"); ++tries) std::this_thread::sleep_for(10ms);
-        const std::vector<std::string> words = split(split(output(), '\n').front(), ' ');
+        const auto servingLine = [&]() -> std::string {
+            for (const std::string& line : split(output(), '\n')) {
+                if (contains(line, "] serving ") && line.ends_with(" at once")) return line;
+            }
+            return "";
+        };
+        std::string line = servingLine();
+        for (int tries = 0; tries < 2000 && line.empty(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+            line = servingLine();
+        }
+        const std::vector<std::string> words = split(line, ' ');
         const auto url = std::ranges::find_if(words, [](const std::string& word) { return word.starts_with("http"); });
-        return url == words.end() ? "" : trim(replaceAll(*url, ",", ""));
+        return url == words.end() ? "" : replaceAll(*url, ",", "");
     }
 
 private:
