@@ -407,12 +407,12 @@ TEST_F(Editing, HandlesThatABarWouldCoverStandOnTheOtherSide) {
     const auto expectInReach = [this](Vec2 place) {
         open({.exit = {.side = ExitSide::Right}, .objects = {{Wall, place}}});
         tap(at(place));
-        int dialKnobs = 0;
-        Refs<Object> knobs{editor().xScalerHandle, editor().yScalerHandle};
+        Refs<Object> knobs;
         for (const Ref<Object>& part : editor().rotatorObject->children()) {
-            if (part->name == "dialKnob" && part->isLive()) ++dialKnobs, knobs.push_back(part);
+            if (part->name == "dialKnob" && part->isLive()) knobs.push_back(part);
         }
-        EXPECT_GE(dialKnobs, 1) << place.y;
+        EXPECT_GE(knobs.size(), 1U) << place.y;
+        knobs.insert(knobs.end(), {editor().xScalerHandle, editor().yScalerHandle});
         for (const Ref<Object>& knob : knobs) {
             // Clear of the bars above and below the field, in pixels from the top.
             const Vec2 shown = onScreen(knob->position());
