@@ -10,6 +10,7 @@
 #include "platform/core/Strings.h"
 #include "platform/storage/Preferences.h"
 #include "play/levelProgressManager.h"
+#include "shell/Countdown.h"
 #include "shell/UIManager.h"
 #include "userlevels/swipePageLogic.h"
 
@@ -80,7 +81,18 @@ int levelCreator::weightBand() const {
 
 void levelCreator::warnOfWeightOnCrossing() {
     refreshPerformanceRating();
-    if (weightBand() > weightBandShown_) ShowPerformanceWarning();
+    if (weightBand() <= weightBandShown_) return;
+    weightBandShown_ = weightBand();
+    weightWarningDue_ = true;
+}
+
+void levelCreator::showDueWeightWarning() {
+    constexpr float restBeforeWarning = 0.5f;
+    pointer().held ? void(pointerRestedFor_ = 0) : countUp(pointerRestedFor_);
+    if (!weightWarningDue_ || pointerRestedFor_ < restBeforeWarning) return;
+    weightWarningDue_ = false;
+    // Deleting may have brought the level back under the mark in the meantime.
+    if (creator && weightBand() > 0) ShowPerformanceWarning();
 }
 
 bool levelCreator::ShowPerformanceWarning() {

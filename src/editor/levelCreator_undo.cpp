@@ -52,6 +52,7 @@ Vec2 scaleFactors(const placableObject& placable) {
 void levelCreator::onAnimate() {
     const bool spent = !canUndo();
     for (const Ref<Button>& button : undoButtons) button->interactable = !spent;
+    showDueWeightWarning();
 }
 
 void levelCreator::addChange(change record) {

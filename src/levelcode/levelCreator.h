@@ -46,7 +46,7 @@ public:
     void onDisable() override { undoMovementMessage->hide(); }
     /// Keeps what the open editing panels hold, as their Done would.
     void onQuit() override;
-    /// Shows the undo buttons spent while nothing is left to undo.
+    /// Shows the undo buttons spent while nothing is left to undo, and a weight warning that has waited its turn.
     void onAnimate() override;
 
     // Level code (levelCreator_code.cpp). The format itself is in LevelCode.h.
@@ -502,8 +502,12 @@ public:
     /// False when the level is over the budget.
     bool ShowPerformanceWarning();
     /// Shows the warning as an added object takes the weight past the mark near the budget, or past the budget; not
-    /// again while it stays there, so that a run of copies is not interrupted at each one.
+    /// again while it stays there, so that a run of copies is not interrupted at each one. It waits until the
+    /// pointer has rested a moment, so that no tap aimed at the tools lands in it unseen.
     void warnOfWeightOnCrossing();
+    void showDueWeightWarning();
+    bool weightWarningDue_ = false;
+    float pointerRestedFor_ = 0;
     /// 0 well within the budget, 1 near it, 2 over it.
     int weightBand() const;
     int weightBandShown_ = 0; ///< The band of the last warning, or lower once the level has lost weight.

@@ -50,6 +50,7 @@ void levelCreator::loadForEditing(const LevelDescription& level) {
     redoPoints.clear();
     bounceChanged = false;
     weightBandShown_ = 0;
+    weightWarningDue_ = false;
 
     zoomIndex = level.zoomIndex;
     stepsRead = level.stepsRead;

@@ -494,35 +494,40 @@ TEST_F(Editing, ACopyLiesOnItsOriginalSelectedAndSaysSoAndJoinsItsGroup) {
 TEST_F(Editing, TheNoticeCountsTheCopiesOnTopAndTheWeightWarnsOnceAtEachMark) {
     open({.objects = {{Peg, {-1, 0}}, {Peg, {1, 0}}}});
     editor().obstaclesLimit = 8;
-    const auto copyShowsWarning = [this] {
-        tap("copyButton");
+    const auto warnedAfterAPause = [this] {
+        wait(0.6f);
         const bool warned = editor().performancePopUp->isActive();
         if (warned) tapWhenShown("closePerformanceWarningButton");
         return warned;
     };
     tap(at({-1, 0}));
-    EXPECT_FALSE(copyShowsWarning());
+    tap("copyButton");
     EXPECT_TRUE(sees("Copied on top: drag it aside"));
-    EXPECT_FALSE(copyShowsWarning());
-    EXPECT_FALSE(copyShowsWarning());
+    tap("copyButton");
+    tap("copyButton");
     EXPECT_TRUE(sees("3 copies on top: drag them aside"));
     tap(at({1, 0}));
-    EXPECT_FALSE(copyShowsWarning());
+    tap("copyButton");
     EXPECT_TRUE(sees("4 copies on top: drag them aside"));
     dragInLevel({1, 0}, {1, 2});
     tap(at({-1, 0}));
-
-    EXPECT_FALSE(copyShowsWarning());
+    tap("copyButton");
     EXPECT_TRUE(sees("4 copies on top: drag them aside"));
+    EXPECT_FALSE(warnedAfterAPause());
 
-    // Seven weigh 7 of 8: the eighth comes near the budget, the ninth passes it.
-    EXPECT_TRUE(copyShowsWarning());
-    EXPECT_TRUE(copyShowsWarning());
-    EXPECT_FALSE(copyShowsWarning());
-    EXPECT_EQ(editor().performanceRating, 10);
+    // Seven weigh 7 of 8: the eighth comes near the budget, the ninth passes it. Quick taps all copy, and the
+    // warning waits for them to end.
+    tap("copyButton");
+    tap("copyButton");
+    EXPECT_FALSE(editor().performancePopUp->isActive());
+    EXPECT_EQ(editor().performanceRating, 9);
+    EXPECT_TRUE(warnedAfterAPause());
+    tap("copyButton");
+    EXPECT_FALSE(warnedAfterAPause());
     for (int i = 0; i < 3; ++i) undo();
     tap(at({-1, 0}));
-    EXPECT_TRUE(copyShowsWarning());
+    tap("copyButton");
+    EXPECT_TRUE(warnedAfterAPause());
 }
 
 TEST_F(Editing, LinkLinesAreDrawnBehindTheLevelAndShowInPlayWhatAButtonDrives) {
