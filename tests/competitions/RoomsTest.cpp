@@ -201,6 +201,34 @@ TEST_F(RoomsTest, ASearchShowsThatItRunsCanBeStoppedAndSaysWhenItGivesUp) {
     EXPECT_EQ(coins(), purse);
 }
 
+TEST_F(RoomsTest, ASearchAsksOnceMoreWhatWentUnansweredAndTheButtonAlwaysStartsAnother) {
+    using Kind = online::Fault::Kind;
+    for (const auto& [call, kind] : {std::pair{"createTicket", Kind::Fail},
+                                     {"createTicket", Kind::Drop},
+                                     {"getTicket", Kind::Fail},
+                                     {"getTicket", Kind::Drop}}) {
+        SCOPED_TRACE(call);
+        onlineService().injectFault(call, {.kind = kind, .times = 1});
+        tap("findMatch");
+        wait(5); // Past the first polls.
+        EXPECT_TRUE(sees("Looking for an opponent"));
+        EXPECT_FALSE(sees("Something went wrong"));
+        tap("stopSearch");
+        until([&] { return canTap("findMatch"); });
+    }
+
+    onlineService().injectFault("createTicket", {.times = 2});
+    tap("findMatch");
+    until("Something went wrong");
+    const int filed = onlineService().callCount("createTicket");
+    tap("findMatch");
+    until("Looking for an opponent");
+    EXPECT_FALSE(sees("Something went wrong"));
+    EXPECT_EQ(onlineService().callCount("createTicket"), filed + 1);
+    wait(3);
+    EXPECT_TRUE(sees("Looking for an opponent"));
+}
+
 TEST_F(RoomsTest, LookingForAFriendsRoomAndJoiningOneShowThatTheyWait) {
     using Kind = online::Fault::Kind;
     tap("privateRooms");
