@@ -215,7 +215,17 @@ void ChallangeManager::showLeaderboard(const online::SharedGroup& room) {
         if (mine) myPrize = prize;
         addRow()->setScoreField(place, entry.DisplayName, entry.Score, mine, true, true, prize, false);
     }
-    while (place++ < std::ssize(room.members)) addRow()->setStillPlaying(place, fmt::format("Player {}", place));
+    // Within its time limit every member posts, if only its time-out, so a result still missing after it never comes:
+    // that member left the room or closed the game.
+    const bool raceOver = deviceClock().now() > addSeconds(startTime, settings_.levelTimeLimit);
+    while (place++ < std::ssize(room.members)) {
+        const std::string name = fmt::format("Player {}", place);
+        if (raceOver) {
+            addRow()->setScoreField(place, name, scoreField::longestTime + 1, false, true, true, 0, false);
+        } else {
+            addRow()->setStillPlaying(place, name);
+        }
+    }
 
     // When nobody solved the level, chance has decided the order.
     randomPrizeObject->setActive(!results.empty() && results.front().Score > scoreField::longestTime);

@@ -126,6 +126,19 @@ TEST_F(RoomsTest, RunningOutOfTimeWarnsAndLosesToARealTime) {
     EXPECT_EQ(coins(), purse - fee);
 }
 
+TEST_F(RoomsTest, AMemberWhoseResultNeverCameIsNoLongerStillPlayingOnceTheRaceTimeIsOver) {
+    startRaceWithRival();
+    shoot(135);
+    ASSERT_EQ(outcome(), Outcome::Solved);
+    until("still playing", 20);
+    EXPECT_TRUE(sees("Player 2"));
+    until("not solved", timeLimit);
+    EXPECT_FALSE(sees("still playing"));
+    EXPECT_TRUE(sees("Player 2"));
+    closeResults();
+    EXPECT_EQ(coins(), purse + fee);
+}
+
 TEST_F(RoomsTest, LeavingARaceForfeitsTheFeeAndStopsTheBall) {
     startRaceWithRival();
     shoot(135, 0.4f);
