@@ -131,6 +131,8 @@ void ChallangeManager::PlayChallange() {
         return logError("can't play, the game already stared");
     }
     roomStatus = RoomStatus::Started;
+    // The clock is the room's, so no dialog may keep a member from the race while it runs.
+    quitRoomPanel->hide();
     // A member who arrives late starts with that time already on the clock.
     Movement2::instance->challangeStartTime =
         realTime() - static_cast<float>(secondsBetween(startTime, deviceClock().now()));

@@ -139,6 +139,23 @@ TEST_F(RoomsTest, AMemberWhoseResultNeverCameIsNoLongerStillPlayingOnceTheRaceTi
     EXPECT_EQ(coins(), purse + fee);
 }
 
+TEST_F(RoomsTest, TheRaceClosesTheLeaveDialogAsItStarts) {
+    room = hostPrivateRoom();
+    tap("quitRoom");
+    until("Leave the room?");
+    onlineService().injectFault("getItems", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 300});
+    rival->joinRoom(
+        room, 60, [](bool seated) { EXPECT_TRUE(seated); }, fail);
+    rival->updateSharedGroup(room, {{earlyStartKey, "4"}}, {}, fail);
+    awaitRival();
+    until([] { return ChallangeManager::Instance->roomStatus == RoomStatus::Started; });
+    frames();
+    EXPECT_FALSE(sees("Leave the room?"));
+    until([] { return play().OnChallange; });
+    EXPECT_FALSE(sees("Leave the room?"));
+    EXPECT_FALSE(sees("Waiting for players"));
+}
+
 TEST_F(RoomsTest, LeavingARaceForfeitsTheFeeAndStopsTheBall) {
     startRaceWithRival();
     shoot(135, 0.4f);
