@@ -164,7 +164,7 @@ void MatchmakingManager::onMatch(const online::Match& match) {
     showSearching(false);
 
     ChallangeManager::Instance->homeButton->setActive(false);
-    showStatus("The game is starting soon...");
+    showStatus("The game is starting soon...", false);
     if (hosting) return ChallangeManager::Instance->CreateOrDeleteRoom(fee_);
     // By then the host has polled too, and made the room.
     roomID = roomIdOf(host.entityId, std::to_string(host.attributes.roomIndex));
@@ -181,13 +181,13 @@ void MatchmakingManager::EndSearch() {
 
 void MatchmakingManager::noteOpponentLeft() {
     EndSearch();
-    showStatus("player left the game");
+    showStatus("player left the game", true);
 }
 
 void MatchmakingManager::endSearchSaying(const char* status) {
     const bool gaveUp = cancelAsked_;
     EndSearch();
-    if (!gaveUp) showStatus(status);
+    if (!gaveUp) showStatus(status, true);
 }
 
 void MatchmakingManager::showSearching(bool shown) {
@@ -203,8 +203,9 @@ void MatchmakingManager::ResetShuffleAnimations() {
     rightNicknameText->text = "?";
 }
 
-void MatchmakingManager::showStatus(const char* status) {
+void MatchmakingManager::showStatus(const char* status, bool bad) {
     gameStatusText->text = status;
+    gameStatusText->color = bad ? badNewsColor : goodNewsColor;
     gameStatusText->setActive(true);
 }
 
