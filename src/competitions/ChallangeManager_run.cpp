@@ -131,6 +131,8 @@ void ChallangeManager::PlayChallange() {
         return logError("can't play, the game already stared");
     }
     roomStatus = RoomStatus::Started;
+    // The clock is the room's, so no dialog may keep a member from the race while it runs.
+    quitRoomPanel->hide();
     // A member who arrives late starts with that time already on the clock.
     Movement2::instance->challangeStartTime =
         realTime() - static_cast<float>(secondsBetween(startTime, deviceClock().now()));
@@ -215,7 +217,17 @@ void ChallangeManager::showLeaderboard(const online::SharedGroup& room) {
         if (mine) myPrize = prize;
         addRow()->setScoreField(place, entry.DisplayName, entry.Score, mine, true, true, prize, false);
     }
-    while (place++ < std::ssize(room.members)) addRow()->setStillPlaying(place, fmt::format("Player {}", place));
+    // Within its time limit every member posts, if only its time-out, so a result still missing after it never comes:
+    // that member left the room or closed the game.
+    const bool raceOver = deviceClock().now() > addSeconds(startTime, settings_.levelTimeLimit);
+    while (place++ < std::ssize(room.members)) {
+        const std::string name = fmt::format("Player {}", place);
+        if (raceOver) {
+            addRow()->setScoreField(place, name, scoreField::longestTime + 1, false, true, true, 0, false);
+        } else {
+            addRow()->setStillPlaying(place, name);
+        }
+    }
 
     // When nobody solved the level, chance has decided the order.
     randomPrizeObject->setActive(!results.empty() && results.front().Score > scoreField::longestTime);

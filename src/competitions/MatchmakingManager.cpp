@@ -1,6 +1,7 @@
 #include "competitions/MatchmakingManager.h"
 
 #include "backend/BackEndManager.h"
+#include "backend/RetryOnce.h"
 #include "competitions/ChallangeManager.h"
 #include "economy/shop.h"
 #include "economy/skin.h"
@@ -78,11 +79,13 @@ void MatchmakingManager::fileTicket() {
         isPolling = true;
         if (cancelWhenFiled_) CheckTicket(true);
     };
-    onlineService().createTicket({{player.entityID, player.entityType}, attributes, queueName}, onFiled,
-                                 [this](const online::Error& error) {
-                                     logging::warning("Failed to create ticket: {}", error.message);
-                                     endSearchSaying(failedText);
-                                 });
+    // Filing again is safe: the service retires a player's older unmatched ticket when a new one comes.
+    const online::TicketRequest request{{player.entityID, player.entityType}, attributes, queueName};
+    retryOnce([request, onFiled](online::OnError onError) { onlineService().createTicket(request, onFiled, onError); },
+              [this](const online::Error& error) {
+                  logging::warning("Failed to create ticket: {}", error.message);
+                  endSearchSaying(failedText);
+              });
 }
 
 void MatchmakingManager::StopSearch() {
@@ -102,14 +105,14 @@ void MatchmakingManager::CheckTicket(bool canceling) {
     }
     // Two reads may be under way at once; only the first to find the search still open acts.
     const auto stillOpen = [this, asked = ticketId] { return isPolling && ticketId == asked; };
-    onlineService().getTicket(
-        ticketId, queueName,
-        [=, this](const online::Ticket& ticket) {
-            if (stillOpen()) onTicket(ticket, canceling);
-        },
-        [=, this](const online::Error&) {
-            if (stillOpen()) endSearchSaying(failedText);
-        });
+    const auto onRead = [=, this](const online::Ticket& ticket) {
+        if (stillOpen()) onTicket(ticket, canceling);
+    };
+    retryOnce([asked = ticketId, queue = queueName,
+               onRead](online::OnError onError) { onlineService().getTicket(asked, queue, onRead, onError); },
+              [=, this](const online::Error&) {
+                  if (stillOpen()) endSearchSaying(failedText);
+              });
 }
 
 void MatchmakingManager::onTicket(const online::Ticket& ticket, bool canceling) {
@@ -143,8 +146,11 @@ void MatchmakingManager::CancelTicket() {
 }
 
 void MatchmakingManager::GetMatch(const std::string& matchId) {
-    onlineService().getMatch(
-        matchId, queueName, [this](const online::Match& match) { onMatch(match); },
+    retryOnce(
+        [this, matchId, queue = queueName](online::OnError onError) {
+            onlineService().getMatch(
+                matchId, queue, [this](const online::Match& match) { onMatch(match); }, onError);
+        },
         [this](const online::Error&) { endSearchSaying(failedText); });
 }
 
@@ -158,7 +164,7 @@ void MatchmakingManager::onMatch(const online::Match& match) {
     showSearching(false);
 
     ChallangeManager::Instance->homeButton->setActive(false);
-    showStatus("The game is starting soon...");
+    showStatus("The game is starting soon...", false);
     if (hosting) return ChallangeManager::Instance->CreateOrDeleteRoom(fee_);
     // By then the host has polled too, and made the room.
     roomID = roomIdOf(host.entityId, std::to_string(host.attributes.roomIndex));
@@ -175,13 +181,13 @@ void MatchmakingManager::EndSearch() {
 
 void MatchmakingManager::noteOpponentLeft() {
     EndSearch();
-    showStatus("player left the game");
+    showStatus("player left the game", true);
 }
 
 void MatchmakingManager::endSearchSaying(const char* status) {
     const bool gaveUp = cancelAsked_;
     EndSearch();
-    if (!gaveUp) showStatus(status);
+    if (!gaveUp) showStatus(status, true);
 }
 
 void MatchmakingManager::showSearching(bool shown) {
@@ -197,8 +203,9 @@ void MatchmakingManager::ResetShuffleAnimations() {
     rightNicknameText->text = "?";
 }
 
-void MatchmakingManager::showStatus(const char* status) {
+void MatchmakingManager::showStatus(const char* status, bool bad) {
     gameStatusText->text = status;
+    gameStatusText->color = bad ? badNewsColor : goodNewsColor;
     gameStatusText->setActive(true);
 }
 

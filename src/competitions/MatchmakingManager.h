@@ -18,8 +18,9 @@ public:
     Ref<playerShuffleAnimation> playerAnimationLeft, playerAnimationRight;
     Ref<Text> leftNicknameText, rightNicknameText, gameStatusText, entryText, prizeText;
     Ref<Button> findMatchButton, nextMatchButton, prevMatchButton;
-    Ref<Object> searchingIndicator; ///< Shown from the press on Find until an opponent is found or the search ends.
-    Ref<Button> stopSearchButton;   ///< Gives the search up and stays on the screen.
+    Ref<Object> searchingIndicator;    ///< Shown from the press on Find until an opponent is found or the search ends.
+    Ref<Button> stopSearchButton;      ///< Gives the search up and stays on the screen.
+    Color goodNewsColor, badNewsColor; ///< Of the status line.
 
     bool isEnabledByServer() const { return matchData.matchEnabled && !matchData.matches.empty(); }
 
@@ -40,8 +41,8 @@ public:
 private:
     void setSearching(bool on);
     void ResetShuffleAnimations();
-    void showStatus(const char* status);
-    /// Ends a search that the player did not give up, and says so.
+    void showStatus(const char* status, bool bad);
+    /// Ends a search that the player did not give up, and says why.
     void endSearchSaying(const char* status);
     void showSearching(bool shown);
     void fileTicket();

@@ -126,6 +126,36 @@ TEST_F(RoomsTest, RunningOutOfTimeWarnsAndLosesToARealTime) {
     EXPECT_EQ(coins(), purse - fee);
 }
 
+TEST_F(RoomsTest, AMemberWhoseResultNeverCameIsNoLongerStillPlayingOnceTheRaceTimeIsOver) {
+    startRaceWithRival();
+    shoot(135);
+    ASSERT_EQ(outcome(), Outcome::Solved);
+    until("still playing", 20);
+    EXPECT_TRUE(sees("Player 2"));
+    until("not solved", timeLimit);
+    EXPECT_FALSE(sees("still playing"));
+    EXPECT_TRUE(sees("Player 2"));
+    closeResults();
+    EXPECT_EQ(coins(), purse + fee);
+}
+
+TEST_F(RoomsTest, TheRaceClosesTheLeaveDialogAsItStarts) {
+    room = hostPrivateRoom();
+    tap("quitRoom");
+    until("Leave the room?");
+    onlineService().injectFault("getItems", {.kind = online::Fault::Kind::Delay, .times = 1, .frames = 300});
+    rival->joinRoom(
+        room, 60, [](bool seated) { EXPECT_TRUE(seated); }, fail);
+    rival->updateSharedGroup(room, {{earlyStartKey, "4"}}, {}, fail);
+    awaitRival();
+    until([] { return ChallangeManager::Instance->roomStatus == RoomStatus::Started; });
+    frames();
+    EXPECT_FALSE(sees("Leave the room?"));
+    until([] { return play().OnChallange; });
+    EXPECT_FALSE(sees("Leave the room?"));
+    EXPECT_FALSE(sees("Waiting for players"));
+}
+
 TEST_F(RoomsTest, LeavingARaceForfeitsTheFeeAndStopsTheBall) {
     startRaceWithRival();
     shoot(135, 0.4f);
@@ -199,6 +229,34 @@ TEST_F(RoomsTest, ASearchShowsThatItRunsCanBeStoppedAndSaysWhenItGivesUp) {
     EXPECT_FALSE(sees("Looking for an opponent"));
     EXPECT_TRUE(canTap("findMatch"));
     EXPECT_EQ(coins(), purse);
+}
+
+TEST_F(RoomsTest, ASearchAsksOnceMoreWhatWentUnansweredAndTheButtonAlwaysStartsAnother) {
+    using Kind = online::Fault::Kind;
+    for (const auto& [call, kind] : {std::pair{"createTicket", Kind::Fail},
+                                     {"createTicket", Kind::Drop},
+                                     {"getTicket", Kind::Fail},
+                                     {"getTicket", Kind::Drop}}) {
+        SCOPED_TRACE(call);
+        onlineService().injectFault(call, {.kind = kind, .times = 1});
+        tap("findMatch");
+        wait(5); // Past the first polls.
+        EXPECT_TRUE(sees("Looking for an opponent"));
+        EXPECT_FALSE(sees("Something went wrong"));
+        tap("stopSearch");
+        until([&] { return canTap("findMatch"); });
+    }
+
+    onlineService().injectFault("createTicket", {.times = 2});
+    tap("findMatch");
+    until("Something went wrong");
+    const int filed = onlineService().callCount("createTicket");
+    tap("findMatch");
+    until("Looking for an opponent");
+    EXPECT_FALSE(sees("Something went wrong"));
+    EXPECT_EQ(onlineService().callCount("createTicket"), filed + 1);
+    wait(3);
+    EXPECT_TRUE(sees("Looking for an opponent"));
 }
 
 TEST_F(RoomsTest, LookingForAFriendsRoomAndJoiningOneShowThatTheyWait) {

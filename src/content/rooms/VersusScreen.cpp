@@ -59,7 +59,9 @@ void buildMatchmakingFace(const Ui& screen, ChallangeManager& rooms, Matchmaking
     matchmaking.rightNicknameText = addContestant(contestants, matchmaking.playerAnimationRight);
     fillTrack(matchmaking.playerAnimationRight->track);
     const Ui status = face.box("status", {theme::contentWidth, 48});
-    matchmaking.gameStatusText = status.tint(theme::mint).heading("");
+    matchmaking.gameStatusText = status.heading("");
+    matchmaking.goodNewsColor = theme::mint;
+    matchmaking.badNewsColor = theme::coral;
     const Ui searching = status.row("searching");
     searching.spinner();
     searching.text("Looking for an opponent…");
