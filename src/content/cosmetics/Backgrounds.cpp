@@ -27,11 +27,16 @@ void haunt(Ref<Object> tile) {
     }
 }
 
-/// It crosses the start screen once. Its speed is in that screen's pixels.
+constexpr float pixelInTile = tileHeight / screenSize.y;
+
+/// It crosses the start screen once, in the band between the top bar and the title. Its speed is in that screen's
+/// pixels.
 void releaseGhost(Ref<Object> menu) {
-    const auto ghost = menu->addChild("ghost", {-4.5f, 3, 0});
-    ghost->add<Sprite>(Picture::art("backgrounds/ghost"), Vec2(1.1f), untinted.withAlpha(0.3f));
-    ghost->add<ghostMovement>()->movementVector = {0.4f, 0.12f, 0};
+    constexpr float bandMiddle = 110; // From the top
+    const auto ghost = menu->addChild("ghost", {-4.5f, (screenSize.y / 2 - bandMiddle) * pixelInTile, 0});
+    ghost->tag = theme::decorationTag;
+    ghost->add<Sprite>(Picture::art("backgrounds/ghost"), Vec2(0.5f), untinted.withAlpha(0.3f));
+    ghost->add<ghostMovement>()->movementVector = {0.4f, 0, 0};
 }
 
 struct Design {
@@ -94,11 +99,34 @@ void buildBackgrounds(Stage& stage, shop& catalogue) {
         for (const Ref<Object>& tile : item->backgroundParts) addMargins(tile, item->backgroundSprite);
         item->startMenuBackground = addTile(menus, *item);
         if (item->halloweenCollection) {
+            addHauntedDecorations(item->startMenuBackground, pixelInTile);
             releaseGhost(item->startMenuBackground);
             catalogue.halloweenBackground = item;
         }
     }
     catalogue.DimLayers = {addDimLayer(stage.world(), dimDepth), addDimLayer(menus, 0)};
+}
+
+void addHauntedDecorations(Ref<Object> backdrop, float pixel, Color tint) {
+    struct Place {
+        const char* art;
+        Vec2 size; ///< Of the picture, in pixels.
+        Vec2 at;   ///< From the top left, in pixels.
+        float scale;
+    };
+    // The corners under the start screen's bottom row, beside the moon, and over the wheel's rim.
+    constexpr Place places[] = {{"pumpkin", {96, 76}, {34, 932}, 0.6f},
+                                {"pumpkin", {96, 76}, {508, 934}, 0.55f},
+                                {"bat", {72, 30}, {100, 128}, 0.8f},
+                                {"bat", {72, 30}, {455, 118}, 0.55f},
+                                {"bat", {72, 30}, {500, 205}, 0.8f}};
+    for (const Place& place : places) {
+        const Vec2 at = Vec2(place.at.x - screenSize.x / 2, screenSize.y / 2 - place.at.y) * pixel;
+        const auto decoration = backdrop->addChild(place.art, Vec3(at, 0));
+        decoration->tag = theme::decorationTag;
+        decoration->add<Sprite>(Picture::art(std::string("backgrounds/") + place.art), place.size * place.scale * pixel,
+                                tint);
+    }
 }
 
 void dressStartScreen(shop& catalogue) {

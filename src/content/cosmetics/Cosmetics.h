@@ -15,6 +15,10 @@ void buildSwingingSkins(shop& catalogue);
 void buildBackgrounds(Stage& stage, shop& catalogue);
 /// Puts the backgrounds' start-screen pictures over that screen's plain backdrop.
 void dressStartScreen(shop& catalogue);
+/// The pumpkins and bats of the haunted scenery, for a picture of it `pixel` high a logical pixel, centred on
+/// `backdrop` and filling the screen. They sit where the start screen and the prize wheel have nothing to read or
+/// press.
+void addHauntedDecorations(Ref<Object> backdrop, float pixel, Color tint = untinted);
 
 void buildShopScreen(Stage& stage, shop& catalogue);
 void buildShopPanels(Stage& stage, shop& catalogue);

@@ -51,6 +51,9 @@ inline constexpr float minTarget = 48;     ///< The least that a finger can hit;
 inline constexpr float rowHeight = 72;
 inline constexpr float iconSize = 32;
 
+/// The tag of a seasonal picture. It keeps clear of every control and text of the screens it shows on.
+inline constexpr const char* decorationTag = "decoration";
+
 // Places on the screen, from its bottom left
 
 inline constexpr float centerX = 270;

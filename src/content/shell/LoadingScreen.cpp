@@ -35,7 +35,9 @@ Ref<Object> addCobwebs(Ref<Object> screen) {
     const auto cobwebs = screen->addChild("cobwebs");
     for (const bool right : {false, true}) {
         const Vec3 at(right ? screenSize.x - side / 2 : side / 2, screenSize.y - side / 2, 0);
-        cobwebs->addChild("cobweb", at)->add<Sprite>(Picture::art("shell/cobweb"), Vec2(side))->flipX = right;
+        const auto cobweb = cobwebs->addChild("cobweb", at);
+        cobweb->tag = theme::decorationTag;
+        cobweb->add<Sprite>(Picture::art("shell/cobweb"), Vec2(side))->flipX = right;
     }
     return cobwebs;
 }

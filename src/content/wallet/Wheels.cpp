@@ -1,3 +1,4 @@
+#include "content/cosmetics/Cosmetics.h"
 #include "content/wallet/WalletContent.h"
 #include "economy/CurrencyManager.h"
 #include "economy/SpinningWheel.h"
@@ -38,6 +39,7 @@ void addSky(const Screen& screen, SpinningWheel& wheel) {
         {"turn", secondsPerTurn, true, {{"", animate::angle, {{0, 360}, {secondsPerTurn, 0, Ease::Linear}}}}}});
     wheel.halloweenBackground = sky->addChild("haunted");
     wheel.halloweenBackground->add<Sprite>(Picture::art("backgrounds/haunted"), screenSize, theme::dim);
+    addHauntedDecorations(wheel.halloweenBackground, 1, theme::dim);
 }
 
 void addWheel(const Ui& canvas, SpinningWheel& wheel) {
@@ -46,6 +48,7 @@ void addWheel(const Ui& canvas, SpinningWheel& wheel) {
     wheel.wheelFieldPrefab = makeSector;
     frame.image("rim", Picture::art("wallet/wheel-rim"), Vec2(480));
     wheel.skull = frame.image("skull", Picture::art("wallet/skull"), Vec2(92))->object();
+    wheel.skull->tag = theme::decorationTag;
     frame.at(0, 228).image("pointer", Picture::art("wallet/wheel-pointer"), {56, 72});
 
     wheel.coinSprite = Picture::art("kit/coin");
