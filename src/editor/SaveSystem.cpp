@@ -16,10 +16,11 @@ constexpr ListFiles creativeFiles{"/levelCodesCreative.fun", "/levelNamesCreativ
                                   "/isPublishedList.fun"};
 
 template <class T>
-void loadColumn(std::string_view file, StoredLevels& levels, T StoredLevel::*field) {
+void loadColumn(std::string_view file, StoredLevels& levels, T StoredLevel::*field, bool& previous) {
     if (file.empty()) return;
-    const std::vector<T> column = loadList<T>(dataFolder().shared(), file);
-    for (std::size_t i = 0; i < std::min(column.size(), levels.size()); ++i) levels[i].*field = column[i];
+    const auto column = loadListOrPrevious<T>(dataFolder().shared(), file);
+    previous = previous || column.previous;
+    for (std::size_t i = 0; i < std::min(column.list.size(), levels.size()); ++i) levels[i].*field = column.list[i];
 }
 
 template <class T>
@@ -30,14 +31,14 @@ void saveColumn(std::string_view file, const StoredLevels& levels, T StoredLevel
     saveList(dataFolder().shared(), file, column);
 }
 
-StoredLevels load(const ListFiles& files) {
+StoredLevels load(const ListFiles& files, bool& previous) {
     StoredLevels levels;
-    for (std::string& code : loadList<std::string>(dataFolder().shared(), files.codes)) {
-        levels.push_back({std::move(code)});
-    }
-    loadColumn(files.names, levels, &StoredLevel::name);
-    loadColumn(files.solved, levels, &StoredLevel::solved);
-    loadColumn(files.published, levels, &StoredLevel::published);
+    auto codes = loadListOrPrevious<std::string>(dataFolder().shared(), files.codes);
+    previous = codes.previous;
+    for (std::string& code : codes.list) levels.push_back({std::move(code)});
+    loadColumn(files.names, levels, &StoredLevel::name, previous);
+    loadColumn(files.solved, levels, &StoredLevel::solved, previous);
+    loadColumn(files.published, levels, &StoredLevel::published, previous);
     return levels;
 }
 
@@ -52,16 +53,26 @@ void save(const ListFiles& files, const StoredLevels& levels) {
 
 } // namespace
 
+StoredLevels LoadCodes(bool& previous) {
+    return load(codeFiles, previous);
+}
+
 StoredLevels LoadCodes() {
-    return load(codeFiles);
+    bool previous = false;
+    return LoadCodes(previous);
 }
 
 void SaveCodes(const StoredLevels& levels) {
     save(codeFiles, levels);
 }
 
+StoredLevels LoadCodesCreative(bool& previous) {
+    return load(creativeFiles, previous);
+}
+
 StoredLevels LoadCodesCreative() {
-    return load(creativeFiles);
+    bool previous = false;
+    return LoadCodesCreative(previous);
 }
 
 void SaveCodesCreative(const StoredLevels& levels) {

@@ -15,9 +15,12 @@ struct StoredLevel {
 };
 using StoredLevels = std::vector<StoredLevel>;
 
+/// `previous` is set when a file was damaged and had to be loaded as it was before its last save.
+StoredLevels LoadCodes(bool& previous);
 StoredLevels LoadCodes();
 void SaveCodes(const StoredLevels& levels);
 
+StoredLevels LoadCodesCreative(bool& previous);
 StoredLevels LoadCodesCreative();
 void SaveCodesCreative(const StoredLevels& levels);
 

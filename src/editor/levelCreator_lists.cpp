@@ -10,6 +10,7 @@
 #include "shell/ObjectLists.h"
 #include "shell/PopUp.h"
 #include "shell/SoundMaker.h"
+#include "shell/UIManager.h"
 #include "userlevels/swipePageLogic.h"
 
 namespace pinvale {
@@ -43,10 +44,20 @@ Result<std::string> expandEditCode(std::string_view text) {
     return code;
 }
 
+/// A list whose file was damaged is as it was before its last save.
+void tellOfPreviousList(std::string_view list) {
+    UIManager::instance->showMessage(
+        fmt::format("The file of your {} was damaged, so the list is as it was before it was last saved: the level "
+                    "added last, or the last change to one, may be missing",
+                    list),
+        ErrorMessage, true);
+}
+
 } // namespace
 
 void levelCreator::loadAllLevelCodes() {
-    for (const SaveSystem::StoredLevel& level : SaveSystem::LoadCodes()) {
+    bool previous = false;
+    for (const SaveSystem::StoredLevel& level : SaveSystem::LoadCodes(previous)) {
         codeLvlUIObject& row = *addCodeRow();
         row.setCode(level.code);
         row.nameInput->setTextSilently(level.name);
@@ -54,10 +65,12 @@ void levelCreator::loadAllLevelCodes() {
         if (level.solved) row.markSolved();
         levelCodes.push_back(level.code);
     }
+    if (previous) tellOfPreviousList("level codes");
 }
 
 void levelCreator::loadAllCreativeLevels() {
-    for (const SaveSystem::StoredLevel& level : SaveSystem::LoadCodesCreative()) {
+    bool previous = false;
+    for (const SaveSystem::StoredLevel& level : SaveSystem::LoadCodesCreative(previous)) {
         CreativeLevelUIObject& row = *addCreativeRow(level.code);
         row.nameInput->setTextSilently(level.name);
         row.solved = level.solved;
@@ -65,6 +78,7 @@ void levelCreator::loadAllCreativeLevels() {
         row.showState();
         row.showCode();
     }
+    if (previous) tellOfPreviousList("own levels");
 }
 
 Ref<codeLvlUIObject> levelCreator::addCodeRow() {

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "competitions/PickedLevels.h"
 #include "editor/SaveSystem.h"
@@ -203,6 +204,54 @@ TEST_F(AbuseTest, WhatStandsWhereTheAccountsFolderBelongsIsSetAsideAndNamed) {
     }
 }
 
+TEST_F(AbuseTest, ADamagedListOfLevelsIsLoadedAsBeforeItsLastSaveAndTheCreatorIsTold) {
+    const std::string code = *levelcode::encode({.objects = {{ObjectKind::Peg, {-1.4f, 0}}}});
+    boot();
+    SaveSystem::SaveCodesCreative({{code, "First", true, false}});
+    SaveSystem::SaveCodes({{code, "Entered", true}});
+    saveList(dataFolder().account(), "searchHistory.fun", std::vector<std::string>{"Someone"});
+    dataFolder().drain();
+    SaveSystem::SaveCodesCreative({{code, "First", true, false}, {code, "Second", false, false}});
+    SaveSystem::SaveCodes({{code, "Entered", true}, {code, "Also entered", false}});
+    saveList(dataFolder().account(), "searchHistory.fun", std::vector<std::string>{"Someone", "Another"});
+    quit();
+    const TempFolder sound;
+    fs::copy(folder.path(), sound.path(), fs::copy_options::recursive);
+
+    struct Case {
+        const char* file;
+        const char* told; ///< Empty for a list that is not the creator's.
+        std::function<std::size_t()> length;
+        std::size_t lengthBefore; ///< Of the list as it was before its last save.
+    };
+    const auto history = [this] { return loadList<std::string>(dataFolder().account(), "searchHistory.fun").size(); };
+    const Case cases[] = {
+        {"levelCodesCreative.fun", "own levels", [] { return SaveSystem::LoadCodesCreative().size(); }, 1},
+        {"levelNamesCreative.fun", "own levels", [] { return SaveSystem::LoadCodesCreative().size(); }, 2},
+        {"levelCodes.fun", "level codes", [] { return SaveSystem::LoadCodes().size(); }, 1},
+        {"services/embedded/searchHistory.fun", "", history, 1},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.file);
+        fs::remove_all(folder.path());
+        fs::copy(sound.path(), folder.path(), fs::copy_options::recursive);
+        const fs::path file = folder.path() / damaged.file;
+        std::ofstream(file, std::ios::binary) << "not a list";
+        for (int start = 0; start < 2; ++start) {
+            boot();
+            EXPECT_EQ(damaged.length(), damaged.lengthBefore);
+            const std::string message = takeMessage();
+            if (start == 0 && *damaged.told) {
+                EXPECT_THAT(message, testing::AllOf(testing::HasSubstr(damaged.told), testing::HasSubstr("missing")));
+            } else {
+                EXPECT_EQ(message, "");
+            }
+            quit();
+        }
+        EXPECT_EQ(contentOf(file.string() + ".damaged"), "not a list");
+    }
+}
+
 /// Writes noise over one page of a database, counted from 1.
 void spoilPage(const fs::path& database, int page) {
     constexpr int pageSize = 4096;
@@ -283,6 +332,26 @@ TEST_F(ServiceDamageTest, APlayerKeepsTheCoinsOfTheLastQuitAndIsToldOfTheCopy) {
         }
         EXPECT_EQ(fs::exists(db.string() + ".damaged"), damaged.restored);
     }
+}
+
+TEST_F(ServiceDamageTest, ACopyIsTakenOnceTenMinutesOfPlayHavePassed) {
+    const auto copyTimes = [&] {
+        std::set<std::int64_t> times;
+        for (const char* copy : {".copy-1", ".copy-2"}) {
+            const fs::path file = database().string() + copy;
+            if (!fs::exists(file)) continue;
+            times.insert(service::Store(file).query("SELECT value FROM about WHERE key = 'copied'").int64(0));
+        }
+        return times;
+    };
+    boot();
+    const auto start = std::chrono::duration_cast<std::chrono::milliseconds>(calendar().now().time_since_epoch());
+    advanceClock(9 * 60);
+    playerId();
+    EXPECT_THAT(copyTimes(), testing::IsEmpty());
+    advanceClock(2 * 60);
+    playerId();
+    EXPECT_THAT(copyTimes(), testing::ElementsAre(testing::Ge((start + std::chrono::minutes(10)).count())));
 }
 
 TEST_F(ServiceDamageTest, DamageMetInPlayIsToldAndTheNextStartBringsBackTheCopy) {

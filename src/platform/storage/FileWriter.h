@@ -21,6 +21,8 @@ class FileWriter {
 public:
     /// Makes a file's bytes. It may run on either thread, so it must own what it reads.
     using Content = std::function<std::string()>;
+    /// Whether bytes read back are sound. Runs on the writing thread.
+    using Check = std::function<bool(std::string_view)>;
 
     /// While one lives, the thread starts no further file, so that it never sees only part of a group of writes.
     class [[nodiscard]] Together {
@@ -37,7 +39,9 @@ public:
     FileWriter();
     ~FileWriter(); ///< Finishes every write.
 
-    void write(std::filesystem::path path, Content content);
+    /// With `keepPrevious`, the file as it was, if it passes that check, is kept as NAME.previous before it is
+    /// replaced; a NAME.previous that does not pass is set aside rather than replaced.
+    void write(std::filesystem::path path, Content content, Check keepPrevious = {});
 
     /// What `path` will hold once the queue is through; nothing when no write to it waits.
     std::optional<std::string> pending(const std::filesystem::path& path) const;
@@ -49,6 +53,7 @@ private:
     struct Job {
         std::filesystem::path path;
         Content content;
+        Check keepPrevious;
     };
 
     bool mayStart() const { return !jobs_.empty() && (togethers_ == 0 || hurry_ || stopping_); }

@@ -29,8 +29,8 @@ void Folder::write(std::string_view name, std::string content) {
     writeLater(name, [content = std::move(content)] { return content; });
 }
 
-void Folder::writeLater(std::string_view name, std::function<std::string()> content) {
-    writer_.write(pathOf(name), std::move(content));
+void Folder::writeLater(std::string_view name, std::function<std::string()> content, FileWriter::Check keepPrevious) {
+    writer_.write(pathOf(name), std::move(content), std::move(keepPrevious));
 }
 
 std::optional<std::filesystem::path> Folder::setAside(std::string_view name, std::string_view reason) {

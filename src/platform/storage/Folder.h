@@ -30,8 +30,9 @@ public:
 
     void write(std::string_view name, std::string content);
 
-    /// Leaves the making of the bytes to the writing thread; `content` must own what it reads.
-    void writeLater(std::string_view name, std::function<std::string()> content);
+    /// Leaves the making of the bytes to the writing thread; `content` must own what it reads. With `keepPrevious`,
+    /// the file as it was is kept as NAME.previous if sound (FileWriter::write).
+    void writeLater(std::string_view name, std::function<std::string()> content, FileWriter::Check keepPrevious = {});
 
     /// Files written while it lives reach the disk in the order they were written, however often they are written.
     FileWriter::Together together() { return FileWriter::Together(writer_); }

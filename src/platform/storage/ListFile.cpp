@@ -1,5 +1,6 @@
 #include "platform/storage/ListFile.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Folder.h"
 #include "platform/storage/Nrbf.h"
 
@@ -74,26 +75,46 @@ std::string encodeList(const std::vector<T>& list) {
     return nrbf::writeList(rows, Element<T>::type);
 }
 
+namespace {
+
+/// Nothing when the file is absent or damaged; a damaged one is set aside.
 template <class T>
-std::vector<T> loadList(Folder& folder, std::string_view name) {
-    const auto bytes = folder.read(name);
-    if (!bytes) return {};
+std::optional<std::pair<std::vector<T>, std::string>> readList(Folder& folder, std::string_view name) {
+    auto bytes = folder.read(name);
+    if (!bytes) return std::nullopt;
     auto list = decodeList<T>(*bytes);
-    if (list) return std::move(*list);
+    if (list) return std::pair(std::move(*list), std::move(*bytes));
     folder.setAside(name, list.failure().message);
-    return {};
+    return std::nullopt;
+}
+
+} // namespace
+
+template <class T>
+LoadedList<T> loadListOrPrevious(Folder& folder, std::string_view name) {
+    if (!folder.exists(name)) return {};
+    if (auto read = readList<T>(folder, name)) return {std::move(read->first)};
+    const std::string previous = std::string(name) + ".previous";
+    auto read = readList<T>(folder, previous);
+    if (!read) return {};
+    // Back in its place, so that the next start finds the list where it belongs.
+    logging::warning("{} is loaded in its place", folder.pathOf(previous).string());
+    folder.write(name, std::move(read->second));
+    return {std::move(read->first), true};
 }
 
 template <class T>
 void saveList(Folder& folder, std::string_view name, const std::vector<T>& list) {
-    folder.writeLater(name, [list] { return encodeList(list); });
+    folder.writeLater(
+        name, [list] { return encodeList(list); },
+        [](std::string_view bytes) { return static_cast<bool>(decodeList<T>(bytes)); });
 }
 
 // NOLINTBEGIN(bugprone-macro-parentheses): T is a type.
-#define PINVALE_LIST_OF(T)                                        \
-    template Result<std::vector<T>> decodeList(std::string_view); \
-    template std::string encodeList(const std::vector<T>&);       \
-    template std::vector<T> loadList(Folder&, std::string_view);  \
+#define PINVALE_LIST_OF(T)                                                \
+    template Result<std::vector<T>> decodeList(std::string_view);         \
+    template std::string encodeList(const std::vector<T>&);               \
+    template LoadedList<T> loadListOrPrevious(Folder&, std::string_view); \
     template void saveList(Folder&, std::string_view, const std::vector<T>&)
 // NOLINTEND(bugprone-macro-parentheses)
 

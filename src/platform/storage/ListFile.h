@@ -31,11 +31,23 @@ struct SolvedRecord {
     bool operator==(const SolvedRecord&) const = default;
 };
 
-/// Empty when the file is absent. A file that is damaged or holds another kind of list is set aside and loads as
-/// empty too.
 template <class T>
-std::vector<T> loadList(Folder& folder, std::string_view name);
+struct LoadedList {
+    std::vector<T> list;
+    bool previous = false; ///< The file was damaged, and this is the list as it was before its last save.
+};
 
+/// Empty when the file is absent. A file that is damaged or holds another kind of list is set aside, and the version
+/// that saveList() kept before its last save, NAME.previous, is loaded instead; without a sound one, the list is empty.
+template <class T>
+LoadedList<T> loadListOrPrevious(Folder& folder, std::string_view name);
+
+template <class T>
+std::vector<T> loadList(Folder& folder, std::string_view name) {
+    return loadListOrPrevious<T>(folder, name).list;
+}
+
+/// Keeps the file as it was, if it is a sound list, as NAME.previous, and then replaces it.
 template <class T>
 void saveList(Folder& folder, std::string_view name, const std::vector<T>& list);
 
