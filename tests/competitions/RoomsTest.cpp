@@ -150,6 +150,7 @@ TEST_F(RoomsTest, TheRaceClosesTheLeaveDialogAsItStarts) {
     awaitRival();
     until([] { return ChallangeManager::Instance->roomStatus == RoomStatus::Started; });
     frames();
+    ASSERT_FALSE(play().OnChallange) << "the level is still on its way";
     EXPECT_FALSE(sees("Leave the room?"));
     until([] { return play().OnChallange; });
     EXPECT_FALSE(sees("Leave the room?"));
