@@ -33,7 +33,7 @@ struct Field;
 struct Value {
     Kind kind;
     Range range = {};
-    std::vector<Field> fields = {};
+    std::vector<Field> fields;
     std::vector<Value> entry = {}; ///< One, for a table or a list.
     std::vector<std::string_view> names = {};
 };
