@@ -87,7 +87,7 @@ void levelCreator::warnOfWeightOnCrossing() {
 }
 
 void levelCreator::showDueWeightWarning() {
-    constexpr float restBeforeWarning = 0.5f;
+    constexpr float restBeforeWarning = 0.8f;
     pointer().held ? void(pointerRestedFor_ = 0) : countUp(pointerRestedFor_);
     if (!weightWarningDue_ || pointerRestedFor_ < restBeforeWarning) return;
     weightWarningDue_ = false;

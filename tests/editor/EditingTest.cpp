@@ -495,7 +495,7 @@ TEST_F(Editing, TheNoticeCountsTheCopiesOnTopAndTheWeightWarnsOnceAtEachMark) {
     open({.objects = {{Peg, {-1, 0}}, {Peg, {1, 0}}}});
     editor().obstaclesLimit = 8;
     const auto warnedAfterAPause = [this] {
-        wait(0.6f);
+        wait(1);
         const bool warned = editor().performancePopUp->isActive();
         if (warned) tapWhenShown("closePerformanceWarningButton");
         return warned;
