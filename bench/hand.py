@@ -60,7 +60,7 @@ def drag(x0, y0, x1, y1, seconds=0.3, hold=0.0):
         time.sleep(float(seconds) / steps)
         at = tuple(a + (b - a) * step / steps for a, b in zip(start, end))
         xdotool("mousemove", *onWindow(at))
-    time.sleep(hold)
+    time.sleep(float(hold))
     xdotool("mouseup", 1)
 
 

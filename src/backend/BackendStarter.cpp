@@ -1,5 +1,6 @@
 #include "backend/BackendStarter.h"
 
+#include "backend/BackEndManager.h"
 #include "backend/loginManager.h"
 #include "economy/CurrencyManager.h"
 #include "userlevels/collectionsManager.h"
@@ -19,7 +20,18 @@ void BackendStarter::onStart() {
         [self = Ref(this)] {
             if (self) self->loadWallet();
         },
-        {});
+        [self = Ref(this)](const std::string&) {
+            if (self) self->awaitSignIn();
+        });
+}
+
+// A feature that needs the service signs in again; the wallet follows.
+void BackendStarter::awaitSignIn() {
+    runAfter(walletRetrySeconds, [self = Ref(this)] {
+        if (!self) return;
+        if (BackEndManager::instance->logedIn) return self->loadWallet();
+        self->awaitSignIn();
+    });
 }
 
 void BackendStarter::loadWallet() {

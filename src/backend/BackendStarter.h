@@ -5,8 +5,8 @@
 namespace pinvale::BackEnd {
 
 /// Signs in once the terms are agreed, then loads the wallet and the online collections. Failures go unseen:
-/// whatever needs the service signs in again. The wallet is asked again until it answers, as the rank's stars and the
-/// coins that the last run held wait for it.
+/// whatever needs the service signs in again, and the wallet is loaded after that sign-in. The wallet is asked again
+/// until it answers, as the rank's stars and the coins that the last run held wait for it.
 class BackendStarter : public Component {
 public:
     static constexpr float walletRetrySeconds = 5;
@@ -14,6 +14,7 @@ public:
     void onStart() override;
 
 private:
+    void awaitSignIn();
     void loadWallet();
 };
 

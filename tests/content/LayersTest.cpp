@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/BackEndManager.h"
 #include "content/kit/Theme.h"
 #include "economy/SpinningWheel.h"
 #include "economy/shop.h"
@@ -136,6 +137,13 @@ TEST_F(LayersTest, SeasonalDecorationsKeepClearOfControlsAndTexts) {
         expectDecorationsClear(fmt::format("the start screen after {} s", second));
         wait(2);
     }
+
+    SpinningWheel& bonusWheel = *BackEnd::BackEndManager::instance->collectionsRewardWheel;
+    bonusWheel.SetCoins(20);
+    bonusWheel.OpenWheel();
+    frames(2);
+    ASSERT_TRUE(bonusWheel.wheelPanel->isLive());
+    expectDecorationsClear("the bonus wheel");
 }
 
 } // namespace

@@ -74,6 +74,18 @@ TEST_F(RanksTest, AWalletThatDidNotLoadAtStartStillBringsTheStars) {
     until([] { return wallet().xpText->text == "30"; });
 }
 
+// Nor is a sign-in at start that fails: the daily level signs in again, and its prize's stars reach the bar.
+TEST_F(RanksTest, StarsWonAfterALateSignInReachTheBar) {
+    boot([] { onlineService().injectFault("signIn", {.times = 1}); });
+    tap("dailyLevel");
+    wait(2);
+    solve();
+    tapWhenShown("back");
+    tapWhenShown("home");
+    EXPECT_GT(wallet().xp, 0);
+    until([] { return wallet().xpText->text == std::to_string(wallet().xp); });
+}
+
 TEST_F(RanksTest, LeavingTheStartScreenCutsTheShowShort) {
     prefs().setInt("addingCount", 2);
     const Vec3 home = wallet().throneAnimator->object()->position();

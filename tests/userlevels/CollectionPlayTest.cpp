@@ -316,6 +316,25 @@ TEST_F(CollectionPlay, AnOfferOrRoomThatNeverEndedPaysTheLevelsPrizeOnceAtTheNex
             EXPECT_EQ(coins(), before + prize) << "after restart " << run;
         }
     }
+
+    // When the first restart's grant fails, or its answer is lost, the next one settles it, and pays it once.
+    for (const auto& [collection, kind] :
+         {std::pair{"D", online::Fault::Kind::Fail}, {"E", online::Fault::Kind::Drop}}) {
+        SCOPED_TRACE(collection);
+        bootWith({{collection, 2}});
+        offerEvery(1);
+        tap("play");
+        wait(1);
+        const int before = coins();
+        solveLevel();
+        until(fmt::format("Keep {}", prize));
+        boot([kind] { onlineService().injectFault("addCurrency", {.kind = kind, .times = 1}); });
+        wait(2);
+        boot();
+        until([] { return CurrencyManager::Instance->inventoryReturned; });
+        wait(1);
+        EXPECT_EQ(coins(), before + prize);
+    }
 }
 
 TEST_F(CollectionPlay, LaidOutAtTheLastLevelTheNextSlotKeepsWhatItHeld) {
