@@ -21,6 +21,9 @@ struct ConnectionLimits {
 };
 
 /// Counts the connections open from each address, and names the caller of each request. Safe from any thread.
+///
+/// Behind a proxy (`trustProxy`) every connection comes from the proxy's address: there each one counts for the
+/// caller that its latest request names, and for nobody before its first.
 class ConnectionGate {
 public:
     /// Holds one connection's place in its address's share; gives it back when destroyed.
@@ -31,27 +34,29 @@ public:
         Pass(const Pass&) = delete;
         ~Pass();
 
-        const std::string& address() const { return address_; }
-
     private:
         friend class ConnectionGate;
         Pass(ConnectionGate& gate, std::string address) : gate_(&gate), address_(std::move(address)) {}
 
         ConnectionGate* gate_;
-        std::string address_;
+        std::string address_; ///< The one it counts for; empty for none.
     };
 
-    /// With `trustProxy`, callers' addresses come from the header X-Forwarded-For, which a proxy sets.
     ConnectionGate(std::size_t perAddress, bool trustProxy) : perAddress_(perAddress), trustProxy_(trustProxy) {}
     ConnectionGate(const ConnectionGate&) = delete;
 
-    /// Empty when `address` already holds its share: that connection is to be closed at once.
-    std::optional<Pass> admit(const std::string& address);
+    /// Empty when `peer` already holds its share: that connection is to be closed at once.
+    std::optional<Pass> admit(const std::string& peer);
 
-    /// Who is calling over a connection from `peer` that sent `forwardedFor` as its X-Forwarded-For.
+    /// Who is calling over a connection from `peer`, whose request's last line of X-Forwarded-For is `forwardedFor`.
     std::string callerOf(const std::string& peer, std::string_view forwardedFor) const;
 
+    /// Counts the connection for `caller` from now on. False, and the pass left as it was, when the caller already
+    /// holds its share.
+    bool moveTo(Pass& pass, const std::string& caller);
+
 private:
+    bool take(const std::string& address);
     void release(const std::string& address);
 
     const std::size_t perAddress_;

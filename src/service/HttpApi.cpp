@@ -1,6 +1,7 @@
 #include "service/HttpApi.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "service/Routes.h"
 #include "service/Service.h"
 #include "service/wire/Codec.h"
@@ -51,6 +52,12 @@ bool isHealthCheck(const HttpRequest& request) {
     return request.method == "GET" && request.path == http::healthPath;
 }
 
+/// Whether a Content-Type names JSON, whatever its parameters.
+bool isJson(std::string_view contentType) {
+    const std::string type = toLower(trim(contentType.substr(0, contentType.find(';'))));
+    return type == http::contentType;
+}
+
 std::string sessionTokenOf(const HttpRequest& request) {
     const std::string& header = request.authorization;
     return header.starts_with(http::bearerPrefix) ? header.substr(http::bearerPrefix.size()) : "";
@@ -64,7 +71,9 @@ std::optional<HttpReply> HttpApi::screen(const HttpRequest& head) {
         return health_;
     }
     if (head.method != "POST" || callOf(head).empty()) return refuse(ErrorCode::NotFound, "There is no such call");
-    if (!head.contentType.starts_with(http::contentType)) return refuse(ErrorCode::Invalid, "The body must be JSON");
+    if (!head.contentType.empty() && !isJson(head.contentType)) {
+        return refuse(ErrorCode::Invalid, "The body must be JSON, sent as Content-Type: application/json");
+    }
     return std::nullopt;
 }
 
@@ -89,7 +98,7 @@ HttpReply HttpApi::refuse(ErrorCode code, const char* message, int status) {
 }
 
 void HttpApi::log(const HttpRequest& request, int status) {
-    const std::string call = callOf(request);
+    const std::string call = isHealthCheck(request) ? "health" : callOf(request);
     logging::info("{} {} {}", request.address, call.empty() ? "-" : call, status);
 }
 

@@ -1,6 +1,7 @@
 #include "service/Server.h"
 
 #include <brotli/decode.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/range/iterator_range.hpp>
 
 #include <atomic>
 #include <cstring>
@@ -26,6 +28,7 @@
 #include "service/HttpApi.h"
 #include "service/Service.h"
 #include "service/wire/Message.h"
+#include "service/wire/Records.h"
 
 namespace pinvale::service {
 namespace {
@@ -73,6 +76,25 @@ std::size_t raiseOpenFilesLimit() {
 
 std::string text(beast::string_view view) {
     return {view.data(), view.size()};
+}
+
+/// The last line of the header, which the proxy nearest the server wrote or added to.
+std::string lastForwardedFor(const http::request_header<>& head) {
+    std::string last;
+    for (const auto& line : boost::make_iterator_range(head.equal_range("X-Forwarded-For"))) last = text(line.value());
+    return last;
+}
+
+/// The whole answer to a plain HTTP request on the HTTPS port.
+const std::string& plainHttpRefusal() {
+    static const std::string answer = [] {
+        const std::string body = wire::encode(Refusal(ErrorCode::Invalid, "This port speaks HTTPS").toError("request"));
+        return fmt::format(
+            "HTTP/1.1 400 Bad Request\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: "
+            "close\r\n\r\n{}",
+            wire::http::contentType, body.size(), body);
+    }();
+    return answer;
 }
 
 Result<std::string> unbrotli(std::string_view bytes, std::size_t maxBytes) {
@@ -143,9 +165,9 @@ std::string addressText(const asio::ip::address& address) {
     return address.to_string();
 }
 
-class Session {
+class OpenConnection {
 public:
-    virtual ~Session() = default;
+    virtual ~OpenConnection() = default;
     /// The server stops: a connection that has no request in hand is closed.
     virtual void stop() = 0;
     virtual bool isClosed() const = 0;
@@ -162,13 +184,13 @@ struct Core {
     asio::thread_pool workers;
     std::unique_ptr<HttpApi> api;
     /// Only the loop's thread reads or changes these.
-    std::unordered_set<Session*> open;
+    std::unordered_set<OpenConnection*> open;
     bool stopping = false;
 };
 
 /// Runs on a worker. Empty for a request that is dropped unapplied, its connection being gone.
-std::optional<HttpReply> work(Core& core, const Session& connection, HttpRequest& request, const std::string& encoding,
-                              SteadyClock::time_point startBy) {
+std::optional<HttpReply> work(Core& core, const OpenConnection& connection, HttpRequest& request,
+                              const std::string& encoding, SteadyClock::time_point startBy) {
     try {
         if (connection.isClosed()) {
             HttpApi::log(request, wire::http::unavailable);
@@ -191,17 +213,18 @@ std::optional<HttpReply> work(Core& core, const Session& connection, HttpRequest
 /// One connection, from its acceptance to its close. Lives on the loop's thread, but for the request that a worker
 /// serves. Its timer holds each phase to its deadline.
 template <class Stream>
-class Connection final : public Session, public std::enable_shared_from_this<Connection<Stream>> {
+class Connection final : public OpenConnection, public std::enable_shared_from_this<Connection<Stream>> {
 public:
     static constexpr bool encrypted = !std::is_same_v<Stream, tcp::socket>;
 
     template <class... StreamArguments>
-    Connection(Core& core, ConnectionGate::Pass pass, StreamArguments&&... streamArguments)
+    Connection(Core& core, std::string peer, ConnectionGate::Pass pass, StreamArguments&&... streamArguments)
         : core_(core),
+          peer_(std::move(peer)),
           pass_(std::move(pass)),
           stream_(std::forward<StreamArguments>(streamArguments)...),
           timer_(core.loop) {
-        request_.address = pass_->address();
+        request_.address = peer_;
     }
 
     void start() {
@@ -209,7 +232,7 @@ public:
         setDeadline(SteadyClock::now() + core_.limits.headDeadline);
         if constexpr (encrypted) {
             stream_.async_handshake(asio::ssl::stream_base::server, [self = shared()](const ErrorCode_& failure) {
-                if (failure) return self->close();
+                if (failure) return self->handshakeFailed(failure);
                 self->readHead();
             });
         } else {
@@ -234,6 +257,23 @@ private:
     };
 
     std::shared_ptr<Connection> shared() { return this->shared_from_this(); }
+
+    /// Logs why, unless the caller left without a word; a plain HTTP request is told to use HTTPS.
+    void handshakeFailed(const ErrorCode_& failure) {
+        if (closed_) return;
+        if (failure == asio::error::eof || failure == asio::ssl::error::stream_truncated) return close();
+        if (failure.category() != asio::error::get_ssl_category() ||
+            ERR_GET_REASON(failure.value()) != SSL_R_HTTP_REQUEST) {
+            logging::info("{} - TLS handshake failed: {}", peer_, failure.message());
+            return close();
+        }
+        logging::info("{} - 400, plain HTTP to the HTTPS port", peer_);
+        phase_ = Phase::Write;
+        asio::async_write(socket(), asio::buffer(plainHttpRefusal()),
+                          [self = shared()](const ErrorCode_&, std::size_t) {
+                              if (!self->closed_) self->linger();
+                          });
+    }
 
     tcp::socket& socket() { return beast::get_lowest_layer(stream_); }
 
@@ -299,9 +339,13 @@ private:
             .contentType = text(head[http::field::content_type]),
             .authorization = text(head[http::field::authorization]),
             .body = {},
-            .address = core_.gate.callerOf(pass_->address(), text(head["X-Forwarded-For"])),
+            .address = core_.gate.callerOf(peer_, lastForwardedFor(head)),
         };
         encoding_ = text(head[http::field::content_encoding]);
+        if (!core_.gate.moveTo(*pass_, request_.address)) {
+            return respond(
+                HttpApi::refuse(ErrorCode::LimitReached, "There are too many connections from your address", 429));
+        }
         if (auto refusal = core_.api->screen(request_)) return respond(std::move(*refusal));
         if (!isKnownEncoding(encoding_)) {
             return respond(HttpApi::refuse(ErrorCode::Invalid, "The body's encoding is neither gzip nor br", 415));
@@ -377,7 +421,7 @@ private:
         serializer_.reset();
         response_.reset();
         if (!keepAlive_) return linger();
-        request_ = {.address = pass_->address()};
+        request_ = {.address = peer_};
         encoding_.clear();
         phase_ = Phase::Idle;
         const auto now = SteadyClock::now();
@@ -439,6 +483,7 @@ private:
     }
 
     Core& core_;
+    const std::string peer_;
     std::optional<ConnectionGate::Pass> pass_;
     Stream stream_;
     asio::steady_timer timer_;
@@ -552,14 +597,17 @@ private:
         ErrorCode_ failure;
         const tcp::endpoint peer = socket.remote_endpoint(failure);
         if (failure) return;
-        auto pass = core_.gate.admit(addressText(peer.address()));
+        std::string address = addressText(peer.address());
+        auto pass = core_.gate.admit(address);
         if (!pass) return; // Closed at once, as the socket goes.
         socket.set_option(tcp::no_delay(true), failure);
         if (tls_) {
             using Secure = asio::ssl::stream<tcp::socket>;
-            std::make_shared<Connection<Secure>>(core_, std::move(*pass), std::move(socket), *tls_)->start();
+            std::make_shared<Connection<Secure>>(core_, std::move(address), std::move(*pass), std::move(socket), *tls_)
+                ->start();
         } else {
-            std::make_shared<Connection<tcp::socket>>(core_, std::move(*pass), std::move(socket))->start();
+            std::make_shared<Connection<tcp::socket>>(core_, std::move(address), std::move(*pass), std::move(socket))
+                ->start();
         }
     }
 
@@ -569,7 +617,7 @@ private:
         acceptor_.close(ignored);
         pause_.cancel();
         healthTimer_.cancel();
-        for (Session* connection : std::vector(core_.open.begin(), core_.open.end())) connection->stop();
+        for (OpenConnection* connection : std::vector(core_.open.begin(), core_.open.end())) connection->stop();
     }
 
     Core core_;

@@ -91,18 +91,26 @@ TEST_F(ServerProgram, ASecondServerOnOneDatabaseIsRefused) {
 TEST_F(ServerProgram, AFailedStartLeavesNoDatabase) {
     const Process running = start();
     const std::string takenPort = split(running.url(), ':').back();
-    const std::vector<std::vector<std::string>> failures{
-        {"--port", takenPort},
-        {"--host", "256.1.1.1"},
-        {"--cert", folder / "absent.pem", "--key", folder / "absent.pem"},
+    const std::string absent = folder / "absent.pem", notPem = folder / "text.pem";
+    ASSERT_FALSE(replaceFile(notPem, "not a certificate"));
+    struct Failure {
+        std::vector<std::string> options;
+        std::string reason; ///< What the log says: the file or the port, and why.
+    };
+    const std::vector<Failure> failures{
+        {{"--port", takenPort}, "cannot listen on 127.0.0.1 port " + takenPort + ": Address already in use"},
+        {{"--host", "256.1.1.1"}, "cannot listen on 256.1.1.1 port 7420: Host not found"},
+        {{"--cert", absent, "--key", absent}, "cannot use the certificate chain " + absent + ": there is no such file"},
+        {{"--cert", notPem, "--key", notPem}, "cannot use the certificate chain " + notPem + ": no start line"},
     };
     for (const auto& failure : failures) {
-        SCOPED_TRACE(failure.at(1));
+        SCOPED_TRACE(failure.options.at(1));
         std::vector<std::string> command{programPath("pinvale-server"), "--db", folder / "other.db"};
-        command.insert(command.end(), failure.begin(), failure.end());
+        command.insert(command.end(), failure.options.begin(), failure.options.end());
         EXPECT_NE(Process(command, folder / "failed.log").wait(), 0);
         EXPECT_FALSE(fs::exists(folder / "other.db"));
         EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9T:.Z-]+ [0-9:.]+\\] .*error"));
+        EXPECT_THAT(*readFile(folder / "failed.log"), HasSubstr(failure.reason));
     }
 }
 
@@ -112,6 +120,7 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
                        folder / "stdout.log");
         signedIn(service::connectRemote(server.url()), "phone");
         httplib::Client(server.url()).Post("/api/nothing", {{"X-Forwarded-For", "10.0.0.9"}}, "{}", "application/json");
+        EXPECT_EQ(healthStatus(server.url()), 200);
         EXPECT_THAT(server.output(), HasSubstr("serving the new database " + (folder / "db").string() + " on http"));
         for (const char* file : {"db", "db-wal", "db-shm"}) {
             EXPECT_EQ(fs::status(folder / file).permissions() & fs::perms::all, ownerOnly) << file;
@@ -125,6 +134,7 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
         EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 - 404"))
             << "without --trust-proxy the header is not heeded";
         EXPECT_THAT(server.output(), testing::Not(HasSubstr("10.0.0.9")));
+        EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 health 200"));
     }
     Process again = start();
     again.url();

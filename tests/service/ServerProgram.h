@@ -74,10 +74,12 @@ public:
     /// From the line that says where it serves.
     std::string url() const {
         const auto servingLine = [&]() -> std::string {
-            for (const std::string& line : split(output(), '\n')) {
-                if (contains(line, "] serving ") && line.ends_with(" at once")) return line;
-            }
-            return "";
+            std::vector<std::string> lines = split(output(), '\n');
+            lines.pop_back(); // Not yet written to its end.
+            const auto line = std::ranges::find_if(lines, [](const std::string& line) {
+                return contains(line, "] serving ") && contains(line, " on http");
+            });
+            return line == lines.end() ? "" : *line;
         };
         std::string line = servingLine();
         for (int tries = 0; tries < 2000 && line.empty(); ++tries) {

@@ -1,12 +1,16 @@
+#include <httplib.h>
+
 #include <csignal>
 #include <thread>
 
 #include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 #include "service/ServerProgram.h"
+#include "service/wire/Message.h"
 
 namespace pinvale::test {
 using enum ErrorCode;
+namespace wire = service::wire;
 
 TEST_F(ServerProgram, LosesNoAcknowledgedWriteWhenKilled) {
     constexpr int writers = 4, writesEach = 2000;
@@ -89,6 +93,11 @@ TEST_F(ServerProgram, HttpsChecksTheCertificate) {
     EXPECT_EQ(signIn(server.url(), certificate), std::nullopt);
     EXPECT_EQ(signIn(server.url(), ""), Unreachable);
     EXPECT_EQ(signIn(replaceAll(server.url(), "127.0.0.1", "localhost"), certificate), Unreachable);
+    const auto plain = httplib::Client(replaceAll(server.url(), "https:", "http:")).Get(wire::http::healthPath);
+    ASSERT_TRUE(plain) << "a plain request is answered";
+    EXPECT_EQ(plain->status, 400);
+    EXPECT_THAT(plain->body, HasSubstr("HTTPS"));
+    EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 - 400, plain HTTP to the HTTPS port"));
 
     for (const char* url : {"example.org", "ftp://host", "https://", "https://host/path", "http://host:99999999999"}) {
         EXPECT_THROW(service::connectRemote(url), std::invalid_argument) << url;
