@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
+#include "levelformat/LevelCode.h"
 
 namespace pinvale {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "BenchGame.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
+#include "levelformat/LevelCode.h"
 #include "play/Movement2.h"
 
 // Frames of the whole game: a busy level undrawn, and the drawing of its busiest screens beside a bare SDL loop.

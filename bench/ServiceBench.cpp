@@ -35,7 +35,7 @@ struct Filled {
                 Context context{store, now};
                 const Session session = accounts::signIn(context, "00000", std::to_string(i), true);
                 token = session.token;
-                context.caller = accounts::authenticate(store, token);
+                context.caller = accounts::authenticate(context, token);
                 const int value = i * 7919 % size;
                 statistics::update(context, "Highscore", value, {});
                 if (value == size / 2) middleToken = token;

@@ -14,7 +14,10 @@ forbid() {
     fi
 }
 
-forbid "the platform knows nothing of the game" "($game|content|service)/" platform
+forbid "the platform knows nothing of the game" "($game|content|service|levelformat)/" platform
+forbid "the level format is plain text and values" \
+    "($game|content|service)/|platform/(Platform|scene|physics|render|input|ui|animation|audio|host|storage|services)" \
+    levelformat
 forbid "the service uses neither the game nor the scene" \
     "($game|content)/|platform/(Platform|scene|physics|render|input|ui|animation|audio|host)" service
 forbid "only the content folder knows the content" "content/" . ':!content'

@@ -105,7 +105,7 @@ void BackEndManager::DeleteItem(const std::string& itemID, Action onDeleteItem, 
 }
 
 void BackEndManager::ReportItem(const std::string& itemID, const std::string& reason, ConcernCategory concernCategory,
-                                Action onReportItem, OnError onReportItemError) {
+                                online::OnSuccess<bool> onReportItem, OnError onReportItemError) {
     onlineService().reportItem(itemID, reason, static_cast<int>(concernCategory), std::move(onReportItem),
                                std::move(onReportItemError));
 }

@@ -82,7 +82,7 @@ public:
     void GetItem(const std::string& itemID, online::OnSuccess<online::Item> onGetItem, online::OnError onGetItemError);
     void DeleteItem(const std::string& itemID, Action onDeleteItem, online::OnError onDeleteItemError);
     void ReportItem(const std::string& itemID, const std::string& reason, ConcernCategory concernCategory,
-                    Action onReportItem, online::OnError onReportItemError);
+                    online::OnSuccess<bool> onReportItem, online::OnError onReportItemError);
     void ReviewItem(const std::string& itemID, int rating, Action onReviewItem, online::OnError onReviewItemError);
     /// Reviews the game's own catalog item. Without one nothing is sent and neither action runs.
     void ReviewGame(int rating, const std::string& reviewText, Action onReviewItem, online::OnError onReviewItemError);

@@ -18,6 +18,17 @@ constexpr const char* nameTaken = "This nickname isn't available. Enter a differ
 /// The player data whose time stamp starts the waiting period.
 constexpr const char* lastNameKey = "LastDisplayName";
 
+std::string nextChangeMessage(TimePoint next) {
+    return fmt::format("The next nickname change is not allowed until {}", formatDate(next, DateForm::UsDay));
+}
+
+/// The server's word on when the name may change again.
+std::optional<TimePoint> nextChangeOf(const online::Error& error) {
+    const auto found = error.details.find("nextChange");
+    if (found == error.details.end() || found->second.empty()) return std::nullopt;
+    return parseDate(found->second.front(), DateForm::IsoSeconds);
+}
+
 } // namespace
 
 void loginManager::onFrame() {
@@ -76,8 +87,7 @@ void loginManager::confirm(const std::string& name) {
 void loginManager::changeUsername(const std::string& name) {
     ++usernameChangeTries_;
     if (userProfileData.displayName && !UpdateDisplayNameAllowed()) {
-        return nicknamePanel->showTheErrorMessage(fmt::format("The next nickname change is not allowed until {}",
-                                                              formatDate(*nextNameChange(), DateForm::UsDay)));
+        return nicknamePanel->showTheErrorMessage(nextChangeMessage(*nextNameChange()));
     }
     onlineService().setDisplayName(
         name, [this](const std::string& stored) { onNameChanged(stored); },
@@ -101,6 +111,9 @@ void loginManager::onNameRefused(const online::Error& error) {
     switch (error.code) {
     case online::ErrorCode::NameTaken:
         nicknamePanel->showTheErrorMessage(nameTaken);
+        break;
+    case online::ErrorCode::LimitReached:
+        nicknamePanel->showTheErrorMessage(nextChangeMessage(nextChangeOf(error).value_or(deviceClock().now())));
         break;
     case online::ErrorCode::ProfaneName:
         nicknamePanel->showTheErrorMessage("This nickname isn't appropriate. Enter a different one");

@@ -1,7 +1,7 @@
 #include "economy/SpiderWalk.h"
 
 #include "economy/Decorations.h"
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "platform/core/Random.h"
 #include "shell/Countdown.h"
 

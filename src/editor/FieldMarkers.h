@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "platform/Platform.h"
 
 // What the path, link and synchronisation tools put on the field. All stand in the level's own coordinates.

@@ -3,7 +3,7 @@
 #include "editor/CreativeLevelUIObject.h"
 #include "editor/SaveSystem.h"
 #include "editor/codeLvlUIObject.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Strings.h"
 #include "play/Movement2.h"
 #include "shell/GameModeChanger.h"

@@ -179,7 +179,9 @@ void levelCreator::checkIfCodeExists() {
 }
 
 void levelCreator::postLevel() {
-    const auto OnItemPostFailure = [this](const online::Error&) {
+    const auto OnItemPostFailure = [this](const online::Error& error) {
+        // The service keeps the editor's limits too, for a game whose settings are older than its own.
+        if (error.code == online::ErrorCode::LimitReached) return failPublishing(error.message);
         failPublishing("unable to post level, check your internet connection");
     };
     UGCManager::Instance->CreateDraftItem(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelcode/ObjectKind.h"
+#include "levelformat/ObjectKind.h"
 #include "platform/Platform.h"
 
 namespace pinvale {

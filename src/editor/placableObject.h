@@ -3,7 +3,7 @@
 #include <span>
 
 #include "editor/movementPointChange.h"
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "platform/Platform.h"
 #include "play/obstacles/MovementPointAllAxis.h"
 #include "play/obstacles/MovementPointV2.h"

@@ -1,7 +1,7 @@
 #include "editor/placableObject.h"
 
-#include "levelcode/LevelCode.h"
 #include "levelcode/MovementCurves.h"
+#include "levelformat/LevelCode.h"
 #include "play/obstacles/MovementBehaviourV2.h"
 #include "play/obstacles/RotatingObstacle.h"
 #include "play/obstacles/movementBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "platform/Platform.h"
 
 namespace pinvale {

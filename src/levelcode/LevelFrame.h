@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 #include "platform/Platform.h"
 
 namespace pinvale {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editor/change.h"
-#include "levelcode/FrameGeometry.h"
 #include "levelcode/LevelFrame.h"
 #include "levelcode/MovementCurves.h"
+#include "levelformat/FrameGeometry.h"
 #include "platform/Platform.h"
 #include "platform/core/Result.h"
 

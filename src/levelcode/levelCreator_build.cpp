@@ -1,8 +1,8 @@
 #include "levelcode/levelCreator.h"
 
 #include "levelcode/LevelBuilder.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/LevelFrame.h"
+#include "levelformat/LevelCode.h"
 #include "play/LevelsSetting.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"

@@ -1,7 +1,7 @@
 #include "levelcode/levelCreator.h"
 
 #include "editor/placableObject.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "shell/UIManager.h"
 
 namespace pinvale {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "levelcode/CodeDigits.h"
+#include "levelformat/CodeDigits.h"
 #include "platform/core/Random.h"
 
 namespace pinvale {

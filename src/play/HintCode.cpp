@@ -1,6 +1,6 @@
 #include "play/HintCode.h"
 
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 
 namespace pinvale::hintcode {
 namespace {

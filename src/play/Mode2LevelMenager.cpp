@@ -1,8 +1,8 @@
 #include "play/Mode2LevelMenager.h"
 
-#include "levelcode/FrameGeometry.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
+#include "levelformat/FrameGeometry.h"
+#include "levelformat/LevelCode.h"
 #include "play/BallLouncher.h"
 #include "play/LevelProgress.h"
 #include "play/Movement2.h"

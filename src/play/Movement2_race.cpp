@@ -2,7 +2,7 @@
 
 #include "economy/background.h"
 #include "economy/shop.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "play/Mode2LevelMenager.h"
 #include "shell/Countdown.h"
 

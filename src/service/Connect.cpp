@@ -129,7 +129,7 @@ public:
     void reviewItem(Text itemId, int rating, Text text, OnSuccess<> done, OnError failed) override {
         send(calls::reviewItem, done, failed, itemId, rating, text);
     }
-    void reportItem(Text itemId, Text reason, int category, OnSuccess<> done, OnError failed) override {
+    void reportItem(Text itemId, Text reason, int category, OnSuccess<bool> done, OnError failed) override {
         send(calls::reportItem, done, failed, itemId, reason, category);
     }
     void setModerationState(Text itemId, ModerationStatus status, Text reason, OnSuccess<> done,

@@ -77,7 +77,7 @@ std::string Service::answer(const wire::Request& request, std::string& caller) {
     const auto serve = [&](Store& store) {
         Context context{store, request.time, {}, signingKey_};
         if (route->kind != Route::Kind::OpensSession) {
-            context.caller = accounts::authenticate(store, request.sessionToken);
+            context.caller = accounts::authenticate(context, request.sessionToken);
             caller = context.caller.id;
         }
         answer = route->serve(context, request.arguments);
@@ -85,7 +85,9 @@ std::string Service::answer(const wire::Request& request, std::string& caller) {
 
     if (route->kind == Route::Kind::Reads) {
         database_->read([&](Store& store) {
-            if (!periods::anyOverdue(store, request.time)) serve(store);
+            const bool mustWrite = periods::anyOverdue(store, request.time) ||
+                                   accounts::sessionNeedsWrite(store, request.sessionToken, request.time);
+            if (!mustWrite) serve(store);
         });
     }
     if (!answer) {

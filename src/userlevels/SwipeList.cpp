@@ -1,6 +1,6 @@
 #include "userlevels/SwipeList.h"
 
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 
 namespace pinvale {
 

@@ -4,8 +4,8 @@
 #include "backend/LikesManager.h"
 #include "backend/loginManager.h"
 #include "competitions/dailySpeedrunManager.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Numbers.h"
 #include "shell/Messages.h"
@@ -64,10 +64,11 @@ void swipePageLogic::openReportPopUp(const BackEnd::UGCLevel& level) {
 void swipePageLogic::reportItem() {
     ++reportAttempts;
     waitPanel->show();
-    const auto onReportItem = [this] {
+    const auto onReportItem = [this](bool replacedEarlier) {
         waitPanel->hide();
         reportPopUp->hide();
-        messages::success("Successfully reported. Thank you!");
+        messages::success(replacedEarlier ? "You already reported this level. Your report is updated."
+                                          : "Successfully reported. Thank you!");
     };
     BackEndManager::instance->ReportItem(reportingItemID, reportReasonInput->text(),
                                          reportReasons.at(reportDropdown->value()), onReportItem,

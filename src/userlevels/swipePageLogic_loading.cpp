@@ -2,7 +2,7 @@
 
 #include "backend/LikesManager.h"
 #include "backend/UGCManager.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Strings.h"
 #include "play/Movement2.h"
 #include "shell/Messages.h"

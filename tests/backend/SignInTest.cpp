@@ -233,6 +233,14 @@ TEST_F(NicknameTest, OnlyTheChangeOfAnExistingNameStartsTheWait) {
     EXPECT_EQ(shownName(), "Second");
     EXPECT_EQ(error(), "The next nickname change is not allowed until 04/03/2026");
 
+    // A game that does not know of the last change, as on another device, hears of the wait from the service.
+    tap("closeNickname");
+    loginManager::instance->userProfileData.data->erase("LastDisplayName");
+    rename("Third");
+    EXPECT_EQ(shownName(), "Second");
+    EXPECT_EQ(error(), "The next nickname change is not allowed until 04/03/2026");
+    EXPECT_EQ(onlineService().callCount("setDisplayName"), 3);
+
     restart();
     EXPECT_EQ(shownName(), "Second");
     EXPECT_FALSE(loginManager::instance->UpdateDisplayNameAllowed());

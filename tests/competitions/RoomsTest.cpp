@@ -30,7 +30,7 @@ protected:
         rival = service::connectEmbedded(database(), calendar());
         rival->signIn(
             "A1B2C", "rival", true, [&](const online::SignIn& answer) { bob = answer; }, fail);
-        rival->setDisplayName("B|b", {}, {});
+        rival->setDisplayName("Bob", {}, {});
         awaitRival();
         admin().setCurator(bob.playerId);
         publishLevel();
@@ -76,7 +76,7 @@ protected:
         EXPECT_EQ(coins(), purse - fee);
     }
     void rivalPosts(int hundredths) {
-        rival->updateSharedGroup(room, {{bob.playerId, fmt::format("{}|B|b", hundredths)}}, {}, fail);
+        rival->updateSharedGroup(room, {{bob.playerId, fmt::format("{}|Bob", hundredths)}}, {}, fail);
         awaitRival();
     }
     void closeResults() {
@@ -100,7 +100,7 @@ TEST_F(RoomsTest, TheFasterPlayerTakesThePotOnceAlsoAfterAFailedAttemptAndFailed
     ASSERT_EQ(outcome(), Outcome::Solved);
     rivalPosts(3000);
     onlineService().injectFault("getSharedGroup", {.times = 4});
-    until("B|b", 20);
+    until("Bob", 20);
     closeResults();
     EXPECT_EQ(coins(), purse + fee);
 }
@@ -265,7 +265,7 @@ TEST_F(RoomsTest, LookingForAFriendsRoomAndJoiningOneShowThatTheyWait) {
     tap("privateRooms");
     onlineService().injectFault("getAccountByName", {.kind = Kind::Delay, .times = 1, .frames = 60});
     tap("hostName");
-    type("B|b");
+    type("Bob");
     until("Looking for the room");
     until([&] { return !sees("Looking for the room"); });
 

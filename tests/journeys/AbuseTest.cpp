@@ -4,7 +4,7 @@
 
 #include "competitions/PickedLevels.h"
 #include "editor/SaveSystem.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 
 #include <gmock/gmock.h>
 

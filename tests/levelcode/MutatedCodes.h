@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levelcode/LevelCode.h"
 #include "levelcode/SampleLevels.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 

@@ -1,7 +1,7 @@
 #include "content/levels/LevelRoot.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/LevelTest.h"
 #include "levelcode/MutatedCodes.h"
+#include "levelformat/LevelCode.h"
 
 namespace pinvale {
 namespace {

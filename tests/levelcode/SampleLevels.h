@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 
 namespace pinvale::samples {
 

@@ -47,11 +47,13 @@ TEST_P(Accounts, ABanEndsSessionsAndLastsAsLongAsItSays) {
 }
 
 TEST_P(Accounts, NamesAreUniqueWellFormedAndPolite) {
+    admin->setSetting("usernameChangeLimit", "0");
     const Device zoe = player("Zoë");
     const Device bob = player("Bob");
     const std::pair<std::string, std::optional<ErrorCode>> cases[] = {
         {"ZOË", NameTaken},
-        {"pinvale ", NameTaken},
+        {"pinvale", NameTaken},
+        {"pinvale ", Invalid},
         {"BOB", {}},
         {" ", Invalid},
         {"a|b", Invalid},
@@ -70,6 +72,7 @@ TEST_P(Accounts, NamesAreUniqueWellFormedAndPolite) {
 }
 
 TEST_P(Accounts, NamesThatLookLikeAnotherOrShowNothingAreRefused) {
+    admin->setSetting("usernameChangeLimit", "0");
     const Device zoe = player("Zoë"), ann = player("Ann"), bill = player("Bill");
     const Device bob = player("Bob");
     const std::pair<std::string, std::optional<ErrorCode>> cases[] = {
@@ -82,7 +85,18 @@ TEST_P(Accounts, NamesThatLookLikeAnotherOrShowNothingAreRefused) {
         {"An\u00ADn", Invalid},            // a soft hyphen
         {"Ann\u202E", Invalid},            // a right-to-left override
         {"\u3164", Invalid},               // a filler that shows nothing
-        {"0123456789ABCDEF", NameTaken},   // a player id
+        {"Ann\u2800", Invalid},            // the braille blank
+        {"Pinvale\u2800", Invalid},
+        {"\u2800\u2800\u2800", Invalid},
+        {"Ann\u2003Lee", Invalid}, // an em space
+        {"Ann\u3000", Invalid},    // the ideographic space
+        {"Ann\u205F", Invalid},    // the medium mathematical space
+        {"A\u115Fnn", Invalid},    // a Hangul filler
+        {"-.-", Invalid},          // no letter or digit
+        {" Annie", Invalid},       // a space at either end
+        {"Annie ", Invalid},
+        {"7", {}},
+        {"0123456789ABCDEF", NameTaken}, // a player id
         {"0123456789abcdef", NameTaken},
         {"0123456789ABCDEG", {}},
         {"Annie", {}},
@@ -101,15 +115,6 @@ TEST(OlderDatabase, NamesTakenBeforeTheLookAlikeRuleAreProtectedByIt) {
     service::Store(folder / "service.db").run("UPDATE players SET name_skeleton = NULL");
 
     EXPECT_EQ(signedIn(connect(), "device of Bob").refusal(&Api::setDisplayName, "\u0410nn"), NameTaken);
-}
-
-TEST_P(Accounts, LevelsCannotBePublishedUnderALookAlikeName) {
-    const Device ann = player("Ann"), bob = player("Bob");
-    NewItem level = bob.level("a");
-    level.displayProperties.creatorDisplayName = "\u0410nn";
-    EXPECT_EQ(bob.refusal(&Api::createItem, level), Forbidden);
-    level.displayProperties.creatorDisplayName = "Bob";
-    EXPECT_EQ(bob.refusal(&Api::createItem, level), std::nullopt);
 }
 
 TEST_P(Accounts, PlayerDataMergesRestampsAndHidesPrivateKeys) {
@@ -205,15 +210,13 @@ TEST_P(Accounts, WhoMayNot) {
     const std::string ticket = ann.call(&Api::createTicket, TicketRequest{ann.entity, {}, "Low"});
     bob.call(&Api::createTicket, TicketRequest{bob.entity, {}, "Low"});
     const std::string match = ann.call(&Api::getTicket, ticket, "Low").matchId;
-    NewItem prized = eve.level("x"), numbered = eve.level("x"), misnamed = eve.level("x");
+    NewItem prized = eve.level("x"), numbered = eve.level("x");
     prized.displayProperties.prize = 1;
     numbered.displayProperties.category = 1;
-    misnamed.displayProperties.creatorDisplayName = "Ann";
 
     const std::pair<const char*, std::optional<ErrorCode>> attempts[] = {
         {"delete another's level", eve.refusal(&Api::deleteItem, level)},
         {"publish under another's id", eve.refusal(&Api::createItem, ann.level("x"))},
-        {"publish under another's name", eve.refusal(&Api::createItem, misnamed)},
         {"publish a prize", eve.refusal(&Api::createItem, prized)},
         {"publish with a category", eve.refusal(&Api::createItem, numbered)},
         {"publish a speedrun", eve.refusal(&Api::createItem, itemOfKind("Speedrun", "x"))},

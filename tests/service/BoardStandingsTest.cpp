@@ -71,7 +71,7 @@ struct BoardStandings : testing::Test {
             for (int i = 0; i < count; ++i) {
                 Context context{store, now};
                 const auto session = accounts::signIn(context, "A1B2C", fmt::format("device{}", i), true);
-                players.push_back(accounts::authenticate(store, session.token));
+                players.push_back(accounts::authenticate(context, session.token));
             }
         });
         return players;

@@ -2,8 +2,8 @@
 
 #include "editor/CreativeLevelUIObject.h"
 #include "editor/placableObject.h"
-#include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
+#include "levelformat/LevelCode.h"
 #include "support/GameTest.h"
 
 namespace pinvale::test {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levelcode/LevelCode.h"
 #include "levelcode/levelCreator.h"
+#include "levelformat/LevelCode.h"
 #include "play/BallLouncher.h"
 #include "play/LevelList.h"
 #include "play/Mode2LevelMenager.h"

@@ -301,6 +301,15 @@ TEST_F(FeedTest, LikesAndReportsReachTheServiceAndSurviveAFailure) {
     const auto report = admin().reports().at(0);
     EXPECT_EQ(std::tuple(report.itemId, report.category, report.reason), std::tuple(itemID, 3, "odd"));
 
+    // A second report on the level replaces the first, and says so.
+    tap("report");
+    enter("reportReason", "odder");
+    tap("sendReport");
+    until([] { return !feed().waitPanel->isActive(); });
+    EXPECT_EQ(takeMessage(), "You already reported this level. Your report is updated.");
+    ASSERT_EQ(admin().reports().size(), 1u);
+    EXPECT_EQ(admin().reports().at(0).reason, "odder");
+
     // The player has made nothing, so the profile falls back on its liked tab.
     wait(3);
     tap("myAccount");

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "levelcode/FrameGeometry.h"
-#include "levelcode/LevelDescription.h"
+#include "levelformat/FrameGeometry.h"
+#include "levelformat/LevelDescription.h"
 #include "play/LevelList.h"
 
 namespace pinvale::drive {

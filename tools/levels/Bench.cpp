@@ -2,7 +2,7 @@
 
 #include "drive/Forecast.h"
 #include "drive/Game.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/scene/Guard.h"
 #include "play/HintCode.h"
 #include "play/Movement2.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Strings.h"
 
 namespace pinvale::levels {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Strings.h"
 
 namespace pinvale::levels {

@@ -4,7 +4,7 @@
 
 #include "Likeness.h"
 #include "Sketch.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 
 namespace pinvale::levels {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Bench.h"
 #include "Motifs.h"
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 
 namespace pinvale::levels {
 

@@ -4,7 +4,7 @@
 #include "Catalog.h"
 #include "Commands.h"
 #include "Course.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Paths.h"
 #include "platform/storage/Files.h"
 

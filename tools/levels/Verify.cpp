@@ -8,7 +8,7 @@
 #include "Commands.h"
 #include "Designer.h"
 #include "Likeness.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Paths.h"
 #include "platform/storage/Files.h"
 

@@ -9,7 +9,7 @@
 #include "content/Areas.h"
 #include "content/Stage.h"
 #include "content/shell/StartScreen.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 #include "shell/GameStarter.h"
 
 namespace pinvale::content {

@@ -1,6 +1,6 @@
 #include "content/cosmetics/WalkingSpider.h"
 
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 
 namespace pinvale::content {
 namespace {

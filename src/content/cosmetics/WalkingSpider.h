@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/SpiderWalk.h"
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 
 namespace pinvale::content {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/objects/ObjectShapes.h"
-#include "levelcode/ObjectKind.h"
+#include "levelformat/ObjectKind.h"
 
 namespace pinvale::content {
 

@@ -2,7 +2,7 @@
 #include "content/modes/ModesContent.h"
 #include "content/play/PlayContent.h"
 #include "content/shell/StartScreen.h"
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 #include "play/tutorial/LouncherScript.h"
 #include "play/tutorial/TutorialColider.h"
 #include "play/tutorial/TutorialMovement.h"

@@ -1,5 +1,5 @@
 #include "content/play/PlayContent.h"
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "play/LevelList.h"
 #include "play/Mode2LevelMenager.h"
 #include "userlevels/LevelCollection.h"

@@ -2,7 +2,7 @@
 #include "content/levels/LevelRoot.h"
 #include "content/play/Launcher.h"
 #include "content/play/PlayContent.h"
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 #include "play/BallLouncher.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/Movement2.h"

@@ -1,7 +1,7 @@
 #include "content/cosmetics/WalkingSpider.h"
 #include "content/levels/ObjectTemplates.h"
 #include "content/play/PlayContent.h"
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 #include "play/BallLouncher.h"
 #include "play/Mode2LevelMenager.h"
 #include "play/SpiderDecoration.h"

@@ -81,8 +81,9 @@ public:
     virtual void deleteItem(Text itemId, OnSuccess<>, OnError) = 0;
     /// `rating` is 1 to 5. A repeat replaces the caller's earlier review.
     virtual void reviewItem(Text itemId, int rating, Text text, OnSuccess<>, OnError) = 0;
-    /// `category` is 0 to 9.
-    virtual void reportItem(Text itemId, Text reason, int category, OnSuccess<>, OnError) = 0;
+    /// `category` is 0 to 9. A player has one report on an item: the answer tells whether this one replaced an
+    /// earlier one.
+    virtual void reportItem(Text itemId, Text reason, int category, OnSuccess<bool>, OnError) = 0;
     /// Curators only.
     virtual void setModerationState(Text itemId, ModerationStatus, Text reason, OnSuccess<>, OnError) = 0;
     /// The server function "RejectLevel". Curators only.

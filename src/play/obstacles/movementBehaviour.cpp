@@ -1,6 +1,6 @@
 #include "play/obstacles/movementBehaviour.h"
 
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "play/Movement2.h"
 #include "play/obstacles/Standstill.h"
 #include "play/obstacles/Touchers.h"

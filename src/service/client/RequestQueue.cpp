@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "service/Refusal.h"
-#include "service/wire/Records.h"
+#include "service/wire/Calls.h"
 
 namespace pinvale::service {
 namespace {
@@ -121,14 +121,30 @@ RequestQueue::Outcome RequestQueue::carryOut(const Job& job) {
 
 void RequestQueue::exchange(const Job& job, Outcome& outcome) {
     if (is(job.fault, Fault::Kind::Fail)) throw Refusal(job.fault->code, unreachableMessage);
+    const std::string arguments = job.encode();
     wire::Reply reply =
-        transport_->exchange({std::string(job.call), sessionToken_, job.encode(), job.madeAt}, job.queuedAt);
+        transport_->exchange({std::string(job.call), sessionToken_, arguments, job.madeAt}, job.queuedAt);
+    if (reply.error && reply.error->code == ErrorCode::NotSignedIn && signInAgain(job)) {
+        reply = transport_->exchange({std::string(job.call), sessionToken_, arguments, job.madeAt}, job.queuedAt);
+    }
     if (is(job.fault, Fault::Kind::Drop)) throw std::runtime_error("timed out");
 
     outcome.error = std::move(reply.error);
     if (outcome.error) return;
     outcome.answer = job.decode(reply.answer);
-    if (const auto* session = std::any_cast<Session>(&outcome.answer)) sessionToken_ = session->token;
+    if (const auto* session = std::any_cast<Session>(&outcome.answer)) {
+        sessionToken_ = session->token;
+        signInArguments_ = arguments;
+    }
+}
+
+bool RequestQueue::signInAgain(const Job& job) {
+    if (!signInArguments_) return false;
+    const wire::Reply reply =
+        transport_->exchange({std::string(calls::signIn.name), "", *signInArguments_, job.madeAt}, job.queuedAt);
+    if (reply.error) return false;
+    sessionToken_ = wire::decode<Session>(reply.answer).token;
+    return true;
 }
 
 } // namespace pinvale::service

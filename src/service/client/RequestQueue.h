@@ -62,6 +62,8 @@ private:
     Outcome carryOut(const Job& job);
     void exchange(const Job& job, Outcome& outcome);
     void runCallback(const Outcome& outcome);
+    /// Opens a new session as the last sign-in did, when the server has ended the one in hand.
+    bool signInAgain(const Job& job);
 
     // The game's thread
     const Clock& clock_;
@@ -80,6 +82,7 @@ private:
     // The worker's
     std::unique_ptr<Transport> transport_;
     std::string sessionToken_;
+    std::optional<std::string> signInArguments_; ///< Those of the last sign-in that succeeded.
     std::thread worker_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "service/Secrets.h"
 #include "service/rules/Names.h"
+#include "service/rules/Settings.h"
 
 namespace pinvale::service::accounts {
 namespace {
@@ -15,6 +16,9 @@ constexpr std::size_t titleIdLength = 5;
 constexpr std::size_t maxDeviceIdBytes = 128;
 constexpr std::size_t maxNameCharacters = 24;
 constexpr int maxSessions = 16;
+constexpr int defaultSessionLifetimeDays = 30;
+/// How stale the mark of a session's last use may grow, so that a player's calls do not each write it.
+constexpr std::chrono::hours sessionMarkStep{1};
 constexpr int maxFollows = 1000;
 constexpr const char* noSuchPlayer = "There is no such player";
 
@@ -29,12 +33,18 @@ std::string foldCase(std::string_view text) {
     return toUtf8(characters);
 }
 
-bool isWellFormedName(const std::string& name) {
-    // '*' separates the credits of a speedrun, and '|' a room result from its player's name.
-    const auto isAllowed = [](char32_t c) { return c != '*' && c != '|'; };
-    const std::u32string characters = toUtf32(name);
-    return !characters.empty() && characters.size() <= maxNameCharacters &&
-           std::ranges::all_of(characters, isAllowed) && !names::hasHiddenCharacters(name);
+bool hasLength(const std::string& name) {
+    const std::size_t characters = toUtf32(name).size();
+    return 1 <= characters && characters <= maxNameCharacters;
+}
+
+/// '*' separates the credits of a speedrun, and '|' a room result from its player's name.
+bool hasSeparators(const std::string& name) {
+    return name.find_first_of("*|") != std::string::npos;
+}
+
+bool hasOuterSpace(const std::string& name) {
+    return name.starts_with(' ') || name.ends_with(' ');
 }
 
 /// Players are looked up by id or by name alike, so a name must not read as somebody's id.
@@ -52,6 +62,44 @@ bool isProfane(Store& store, const std::string& name) {
     return std::ranges::any_of(words, [&](const std::string& word) {
         return store.exists("SELECT 1 FROM blocked_words WHERE word = ?", {word});
     });
+}
+
+/// Every rule that a display name keeps, in the order in which they are tried; the first one broken answers.
+struct NameRule {
+    ErrorCode code;
+    const char* message;
+    bool (*breaks)(Context& context, const std::string& name);
+};
+
+const NameRule nameRules[] = {
+    {ErrorCode::Invalid, "A name has 1 to 24 characters",
+     [](Context&, const std::string& name) { return !hasLength(name); }},
+    {ErrorCode::Invalid, "A name cannot hold * or |",
+     [](Context&, const std::string& name) { return hasSeparators(name); }},
+    {ErrorCode::Invalid, "A name cannot hold characters that show nothing; the only space is the plain one",
+     [](Context&, const std::string& name) { return names::hasHiddenCharacters(name); }},
+    {ErrorCode::Invalid, "A name cannot begin or end with a space",
+     [](Context&, const std::string& name) { return hasOuterSpace(name); }},
+    {ErrorCode::Invalid, "A name needs a letter or a digit",
+     [](Context&, const std::string& name) { return !names::hasLetterOrDigit(name); }},
+    {ErrorCode::ProfaneName, "This name is not appropriate",
+     [](Context& context, const std::string& name) { return isProfane(context.store, name); }},
+    {ErrorCode::NameTaken, "A name cannot look like a player id",
+     [](Context&, const std::string& name) { return isShapedLikeAnId(name); }},
+    {ErrorCode::NameTaken, "This name, or one that looks like it, is taken",
+     [](Context& context, const std::string& name) { return looksLikeAnothersName(context, name); }},
+};
+
+/// A first name is free; after that, one change in `usernameChangeLimit` days, as the game tells its players.
+void requireNameChangeAllowed(Context& context) {
+    const auto row =
+        context.store.query("SELECT name_changed FROM players WHERE id = ? AND name IS NOT NULL", {context.caller.id});
+    if (!row || row.isNull(0)) return;
+    const int limit = settings::integer(context.store, "usernameChangeLimit", 0);
+    const TimePoint next = addDays(row.time(0), limit);
+    if (limit <= 0 || next <= context.now) return;
+    throw Refusal(ErrorCode::LimitReached, "The next change of name is not allowed yet",
+                  {{"nextChange", {formatDate(next, DateForm::IsoSeconds)}}});
 }
 
 void storeName(Store& store, const std::string& playerId, const std::string& name) {
@@ -82,9 +130,13 @@ std::optional<online::SignIn> findDevice(Store& store, const std::string& device
     return online::SignIn{row.text(0), {row.text(1), playerEntityType}, false, row.time(2)};
 }
 
-std::string openSession(Store& store, const std::string& playerId) {
+std::chrono::days sessionLifetime(Store& store) {
+    return std::chrono::days(settings::integer(store, "sessionLifetimeDays", defaultSessionLifetimeDays));
+}
+
+std::string openSession(Store& store, const std::string& playerId, TimePoint now) {
     std::string token = randomToken();
-    store.run("INSERT INTO sessions VALUES (?, ?)", {digest(token), playerId});
+    store.run("INSERT INTO sessions (token_hash, player, last_used) VALUES (?, ?, ?)", {digest(token), playerId, now});
     store.run(
         "DELETE FROM sessions WHERE rowid IN"
         " (SELECT rowid FROM sessions WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
@@ -116,14 +168,27 @@ Session signIn(Context& context, const std::string& titleId, const std::string& 
     }
     store.run("UPDATE players SET last_sign_in = ? WHERE id = ?", {context.now, found->playerId});
     found->serviceId = store.query("SELECT value FROM about WHERE key = 'identity'").text(0);
-    return {openSession(store, found->playerId), *found};
+    return {openSession(store, found->playerId, context.now), *found};
 }
 
-Player authenticate(Store& store, const std::string& sessionToken) {
-    const auto row = store.query("SELECT id, entity FROM sessions JOIN players ON id = player WHERE token_hash = ?",
-                                 {digest(sessionToken)});
+Player authenticate(Context& context, const std::string& sessionToken) {
+    Store& store = context.store;
+    const std::string hash = digest(sessionToken);
+    const auto row = store.query(
+        "SELECT id, entity, last_used FROM sessions JOIN players ON id = player WHERE token_hash = ?", {hash});
     if (!row) throw Refusal(ErrorCode::NotSignedIn, "You are not signed in");
+    if (row.time(2) + sessionLifetime(store) <= context.now) {
+        throw Refusal(ErrorCode::NotSignedIn, "Your session has ended; sign in again");
+    }
+    if (row.time(2) + sessionMarkStep <= context.now) {
+        store.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", {context.now, hash});
+    }
     return {row.text(0), row.text(1)};
+}
+
+bool sessionNeedsWrite(Store& store, const std::string& sessionToken, TimePoint now) {
+    const auto row = store.query("SELECT last_used FROM sessions WHERE token_hash = ?", {digest(sessionToken)});
+    return row && row.time(0) + sessionMarkStep <= now;
 }
 
 online::Account own(Context& context) {
@@ -149,15 +214,21 @@ std::optional<std::string> idOfName(Store& store, const std::string& displayName
 }
 
 std::string setDisplayName(Context& context, const std::string& wanted) {
-    std::string name = names::normalised(trim(wanted));
-    require(isWellFormedName(name), ErrorCode::Invalid,
-            "A name has 1 to 24 characters that show, and no * or |; the only space is the plain one");
-    require(!isProfane(context.store, name), ErrorCode::ProfaneName, "This name is not appropriate");
-    require(!isShapedLikeAnId(name), ErrorCode::NameTaken, "A name cannot look like a player id");
-    require(!looksLikeAnothersName(context, name), ErrorCode::NameTaken,
-            "This name, or one that looks like it, is taken");
-    storeName(context.store, context.caller.id, name);
+    std::string name = names::normalised(wanted);
+    for (const NameRule& rule : nameRules) require(!rule.breaks(context, name), rule.code, rule.message);
+    if (name == displayName(context)) return name;
+    requireNameChangeAllowed(context);
+    Store& store = context.store;
+    store.run("UPDATE players SET name_changed = ? WHERE id = ? AND name IS NOT NULL",
+              {context.now, context.caller.id});
+    storeName(store, context.caller.id, name);
     return name;
+}
+
+std::string displayName(Context& context) {
+    return context.store.query("SELECT name FROM players WHERE id = ?", {context.caller.id})
+        .optionalText(0)
+        .value_or("");
 }
 
 bool looksLikeAnothersName(Context& context, const std::string& name) {

@@ -7,13 +7,19 @@
 namespace pinvale::service::accounts {
 
 Session signIn(Context& context, const std::string& titleId, const std::string& deviceId, bool createAccount);
-Player authenticate(Store& store, const std::string& sessionToken);
+/// The player of a session used within `sessionLifetimeDays`, marking it used; `NotSignedIn` otherwise.
+Player authenticate(Context& context, const std::string& sessionToken);
+/// Whether `authenticate` would write: the session's mark of use is stale, or it has ended.
+bool sessionNeedsWrite(Store& store, const std::string& sessionToken, TimePoint now);
 
 online::Account own(Context& context);
 online::Account byId(Context& context, const std::string& playerId);
 online::Account byName(Context& context, const std::string& displayName);
-/// Refuses a name that shows what it is not: hidden characters, the shape of an id, or the look of a taken name.
+/// Refuses a name that breaks one of the rules (see `nameRules`), and a change within `usernameChangeLimit` days
+/// of the last one (`LimitReached`, with the time of the next allowed change under "nextChange").
 std::string setDisplayName(Context& context, const std::string& wanted);
+/// The caller's display name; empty when they have none.
+std::string displayName(Context& context);
 
 /// Whether another player's name looks like this one: equal but for case, accents typed another way, or letters of
 /// another script that look the same.

@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "levelformat/LevelCode.h"
 #include "platform/core/Dates.h"
+#include "platform/core/Strings.h"
 #include "service/rules/Accounts.h"
 #include "service/rules/Items.h"
 #include "service/rules/Periods.h"
@@ -36,13 +38,24 @@ void requireWellFormed(const online::NewItem& item) {
     requireAtMost(wire::encode(item), maxItemBytes, "The item");
 }
 
-void requireOwnPlainLevel(Context& context, const online::NewItem& item) {
-    const online::DisplayProperty& shown = item.displayProperties;
+/// A player's level bears the player's own id and display name (none for a player without one), whatever the game
+/// wrote.
+void makeOwnPlainLevel(Context& context, online::NewItem& item) {
+    online::DisplayProperty& shown = item.displayProperties;
     require(item.contentType == items::playerLevel && shown.prize == 0 && shown.category == 0, ErrorCode::Forbidden,
             "Only curators can publish this");
-    const std::string& self = context.caller.id;
-    require(shown.creatorAccountID == self && !accounts::looksLikeAnothersName(context, shown.creatorDisplayName),
-            ErrorCode::Forbidden, "You can only publish under your own name");
+    require(shown.creatorAccountID == context.caller.id, ErrorCode::Forbidden, "You can only publish your own levels");
+    shown.creatorDisplayName = accounts::displayName(context);
+}
+
+/// The limits that the editor keeps, in the editor's words.
+void requireWithinLimits(Context& context, const online::NewItem& item) {
+    const std::string& code = item.displayProperties.levelCode;
+    const int longest = settings::integer(context.store, "levelLenghtLimit", 0);
+    const int most = settings::integer(context.store, "obstaclesLimit", 0);
+    const bool fits =
+        (longest <= 0 || std::ssize(toUtf32(code)) <= longest) && (most <= 0 || levelcode::objectCount(code) <= most);
+    require(fits, ErrorCode::LimitReached, "Too many elements, unable to post level");
 }
 
 void requirePostingAllowed(Context& context, std::chrono::minutes utcOffset) {
@@ -85,10 +98,11 @@ online::Item create(Context& context, const online::NewItem& item, int utcOffset
     requireWellFormed(item);
     online::NewItem accepted = item;
     if (!playerData::callerIsCurator(context)) {
-        requireOwnPlainLevel(context, item);
+        makeOwnPlainLevel(context, accepted);
         requirePostingAllowed(context, std::chrono::minutes(utcOffsetMinutes));
         accepted.moderation = statusOfNewLevels(context.store);
     }
+    if (item.contentType == items::playerLevel) requireWithinLimits(context, accepted);
     const std::string id = newId();
     const TimePoint created = items::insert(context.store, id, accepted, context.caller.entityId, context.now);
     if (item.contentType == items::dailySpeedrun && item.publish && !item.hidden) {
@@ -135,11 +149,16 @@ void review(Context& context, const std::string& itemId, int rating, const std::
     store.run("INSERT OR REPLACE INTO reviews VALUES (?, ?, ?, ?)", {itemId, self, rating, text});
 }
 
-void report(Context& context, const std::string& itemId, const std::string& reason, int category) {
+bool report(Context& context, const std::string& itemId, const std::string& reason, int category) {
     require(0 <= category && category <= maxReportCategory, ErrorCode::Invalid, "A report's category is 0 to 9");
     requireAtMost(reason, maxRemarkBytes, "The reason");
-    context.store.run("INSERT OR REPLACE INTO reports VALUES (?, ?, ?, ?, ?)",
-                      {get(context, itemId).id, context.caller.id, category, reason, context.now});
+    Store& store = context.store;
+    const std::string item = get(context, itemId).id;
+    const bool replaced =
+        store.exists("SELECT 1 FROM reports WHERE item = ? AND player = ?", {item, context.caller.id});
+    store.run("INSERT OR REPLACE INTO reports VALUES (?, ?, ?, ?, ?)",
+              {item, context.caller.id, category, reason, context.now});
+    return replaced;
 }
 
 void moderate(Context& context, const std::string& itemId, ModerationStatus status, const std::string& reason) {

@@ -11,7 +11,8 @@ online::Item get(Context& context, const std::string& itemId);
 std::vector<online::Item> getMany(Context& context, const std::vector<std::string>& itemIds);
 void remove(Context& context, const std::string& itemId);
 void review(Context& context, const std::string& itemId, int rating, const std::string& text);
-void report(Context& context, const std::string& itemId, const std::string& reason, int category);
+/// One report for each player and item; true when it replaced the player's earlier one.
+bool report(Context& context, const std::string& itemId, const std::string& reason, int category);
 void moderate(Context& context, const std::string& itemId, online::ModerationStatus status, const std::string& reason);
 void reject(Context& context, const std::string& itemId);
 

@@ -96,6 +96,7 @@ std::vector<Known> makeCatalogue() {
          "the moderation state of a new level: 0 none, 1 awaiting review, 2 approved"},
         {"moderationTime", count, "minutes that a new level stays out of the feeds"},
         {"usernameChangeLimit", count, "days between two changes of a display name"},
+        {"sessionLifetimeDays", integer(atLeast(1)), "days without use after which a game must sign in again"},
         {"displayNameAlwaysRequired", onOff, "1 asks every player for a display name at sign-in"},
         {"maxLikesPerPlayer", integer(atLeast(1)), "the newest likes that a player's file on the server keeps"},
         {"getItemsChunk", integer(atLeast(1)), "liked levels fetched in one request"},

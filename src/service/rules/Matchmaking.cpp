@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "service/rules/Accounts.h"
 #include "service/rules/Rooms.h"
 #include "service/rules/Settings.h"
 #include "service/wire/Records.h"
@@ -47,7 +48,10 @@ std::string createTicket(Context& context, const online::TicketRequest& request)
     require(queues.matches.contains(request.queue), ErrorCode::Invalid, "There is no such queue");
     require(0 < request.giveUpAfterSeconds && request.giveUpAfterSeconds <= maxWaitSeconds, ErrorCode::Invalid,
             "A ticket waits between a second and an hour");
-    const std::string attributes = wire::encode(request.attributes);
+    // The opponent's game shows the nickname: it is the account's, whatever the ticket says.
+    online::PlayerAttributes described = request.attributes;
+    described.nickname = accounts::displayName(context);
+    const std::string attributes = wire::encode(described);
     requireAtMost(attributes, maxAttributeBytes, "The player's description");
 
     store.run("DELETE FROM tickets WHERE polled < ?", {context.now - ticketLifetime});

@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -47,7 +48,11 @@ icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
     return result;
 }
 
+/// Characters that draw nothing although Unicode gives them a look: the braille blank and the Hangul fillers.
+constexpr UChar32 blanks[] = {U'\u2800', U'\u3164', U'\u115F', U'\u1160', U'\uFFA0'};
+
 bool isHidden(UChar32 c) {
+    if (std::ranges::count(blanks, c) > 0) return true;
     switch (u_charType(c)) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
@@ -59,8 +64,17 @@ bool isHidden(UChar32 c) {
         return true;
     default:
         return c == U'\uFFFD' || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-               (c != U' ' && u_isUWhiteSpace(c));
+               (c != U' ' && (u_isUWhiteSpace(c) || u_isblank(c)));
     }
+}
+
+/// The text without the characters that show nothing, so that a name padded with them skeletons as the bare name.
+icu::UnicodeString withoutHidden(const icu::UnicodeString& text) {
+    icu::UnicodeString shown;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        if (const UChar32 c = text.char32At(i); !isHidden(c)) shown.append(c);
+    }
+    return shown;
 }
 
 } // namespace
@@ -73,6 +87,14 @@ std::string normalised(std::string_view name) {
     const icu::UnicodeString composed = nfc->normalize(text, status);
     check(status);
     return toUtf8(composed);
+}
+
+bool hasLetterOrDigit(std::string_view name) {
+    const icu::UnicodeString text = fromUtf8(name);
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        if (u_isalnum(text.char32At(i))) return true;
+    }
+    return false;
 }
 
 bool hasHiddenCharacters(std::string_view name) {
@@ -89,7 +111,7 @@ std::string skeleton(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
     check(status);
-    const icu::UnicodeString folded = fold->normalize(skeletonOf(fromUtf8(name)), status);
+    const icu::UnicodeString folded = fold->normalize(skeletonOf(withoutHidden(fromUtf8(name))), status);
     check(status);
     return toUtf8(skeletonOf(folded));
 }

@@ -72,8 +72,10 @@ std::string startUpload(Context& context, const online::EntityKey& owner, const 
 
 void upload(Context& context, const std::string& address, const wire::Bytes& content) {
     requireAtMost(content.data, maxFileBytes, "The file");
-    const int staged = context.store.run("UPDATE uploads SET content = ? WHERE address_hash = ? AND expires > ?",
-                                         {Blob{content.data}, digest(address), context.now});
+    // An address is the uploader's alone: whoever else learns it cannot fill the file.
+    const int staged =
+        context.store.run("UPDATE uploads SET content = ? WHERE address_hash = ? AND player = ? AND expires > ?",
+                          {Blob{content.data}, digest(address), context.caller.id, context.now});
     require(staged == 1, ErrorCode::NotFound, badAddress);
 }
 

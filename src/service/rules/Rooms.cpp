@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/Dates.h"
+#include "service/rules/Accounts.h"
 #include "service/rules/Matchmaking.h"
 #include "service/rules/PlayerData.h"
 #include "service/rules/Settings.h"
@@ -110,6 +111,13 @@ double longestWindow(Store& store, const std::string& roomId, const Room& room) 
     return parseDouble(settings::text(store, "maxStartTime")).value_or(0);
 }
 
+/// A result is the score, "|" and the name that the results board shows: the account's own.
+std::string withOwnName(Context& context, const std::string& result) {
+    const std::size_t bar = result.find('|');
+    if (bar == std::string::npos) return result;
+    return result.substr(0, bar + 1) + accounts::displayName(context);
+}
+
 } // namespace
 
 online::SharedGroup get(Context& context, const std::string& roomId) {
@@ -144,7 +152,8 @@ void update(Context& context, const std::string& roomId, const online::TextMap& 
                 "You cannot change this part of the room");
         requireAtMost(value, maxValueBytes, "A value");
         if (key == earlyStartKey && !bringsStartForward(room, value)) continue;
-        context.store.run("INSERT OR REPLACE INTO room_data VALUES (?, ?, ?, ?)", {roomId, key, value, context.now});
+        const std::string stored = key == self ? withOwnName(context, value) : value;
+        context.store.run("INSERT OR REPLACE INTO room_data VALUES (?, ?, ?, ?)", {roomId, key, stored, context.now});
     }
 }
 

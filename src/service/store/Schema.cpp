@@ -145,8 +145,35 @@ constexpr const char* playerCreation = R"sql(
 ALTER TABLE players ADD COLUMN joined INTEGER;
 )sql";
 
+/// One report for each player and level: the player's newest stands.
+constexpr const char* oneReportEach = R"sql(
+CREATE TABLE newest_reports (
+    item TEXT NOT NULL, player TEXT NOT NULL REFERENCES players, category INTEGER NOT NULL, reason TEXT NOT NULL,
+    reported INTEGER NOT NULL, UNIQUE (item, player));
+INSERT INTO newest_reports
+    SELECT item, player, category, reason, reported FROM reports AS kept
+    WHERE rowid = (SELECT rowid FROM reports WHERE item = kept.item AND player = kept.player
+                   ORDER BY reported DESC, rowid DESC LIMIT 1)
+    ORDER BY rowid;
+DROP TABLE reports;
+ALTER TABLE newest_reports RENAME TO reports;
+)sql";
+
+/// Sessions end after a while unused; those open now count as used today. The server keeps the time of each name
+/// change, starting from the one that the game has been recording in the player data. Skeletons are made anew, now
+/// without the characters that show nothing.
+constexpr const char* sessionsAndNameChanges = R"sql(
+UPDATE players SET name_skeleton = NULL;
+ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;
+UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER) * 1000;
+ALTER TABLE players ADD COLUMN name_changed INTEGER;
+UPDATE players SET name_changed =
+    (SELECT updated FROM player_data WHERE player = players.id AND key = 'LastDisplayName');
+)sql";
+
 /// Entry n takes a database from version n to n + 1. Append; never edit one that has been released.
-constexpr std::array migrations{firstSchema, nameSkeletons, identity, boardStandings, playerCreation};
+constexpr std::array migrations{firstSchema,   nameSkeletons,         identity, boardStandings, playerCreation,
+                                oneReportEach, sessionsAndNameChanges};
 
 } // namespace
 

@@ -76,7 +76,7 @@ inline constexpr Call<Item(Text)> getItem{"getItem", "itemId"};
 inline constexpr Call<std::vector<Item>(Texts)> getItems{"getItems", "itemIds"};
 inline constexpr Call<void(Text)> deleteItem{"deleteItem", "itemId"};
 inline constexpr Call<void(Text, int, Text)> reviewItem{"reviewItem", "itemId, rating, text"};
-inline constexpr Call<void(Text, Text, int)> reportItem{"reportItem", "itemId, reason, category"};
+inline constexpr Call<bool(Text, Text, int)> reportItem{"reportItem", "itemId, reason, category"};
 inline constexpr Call<void(Text, ModerationStatus, Text)> setModerationState{"setModerationState",
                                                                              "itemId, status, reason"};
 inline constexpr Call<void(Text)> rejectLevel{"rejectLevel", "itemId"};

@@ -1,4 +1,4 @@
-#include "levelcode/FrameGeometry.h"
+#include "levelformat/FrameGeometry.h"
 
 namespace pinvale {
 namespace {

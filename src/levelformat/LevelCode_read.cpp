@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
-#include "levelcode/CodeLayout.h"
-#include "levelcode/FrameGeometry.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/CodeLayout.h"
+#include "levelformat/FrameGeometry.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Strings.h"
 
 namespace pinvale::levelcode {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "platform/core/Result.h"
 
 #include <string>

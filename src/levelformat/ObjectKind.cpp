@@ -1,4 +1,4 @@
-#include "levelcode/ObjectKind.h"
+#include "levelformat/ObjectKind.h"
 
 #include <iterator>
 

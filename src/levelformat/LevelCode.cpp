@@ -1,8 +1,8 @@
-#include "levelcode/LevelCode.h"
+#include "levelformat/LevelCode.h"
 
 #include <numeric>
 
-#include "levelcode/CodeLayout.h"
+#include "levelformat/CodeLayout.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Gzip.h"
 #include "platform/core/Strings.h"
@@ -108,6 +108,11 @@ Result<std::string> withChecksum(std::string_view sections) {
     for (int i = 0; i < checksumLength; ++i, sum /= radix) digits.insert(digits.begin(), codeAlphabet[sum % radix]);
     if (sum != 0) return Failure{"the level is too large"};
     return std::string(sections) + digits;
+}
+
+int objectCount(std::string_view code) {
+    const auto level = parse(code);
+    return level ? static_cast<int>(level->objects.size()) : 0;
 }
 
 } // namespace pinvale::levelcode

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levelcode/CodeDigits.h"
-#include "levelcode/ObjectKind.h"
+#include "levelformat/CodeDigits.h"
+#include "levelformat/ObjectKind.h"
 #include "platform/core/Math.h"
 
 #include <optional>

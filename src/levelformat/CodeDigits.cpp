@@ -1,4 +1,4 @@
-#include "levelcode/CodeDigits.h"
+#include "levelformat/CodeDigits.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "levelcode/CodeLayout.h"
-#include "levelcode/LevelCode.h"
+#include "levelformat/CodeLayout.h"
+#include "levelformat/LevelCode.h"
 #include "platform/core/Strings.h"
 
 namespace pinvale::levelcode {

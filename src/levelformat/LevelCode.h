@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelcode/LevelDescription.h"
+#include "levelformat/LevelDescription.h"
 #include "platform/core/Result.h"
 
 #include <string>
@@ -56,6 +56,9 @@ bool isValid(std::string_view code);
 
 /// Makes a raw code of `sections` by appending their checksum.
 Result<std::string> withChecksum(std::string_view sections);
+
+/// The objects of a raw code or play form, counted as the editor counts them; 0 when the code cannot be read.
+int objectCount(std::string_view code);
 
 /// The exit side digit of a raw code or play form; -1 when it does not tell.
 int readSide(std::string_view code);
