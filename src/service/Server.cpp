@@ -37,7 +37,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
-using ErrorCode_ = boost::system::error_code;
+using IoError = boost::system::error_code;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t requestsPerConnection = 10'000;
@@ -128,7 +128,7 @@ Result<std::string> unpack(std::string body, std::string_view encoding) {
 }
 
 /// Why a file cannot be used: it is absent or unreadable, or else what OpenSSL found in it.
-std::string reasonAbout(const std::filesystem::path& file, const ErrorCode_& failure) {
+std::string reasonAbout(const std::filesystem::path& file, const IoError& failure) {
     std::error_code absent;
     if (!std::filesystem::exists(file, absent)) return "there is no such file";
     if (!std::ifstream(file)) return std::strerror(errno);
@@ -140,7 +140,7 @@ asio::ssl::context tlsContext(const std::filesystem::path& certificate, const st
     context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_compression);
     SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
-    ErrorCode_ failure;
+    IoError failure;
     context.use_certificate_chain_file(certificate.string(), failure);
     if (failure) {
         throw std::runtime_error(fmt::format("cannot use the certificate chain {}: {}", certificate.string(),
@@ -231,7 +231,7 @@ public:
         core_.open.insert(this);
         setDeadline(SteadyClock::now() + core_.limits.headDeadline);
         if constexpr (encrypted) {
-            stream_.async_handshake(asio::ssl::stream_base::server, [self = shared()](const ErrorCode_& failure) {
+            stream_.async_handshake(asio::ssl::stream_base::server, [self = shared()](const IoError& failure) {
                 if (failure) return self->handshakeFailed(failure);
                 self->readHead();
             });
@@ -259,7 +259,7 @@ private:
     std::shared_ptr<Connection> shared() { return this->shared_from_this(); }
 
     /// Logs why, unless the caller left without a word; a plain HTTP request is told to use HTTPS.
-    void handshakeFailed(const ErrorCode_& failure) {
+    void handshakeFailed(const IoError& failure) {
         if (closed_) return;
         if (failure == asio::error::eof || failure == asio::ssl::error::stream_truncated) return close();
         if (failure.category() != asio::error::get_ssl_category() ||
@@ -269,10 +269,9 @@ private:
         }
         logging::info("{} - 400, plain HTTP to the HTTPS port", peer_);
         phase_ = Phase::Write;
-        asio::async_write(socket(), asio::buffer(plainHttpRefusal()),
-                          [self = shared()](const ErrorCode_&, std::size_t) {
-                              if (!self->closed_) self->linger();
-                          });
+        asio::async_write(socket(), asio::buffer(plainHttpRefusal()), [self = shared()](const IoError&, std::size_t) {
+            if (!self->closed_) self->linger();
+        });
     }
 
     tcp::socket& socket() { return beast::get_lowest_layer(stream_); }
@@ -283,7 +282,7 @@ private:
             // before the wait began would not end it.
             if (phase_ == Phase::Idle && buffer_.size() == 0 && !hasArrived()) {
                 buffer_.shrink_to_fit();
-                return socket().async_wait(tcp::socket::wait_read, [self = shared()](const ErrorCode_& failure) {
+                return socket().async_wait(tcp::socket::wait_read, [self = shared()](const IoError& failure) {
                     if (self->closed_) return;
                     if (failure) return self->close();
                     self->beginHead();
@@ -313,10 +312,10 @@ private:
 
     void read() {
         http::async_read_some(stream_, buffer_, *parser_,
-                              [self = shared()](const ErrorCode_& failure, std::size_t) { self->onRead(failure); });
+                              [self = shared()](const IoError& failure, std::size_t) { self->onRead(failure); });
     }
 
-    void onRead(const ErrorCode_& failure) {
+    void onRead(const IoError& failure) {
         if (closed_) return;
         if (failure) return failed(failure);
         if (phase_ == Phase::Head) return parser_->is_header_done() ? onHead() : read();
@@ -357,12 +356,11 @@ private:
         setDeadline(bodyEnd_, true);
         if (parser_->is_done()) return onBody();
         if (!beast::iequals(head[http::field::expect], "100-continue")) return read();
-        asio::async_write(stream_, asio::buffer(continueLine),
-                          [self = shared()](const ErrorCode_& failure, std::size_t) {
-                              if (self->closed_) return;
-                              if (failure) return self->close();
-                              self->read();
-                          });
+        asio::async_write(stream_, asio::buffer(continueLine), [self = shared()](const IoError& failure, std::size_t) {
+            if (self->closed_) return;
+            if (failure) return self->close();
+            self->read();
+        });
     }
 
     void onBody() {
@@ -378,7 +376,7 @@ private:
         });
     }
 
-    void failed(const ErrorCode_& failure) {
+    void failed(const IoError& failure) {
         if (failure.category() != http::make_error_code(http::error::need_more).category() ||
             failure == http::error::end_of_stream || failure == http::error::partial_message) {
             return close();
@@ -410,10 +408,10 @@ private:
 
     void write() {
         http::async_write_some(stream_, *serializer_,
-                               [self = shared()](const ErrorCode_& failure, std::size_t) { self->onWritten(failure); });
+                               [self = shared()](const IoError& failure, std::size_t) { self->onWritten(failure); });
     }
 
-    void onWritten(const ErrorCode_& failure) {
+    void onWritten(const IoError& failure) {
         if (closed_) return;
         if (failure) return close();
         lastProgress_ = SteadyClock::now();
@@ -434,7 +432,7 @@ private:
     /// Closes its side, and reads until the caller closes too, so that the answer is not lost to a reset.
     void linger() {
         phase_ = Phase::Closing;
-        ErrorCode_ ignored;
+        IoError ignored;
         socket().shutdown(tcp::socket::shutdown_send, ignored);
         setDeadline(SteadyClock::now() + lingerLimit);
         discard();
@@ -442,7 +440,7 @@ private:
 
     void discard() {
         static std::array<char, 4096> sink;
-        socket().async_read_some(asio::buffer(sink), [self = shared()](const ErrorCode_& failure, std::size_t) {
+        socket().async_read_some(asio::buffer(sink), [self = shared()](const IoError& failure, std::size_t) {
             if (self->closed_) return;
             if (failure) return self->close();
             self->discard();
@@ -458,7 +456,7 @@ private:
 
     void armTimer(SteadyClock::time_point at) {
         timer_.expires_at(quiet_ ? std::min(at, lastProgress_ + quietLimit) : at);
-        timer_.async_wait([self = shared()](const ErrorCode_& failure) {
+        timer_.async_wait([self = shared()](const IoError& failure) {
             if (!failure) self->onTimer();
         });
     }
@@ -474,7 +472,7 @@ private:
     void close() {
         if (closed_) return;
         closed_ = true;
-        ErrorCode_ ignored;
+        IoError ignored;
         socket().shutdown(tcp::socket::shutdown_both, ignored);
         socket().close(ignored);
         timer_.cancel();
@@ -544,7 +542,7 @@ public:
 
 private:
     int bind(const std::string& host, int port) {
-        ErrorCode_ failure;
+        IoError failure;
         tcp::endpoint endpoint;
         const auto address = asio::ip::make_address(host, failure);
         if (!failure) {
@@ -566,12 +564,12 @@ private:
     }
 
     void accept() {
-        acceptor_.async_accept([this](const ErrorCode_& failure, tcp::socket socket) {
+        acceptor_.async_accept([this](const IoError& failure, tcp::socket socket) {
             if (core_.stopping) return;
             if (failure) {
                 // Out of open files, most likely: the connections waiting are taken once some have closed.
                 pause_.expires_after(acceptPause);
-                return pause_.async_wait([this](const ErrorCode_& cancelled) {
+                return pause_.async_wait([this](const IoError& cancelled) {
                     if (!cancelled) accept();
                 });
             }
@@ -582,7 +580,7 @@ private:
 
     void scheduleHealthCheck() {
         healthTimer_.expires_after(HttpApi::healthPeriod);
-        healthTimer_.async_wait([this](const ErrorCode_& cancelled) {
+        healthTimer_.async_wait([this](const IoError& cancelled) {
             if (cancelled || core_.stopping) return;
             asio::post(core_.workers, [this] {
                 core_.api->checkHealth();
@@ -594,7 +592,7 @@ private:
     }
 
     void admit(tcp::socket socket) {
-        ErrorCode_ failure;
+        IoError failure;
         const tcp::endpoint peer = socket.remote_endpoint(failure);
         if (failure) return;
         std::string address = addressText(peer.address());
@@ -613,7 +611,7 @@ private:
 
     void stop() {
         core_.stopping = true;
-        ErrorCode_ ignored;
+        IoError ignored;
         acceptor_.close(ignored);
         pause_.cancel();
         healthTimer_.cancel();
