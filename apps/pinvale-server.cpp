@@ -194,10 +194,7 @@ private:
         return action_(admin);
     }
 
-    std::string restore() const {
-        service::Admin::restore(database_, file_);
-        return fmt::format("restored {} from {}", database_, file_);
-    }
+    std::string restore() const { return service::Admin::restore(database_, file_); }
 
     CLI::App& add(const char* name, const char* help, const Action& action) {
         return *command_.add_subcommand(name, help)->callback([this, action] { action_ = action; });

@@ -74,6 +74,22 @@ void requireUtf8(const std::string& text) {
     require(isValidUtf8(text), ErrorCode::Invalid, "a text is not valid UTF-8");
 }
 
+/// The time of the newest change that the database records: a sign-in, a player's data, a level, a report, a room.
+std::optional<TimePoint> newestWrite(Store& store) {
+    const auto row = store.query(
+        "SELECT max(time) FROM (SELECT max(last_sign_in) AS time FROM players UNION ALL SELECT max(joined) FROM players"
+        " UNION ALL SELECT max(updated) FROM player_data UNION ALL SELECT max(created) FROM items"
+        " UNION ALL SELECT max(reported) FROM reports UNION ALL SELECT max(created) FROM rooms"
+        " UNION ALL SELECT max(updated) FROM room_data UNION ALL SELECT max(applied) FROM applied_changes)");
+    return row.isNull(0) ? std::nullopt : std::optional(row.time(0));
+}
+
+/// A restore through a symbolic link replaces the file that it leads to, and leaves the link.
+std::filesystem::path linkTarget(const std::filesystem::path& database) {
+    std::error_code unknown;
+    return std::filesystem::is_symlink(database, unknown) ? std::filesystem::weakly_canonical(database) : database;
+}
+
 } // namespace
 
 Admin::Admin(const std::filesystem::path& database, const Clock& clock)
@@ -88,12 +104,19 @@ void Admin::backUp(const std::filesystem::path& file) {
     // A journal there would be applied to the copy as soon as something opened it.
     require(!std::filesystem::exists(withSuffix(file, "-wal")), ErrorCode::Conflict,
             file.string() + " has a journal beside it: it may be a database in use");
-    writeCopy(file, [&](Store& destination) { database_->read([&](Store& store) { store.copyTo(destination); }); });
+    writeCopy(file, [&](Store& destination) {
+        database_->read([&](Store& store) { store.copyTo(destination); });
+        requireSound(file_, destination);
+    });
 }
 
-void Admin::restore(const std::filesystem::path& database, const std::filesystem::path& backup) {
+std::string Admin::restore(const std::filesystem::path& link, const std::filesystem::path& backup) {
     require(std::filesystem::is_regular_file(backup), ErrorCode::NotFound, "there is no file " + backup.string());
-    const DatabaseLock lock(database, DatabaseLock::Kind::Sole);
+    const std::filesystem::path database = linkTarget(link);
+    DatabaseLock lock(database, DatabaseLock::Kind::Sole);
+    const auto made = std::chrono::floor<std::chrono::milliseconds>(
+        std::chrono::file_clock::to_sys(std::filesystem::last_write_time(backup)));
+    std::optional<TimePoint> newest;
     const auto copyBackup = [&](Store& copy) {
         try {
             Store(backup).copyTo(copy);
@@ -101,12 +124,17 @@ void Admin::restore(const std::filesystem::path& database, const std::filesystem
             throw Refusal(ErrorCode::Invalid, backup.string() + ": " + failure.what());
         }
         requireSound(backup, copy);
+        newest = newestWrite(copy);
     };
     // The old journals belong to the old file: left beside the new one, they would be replayed into it.
     const auto removeJournals = [&] {
         for (const char* journal : {"-wal", "-shm", "-journal"}) std::filesystem::remove(withSuffix(database, journal));
     };
     writeCopy(database, copyBackup, removeJournals);
+    lock.keep();
+    return fmt::format("restored {} from {}, written at {}; its newest change is of {}", database.string(),
+                       backup.string(), formatDate(made, DateForm::Iso),
+                       newest ? formatDate(*newest, DateForm::Iso) : "(none)");
 }
 
 std::string Admin::setSetting(const std::string& key, const std::string& value) {

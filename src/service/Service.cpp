@@ -13,7 +13,9 @@ namespace pinvale::service {
 
 Service::Service(const std::filesystem::path& database, const std::filesystem::path& startingData, TimePoint now,
                  DatabaseLock::Kind use)
-    : lock_(database, use), database_(openDatabase(database, startingData, now)), signingKey_(randomToken()) {}
+    : lock_(database, use), database_(openDatabase(database, startingData, now)), signingKey_(randomToken()) {
+    lock_.keep();
+}
 
 bool Service::isReadable() {
     if (damageSeen_) return false;
@@ -21,7 +23,7 @@ bool Service::isReadable() {
         database_->probe();
         return true;
     } catch (const std::exception& failure) {
-        logging::error("the database cannot be read: {}", failure.what());
+        logging::error("the database cannot be used: {}", failure.what());
         return false;
     }
 }

@@ -3,7 +3,9 @@
 
 #include <csignal>
 
+#include "platform/core/Paths.h"
 #include "service/ServerProgram.h"
+#include "service/Service.h"
 #include "service/store/Store.h"
 #include "service/wire/Message.h"
 
@@ -58,23 +60,120 @@ TEST_F(ServerProgram, RestoresABackupOverTheJournalOfAKilledServer) {
     ASSERT_EQ(admin({"restore", folder / "copy.db"}), 0);
     EXPECT_FALSE(fs::exists(folder / "db-wal"));
     EXPECT_FALSE(fs::exists(folder / "db-shm"));
-    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("restored"));
+    EXPECT_THAT(*readFile(folder / "admin.log"),
+                testing::ContainsRegex("restored .* from .*copy.db, written at 20[0-9T:.-]+Z; its newest change is of "
+                                       "20[0-9T:.-]+Z"));
     const Process server = start();
     EXPECT_EQ(signedIn(service::connectRemote(server.url()), "phone").coins(), 10);
     EXPECT_EQ(healthStatus(server.url()), 200);
 }
 
-TEST_F(ServerProgram, HealthFailsWhenTheDatabaseIsDamaged) {
+TEST_F(ServerProgram, HealthBackupAndRestoreRefuseDamage) {
     {
         Process server = start();
         signedIn(service::connectRemote(server.url()), "phone");
         server.signal(SIGTERM);
         ASSERT_EQ(server.wait(), 0);
     }
+    ASSERT_EQ(admin({"backup", folder / "sound.db"}), 0);
+    fs::copy_file(folder / "sound.db", folder / "damaged.db");
+    damageBalances(folder / "damaged.db");
+    EXPECT_NE(admin({"restore", folder / "damaged.db"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("damaged.db is damaged"));
+
     damageBalances(folder / "db");
+    EXPECT_NE(admin({"backup", folder / "copy.db"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr((folder / "db").string() + " is damaged"));
+    EXPECT_FALSE(fs::exists(folder / "copy.db"));
     const Process server = start();
     EXPECT_EQ(healthStatus(server.url()), 503) << server.output();
     EXPECT_THAT(server.output(), HasSubstr("malformed"));
+}
+
+TEST_F(ServerProgram, HealthFailsOnceTheDatabaseIsRemoved) {
+    const Process server = start();
+    signedIn(service::connectRemote(server.url()), "phone");
+    ASSERT_EQ(healthStatus(server.url()), 200);
+    for (const char* file : {"db", "db-wal", "db-shm"}) fs::remove(folder / file);
+    const auto removed = std::chrono::steady_clock::now();
+    while (healthStatus(server.url()) != 503 && std::chrono::steady_clock::now() - removed < 2s) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(healthStatus(server.url()), 503);
+    EXPECT_LT(std::chrono::steady_clock::now() - removed, 2s);
+    EXPECT_THAT(server.output(), HasSubstr("is gone"));
+}
+
+TEST_F(ServerProgram, OneDatabaseFileIsHeldByEveryPathToIt) {
+    Process server = start();
+    server.url();
+    fs::create_hard_link(folder / "db", folder / "hard.db");
+    fs::create_symlink("db", folder / "soft.db");
+    for (const char* path : {"hard.db", "soft.db"}) {
+        SCOPED_TRACE(path);
+        Process second({programPath("pinvale-server"), "--db", folder / path, "--port", "0"}, folder / "second.log");
+        EXPECT_NE(second.waitAtMost(10s).value_or(0), 0) << "the second server is running";
+        EXPECT_THAT(*readFile(folder / "second.log"), HasSubstr("is using the database"));
+        EXPECT_THAT([&] { service::Service(folder / path, assetPath("service"), SystemClock().now()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("is using the database")))
+            << "a game";
+        const int restored =
+            Process({programPath("pinvale-server"), "admin", "--db", folder / path, "restore", folder / "db"},
+                    folder / "admin.log")
+                .wait();
+        EXPECT_NE(restored, 0);
+        EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("is using the database"));
+    }
+    EXPECT_EQ(healthStatus(server.url()), 200);
+    ASSERT_EQ(admin({"backup", folder / "copy.db"}), 0);
+    server.signal(SIGTERM);
+    ASSERT_EQ(server.wait(), 0);
+
+    ASSERT_EQ(
+        Process({programPath("pinvale-server"), "admin", "--db", folder / "soft.db", "restore", folder / "copy.db"},
+                folder / "admin.log")
+            .wait(),
+        0);
+    EXPECT_TRUE(fs::is_symlink(folder / "soft.db")) << "the restore went through the link";
+    EXPECT_FALSE(fs::exists(folder / "db.lock"));
+    EXPECT_EQ(fs::status(folder / "db").permissions() & fs::perms::all, ownerOnly);
+}
+
+TEST_F(ServerProgram, RefusesADatabaseItCannotWrite) {
+    {
+        Process server = start();
+        server.url();
+        server.signal(SIGTERM);
+        ASSERT_EQ(server.wait(), 0);
+    }
+    // Root may write anything: the server then runs as nobody, on files of nobody's.
+    const bool asRoot = geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    const auto startAsUser = [&] {
+        std::vector<std::string> command{programPath("pinvale-server"), "--db", folder / "db", "--port", "0"};
+        if (asRoot) command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        return Process(command, folder / "server.log");
+    };
+    const auto ownByUser = [&](const fs::path& path) {
+        if (asRoot) {
+            ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+        }
+    };
+    ownByUser(folder.path());
+    ownByUser(folder / "db");
+    ASSERT_FALSE(replaceFile(folder / "db-wal", ""));
+    ownByUser(folder / "db-wal");
+
+    fs::permissions(folder / "db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Process server = startAsUser();
+    EXPECT_NE(server.waitAtMost(10s).value_or(0), 0) << "the server is running";
+    EXPECT_THAT(server.output(), HasSubstr((folder / "db").string() + ": Permission denied"));
+
+    fs::permissions(folder / "db", ownerOnly);
+    fs::permissions(folder / "db-wal", fs::perms::owner_read);
+    Process again = startAsUser();
+    EXPECT_NE(again.waitAtMost(10s).value_or(0), 0) << "the server is running";
+    EXPECT_THAT(again.output(), HasSubstr("cannot write " + (folder / "db-wal").string() + ": Permission denied"));
 }
 
 TEST_F(ServerProgram, ASecondServerOnOneDatabaseIsRefused) {
@@ -140,6 +239,12 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
     again.url();
     EXPECT_THAT(again.output(), testing::ContainsRegex("serving the database .* on http"));
 
+    ASSERT_FALSE(replaceFile(folder / "empty.db", ""));
+    fs::permissions(folder / "empty.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Process empty({programPath("pinvale-server"), "--db", folder / "empty.db", "--port", "0"}, folder / "empty.log");
+    empty.url();
+    EXPECT_EQ(fs::status(folder / "empty.db").permissions() & fs::perms::all, ownerOnly) << "taken over as a database";
+
     Process version({programPath("pinvale-server"), "--version"}, folder / "version.log");
     EXPECT_EQ(version.wait(), 0);
     EXPECT_THAT(version.output(), testing::StartsWith("pinvale-server " + std::string(programVersion())));
@@ -156,6 +261,16 @@ TEST_F(ServerProgram, AdminRefusesAFileThatIsNotAPinvaleDatabase) {
     EXPECT_NE(Process({programPath("pinvale-server"), "--db", foreign, "--port", "0"}, folder / "server.log").wait(),
               0);
     EXPECT_EQ(*readFile(foreign), before);
+    for (const char* beside : {"db.lock", "db-wal", "db-shm"}) {
+        EXPECT_FALSE(fs::exists(folder / beside)) << beside << " is left beside it";
+    }
+
+    fs::create_directory(folder / "dir");
+    EXPECT_NE(
+        Process({programPath("pinvale-server"), "--db", folder / "dir/", "--port", "0"}, folder / "server.log").wait(),
+        0);
+    EXPECT_THAT(*readFile(folder / "server.log"), HasSubstr("Is a directory"));
+    EXPECT_TRUE(fs::is_empty(folder / "dir"));
 
     ASSERT_FALSE(replaceFile(foreign, "plain text"));
     EXPECT_NE(admin({"reports"}), 0);
