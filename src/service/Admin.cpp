@@ -51,9 +51,6 @@ constexpr std::array<const char*, 10> reportCategories{
     "none",           "offensive content", "child exploitation", "malware or virus",    "privacy concerns",
     "misleading app", "poor performance",  "review response",    "spam or advertising", "profanity"};
 
-/// By the number that the items keep.
-constexpr std::array<const char*, 4> moderationStates{"none", "awaiting", "approved", "rejected"};
-
 std::string labelOf(std::span<const char* const> labels, int number) {
     const bool known = number >= 0 && static_cast<std::size_t>(number) < labels.size();
     return known ? labels[static_cast<std::size_t>(number)] : std::to_string(number);

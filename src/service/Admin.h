@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ struct PlayerRecord {
     std::optional<TimePoint> created; ///< Unknown for accounts older than the record of it.
     std::optional<TimePoint> lastSeen;
 };
+
+/// The moderation states as the operator names them, by the number that the items keep.
+inline constexpr std::array<const char*, 4> moderationStates{"none", "awaiting", "approved", "rejected"};
 
 struct LevelRecord {
     std::string id;

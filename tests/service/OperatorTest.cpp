@@ -208,7 +208,7 @@ TEST_F(ServerProgram, AFailedStartLeavesNoDatabase) {
         command.insert(command.end(), failure.options.begin(), failure.options.end());
         EXPECT_NE(Process(command, folder / "failed.log").wait(), 0);
         EXPECT_FALSE(fs::exists(folder / "other.db"));
-        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9T:.Z-]+ [0-9:.]+\\] .*error"));
+        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9-]+T[0-9:.]+Z\\] .*error"));
         EXPECT_THAT(*readFile(folder / "failed.log"), HasSubstr(failure.reason));
     }
 }
@@ -227,7 +227,7 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
         server.signal(SIGTERM);
         ASSERT_EQ(server.wait(), 0);
         for (const std::string& line : split(server.output(), '\n', EmptyPieces::Drop)) {
-            EXPECT_THAT(line, testing::MatchesRegex("\\[20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9:.]+\\] .*"));
+            EXPECT_THAT(line, testing::MatchesRegex("\\[20[0-9]{2}-[0-9]{2}-[0-9]{2}T[0-9:.]+Z\\] .*"));
         }
         EXPECT_EQ(*readFile(folder / "stdout.log"), "");
         EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 - 404"))
@@ -248,6 +248,25 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
     Process version({programPath("pinvale-server"), "--version"}, folder / "version.log");
     EXPECT_EQ(version.wait(), 0);
     EXPECT_THAT(version.output(), testing::StartsWith("pinvale-server " + std::string(programVersion())));
+}
+
+TEST_F(ServerProgram, LogsInUtcAndGoesOnAfterAHangUp) {
+    setenv("TZ", "EST+5", 1); // A zone that needs no zone files: five hours behind.
+    Process server = start();
+    unsetenv("TZ");
+    const std::string url = server.url();
+    const std::string line = server.output();
+    ASSERT_THAT(line, testing::StartsWith("["));
+    const auto logged = parseIso8601(line.substr(1, line.find(']') - 1));
+    ASSERT_TRUE(logged.has_value()) << line;
+    EXPECT_LT(std::chrono::abs(*logged - SystemClock().now()), 1min);
+
+    server.signal(SIGHUP);
+    for (int tries = 0; tries < 200 && !contains(server.output(), "SIGHUP"); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(server.output(), HasSubstr("SIGHUP received"));
+    EXPECT_EQ(healthStatus(url), 200);
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(), 0);
 }
 
 TEST_F(ServerProgram, AdminRefusesAFileThatIsNotAPinvaleDatabase) {
@@ -297,6 +316,9 @@ TEST_F(ServerProgram, AShorterBanMustBeAskedForAndEveryCommandIsAudited) {
     EXPECT_EQ(admin({"ban", "Ann", "spam", "--days", "2", "--replace"}), 0);
     EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("banned \"Ann\" (" + ann.id + ") until 20"));
     EXPECT_EQ(admin({"ban", "Ann", "longer", "--days", "3"}), 0) << "a longer ban needs no --replace";
+    EXPECT_NE(admin({"ban", "Ann", "longer", "--days", "0"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"),
+                testing::ContainsRegex("\\[error\\] admin by .*: .*ban Ann longer --days 0: refused: .*--days"));
 }
 
 } // namespace pinvale::test
@@ -324,13 +346,14 @@ TEST_F(ServerProgram, ModerationThroughTheApiIsAuditedWithTheProxysAddress) {
 
     const std::string log = server.output();
     const auto line = [&](const std::string& who, const std::string& call, const std::string& outcome) {
-        return "audit: 127.0.0.1 player " + who + " " + call + " item \"" + level + "\": " + outcome;
+        return "audit: 127.0.0.1 player " + who + " " + call + " item \"" + level + "\"" + outcome;
     };
-    EXPECT_THAT(log, HasSubstr(line(bob.id, "setModerationState", "refused: Only curators can moderate")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "rejectLevel", "done")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "setModerationState", "done")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "done")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "refused:")));
+    EXPECT_THAT(log,
+                HasSubstr(line(bob.id, "setModerationState", " state approved: refused: Only curators can moderate")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "rejectLevel", ": done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "setModerationState", " state approved: done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", ": done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", ": refused:")));
     EXPECT_THAT(log, HasSubstr("] 10.0.0.9 - 404"));
     EXPECT_THAT(log, HasSubstr("] 127.0.0.1 - 400")) << "a line break in a header makes the request malformed";
     EXPECT_THAT(log, testing::Not(HasSubstr("6.6.6.6")));
