@@ -105,8 +105,9 @@ std::string showPlayer(service::Admin& admin, const std::string& player) {
     } else {
         fmt::print("ban: {}, {:?}\n", record.banEnd ? "until " + when(record.banEnd) : "for ever", *record.banReason);
     }
-    fmt::print("curator: {}\ncreated: {}\nlast seen: {}\n", record.curator ? "yes" : "no", when(record.created),
-               when(record.lastSeen));
+    fmt::print("curator: {}\ncreated: {}\nlast sign-in: {}\ncoins: {}\n", record.curator ? "yes" : "no",
+               when(record.created), when(record.lastSignIn), record.coins);
+    for (const auto& [key, value] : record.serverKeys) fmt::print("{}: {}\n", key, printable(value));
     return "showed " + named(record.name, record.id);
 }
 

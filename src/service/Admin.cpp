@@ -9,6 +9,7 @@
 #include "service/StartingData.h"
 #include "service/rules/Accounts.h"
 #include "service/rules/Catalog.h"
+#include "service/rules/Currencies.h"
 #include "service/rules/KnownSettings.h"
 #include "service/rules/Periods.h"
 #include "service/rules/PlayerData.h"
@@ -166,13 +167,17 @@ std::vector<SettingValue> Admin::settings() {
 
 std::string Admin::setCurator(const std::string& player, bool curator) {
     std::string who;
+    bool wasCurator = false;
     database_->write([&](Store& store) {
         const std::string id = resolve(store, player);
+        wasCurator = store.exists("SELECT 1 FROM player_data WHERE player = ? AND key = ? AND value = '1'",
+                                  {id, online::curatorKey});
         Context context{store, clock_.now()};
         playerData::setServerKey(context, id, online::curatorKey, curator ? "1" : "0");
         who = describePlayer(store, id);
     });
-    return curator ? "made " + who + " a curator" : "took the curator tools from " + who;
+    if (curator) return "made " + who + " a curator";
+    return wasCurator ? "took the curator tools from " + who : who + " had no curator tools";
 }
 
 std::string Admin::ban(const std::string& player, const std::string& reason, std::optional<TimePoint> until,
@@ -260,6 +265,12 @@ PlayerRecord Admin::player(const std::string& player) {
         }
         record.curator = store.exists("SELECT 1 FROM player_data WHERE player = ? AND key = ? AND value = '1'",
                                       {id, online::curatorKey});
+        record.coins = currencies::coinsOf(store, id);
+        for (const std::string_view key : playerData::serverKeyNames()) {
+            if (key == online::curatorKey) continue;
+            const auto value = store.query("SELECT value FROM player_data WHERE player = ? AND key = ?", {id, key});
+            if (value) record.serverKeys.emplace(key, value.text(0));
+        }
     });
     return record;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,9 @@ struct PlayerRecord {
     std::optional<TimePoint> banEnd;      ///< Empty for a permanent ban.
     bool curator = false;
     std::optional<TimePoint> created; ///< Unknown for accounts older than the record of it.
-    std::optional<TimePoint> lastSeen;
+    std::optional<TimePoint> lastSignIn;
+    int coins = 0;
+    std::map<std::string, std::string> serverKeys; ///< Those of the keys that only the operator sets that are set.
 };
 
 /// The moderation states as the operator names them, by the number that the items keep.

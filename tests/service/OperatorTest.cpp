@@ -376,14 +376,28 @@ TEST_F(ServerProgram, TheOperatorLooksUpPlayersAndUndoesModeration) {
     bob.call(&Api::rejectLevel, level);
     const auto output = [&] { return *readFile(folder / "admin.log"); };
 
+    ann.call(&Api::addCurrency, coins(25));
+    for (const auto& [key, value] : {std::pair{"verificationColor", "red"},
+                                     {"verificationColor", "400"},
+                                     {"multiplayerPermission", "abc"},
+                                     {"multiplayerPermission", "-3"},
+                                     {"LastPlayedCodeAllowed", "yes"}}) {
+        EXPECT_NE(admin({"player-key", "Ann", key, value}), 0) << key << " " << value;
+        EXPECT_THAT(output(), HasSubstr(std::string("refused: ") + key + " must be"));
+    }
+    ASSERT_EQ(admin({"player-key", "Ann", "multiplayerPermission", "-2"}), 0);
+    ASSERT_EQ(admin({"player-key", "Ann", "verificationColor", "120"}), 0);
     ASSERT_EQ(admin({"ban", "Ann", "spam", "--days", "2"}), 0);
     ASSERT_EQ(admin({"player", "Ann"}), 0);
     EXPECT_THAT(output(),
                 testing::ContainsRegex("name: \"Ann\"\nid: " + ann.id +
                                        "\nban: until 20[0-9T:.Z-]+, \"spam\"\ncurator: no\ncreated: 20[0-9T:.Z-]+\n"
-                                       "last seen: 20[0-9T:.Z-]+\n"));
+                                       "last sign-in: 20[0-9T:.Z-]+\ncoins: 25\nmultiplayerPermission: -2\n"
+                                       "verificationColor: 120\n"));
     ASSERT_EQ(admin({"player", bob.id}), 0);
     EXPECT_THAT(output(), HasSubstr("ban: none\ncurator: yes"));
+    ASSERT_EQ(admin({"curator", "Ann", "--revoke"}), 0);
+    EXPECT_THAT(output(), HasSubstr("\"Ann\" (" + ann.id + ") had no curator tools"));
 
     ASSERT_EQ(admin({"reports"}), 0);
     EXPECT_THAT(output(), HasSubstr("item " + level + " by \"Ann\" (" + ann.id + "), reported by \"Bob\" (" + bob.id +
