@@ -33,6 +33,7 @@ void serveUntilSignalled(const service::ServerOptions& options) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP); // A closed terminal or a reload: the server has nothing to reload, and goes on.
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     mallopt(M_ARENA_MAX, heaps);
 
@@ -42,7 +43,9 @@ void serveUntilSignalled(const service::ServerOptions& options) {
                   server.url(), server.capacity());
 
     int signal = 0;
-    sigwait(&stopSignals, &signal);
+    while (sigwait(&stopSignals, &signal) == 0 && signal == SIGHUP) {
+        logging::info("SIGHUP received: there is nothing to reload, serving on");
+    }
     logging::info("stopping");
 }
 
@@ -102,8 +105,9 @@ std::string showPlayer(service::Admin& admin, const std::string& player) {
     } else {
         fmt::print("ban: {}, {:?}\n", record.banEnd ? "until " + when(record.banEnd) : "for ever", *record.banReason);
     }
-    fmt::print("curator: {}\ncreated: {}\nlast seen: {}\n", record.curator ? "yes" : "no", when(record.created),
-               when(record.lastSeen));
+    fmt::print("curator: {}\ncreated: {}\nlast sign-in: {}\ncoins: {}\n", record.curator ? "yes" : "no",
+               when(record.created), when(record.lastSignIn), record.coins);
+    for (const auto& [key, value] : record.serverKeys) fmt::print("{}: {}\n", key, printable(value));
     return "showed " + named(record.name, record.id);
 }
 
@@ -179,9 +183,13 @@ public:
             logging::info("admin by {}: {}: {}", operatorName(), typed, result);
             return EXIT_SUCCESS;
         } catch (const std::exception& failure) {
-            logging::error("admin by {}: {}: refused: {}", operatorName(), typed, failure.what());
+            auditRefusal(typed, failure.what());
             return EXIT_FAILURE;
         }
+    }
+
+    static void auditRefusal(const std::string& typed, const std::string& reason) {
+        logging::error("admin by {}: {}: refused: {}", operatorName(), typed, reason);
     }
 
 private:
@@ -194,10 +202,7 @@ private:
         return action_(admin);
     }
 
-    std::string restore() const {
-        service::Admin::restore(database_, file_);
-        return fmt::format("restored {} from {}", database_, file_);
-    }
+    std::string restore() const { return service::Admin::restore(database_, file_); }
 
     CLI::App& add(const char* name, const char* help, const Action& action) {
         return *command_.add_subcommand(name, help)->callback([this, action] { action_ = action; });
@@ -248,9 +253,16 @@ int main(int argc, char** argv) try {
     app.add_flag("--trust-proxy", options.trustProxy,
                  "Take callers' addresses from X-Forwarded-For; only behind a proxy that sets it");
     AdminCommand admin(app);
-    CLI11_PARSE(app, argc, argv);
+    const std::string typed = commandLine(std::span(argv + 1, argc - 1));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        // An admin command refused for its arguments is audited too; help and the version are not refusals.
+        if (admin.chosen() && failure.get_exit_code() != 0) admin.auditRefusal(typed, failure.what());
+        return app.exit(failure);
+    }
 
-    if (admin.chosen()) return admin.run(commandLine(std::span(argv + 1, argc - 1)));
+    if (admin.chosen()) return admin.run(typed);
     if (options.database.empty()) return app.exit(CLI::RequiredError("--db"));
     try {
         serveUntilSignalled(options);

@@ -30,7 +30,6 @@ int main(int argc, char** argv) try {
         .dataFolder = DataFolder::defaultPath(),
         .scenes = content::gameScenes(),
         .seed = Random::freshSeed(),
-        .connect = service::connect,
         .openLink = Window::openInBrowser,
     };
 
@@ -40,12 +39,20 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataFolder, "Where progress and levels are kept")
         ->type_name("FOLDER")
         ->default_str(options.dataFolder.string());
-    app.add_option("--server", options.serverUrl, "Play on a shared pinvale-server instead of the built-in service")
-        ->type_name("URL");
+    auto* server =
+        app.add_option("--server", options.serverUrl, "Play on a shared pinvale-server instead of the built-in service")
+            ->type_name("URL");
+    std::filesystem::path serverCertificate;
+    app.add_option("--server-ca", serverCertificate,
+                   "A PEM certificate to trust for the server, besides the system's authorities")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->needs(server);
     app.add_flag("--developer", options.developerMode, "Switch on the developer's shortcuts and the full log");
 
     try {
         app.parse(argc, argv);
+        options.connect = service::connectTrusting(serverCertificate);
         play(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {

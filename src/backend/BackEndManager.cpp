@@ -4,11 +4,24 @@
 #include "platform/core/Numbers.h"
 #include "platform/services/OnlineService.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "play/levelProgressManager.h"
+#include "shell/UIManager.h"
 
 namespace pinvale::BackEnd {
 
 using namespace online;
+
+namespace {
+
+/// The account that this device last signed in to on this service.
+constexpr const char* signedInAccountKey = "signedInAccount";
+
+constexpr const char* forgottenAccountMessage =
+    "This server no longer knows your account: it may have been restored from an older backup. The game makes a "
+    "new account for you.";
+
+} // namespace
 
 void BackEndManager::Login(OnSuccess<SignIn> onLoginSuccess, OnError onLoginFailure) {
     const auto readData = [this, onLoginSuccess](const SignIn& signIn) {
@@ -29,11 +42,27 @@ void BackEndManager::Login(OnSuccess<SignIn> onLoginSuccess, OnError onLoginFail
         if (dataFolder().adoptService(signIn.serviceId) != DataFolder::Adoption::Switched) return readData(signIn);
         onlineService().signIn(titleId, dataFolder().deviceId(), true, readData, onLoginFailure);
     };
-    onlineService().signIn(titleId, dataFolder().deviceId(), true, adoptService, onLoginFailure);
+    const auto signInCreating = [this, adoptService, onLoginFailure] {
+        onlineService().signIn(titleId, dataFolder().deviceId(), true, adoptService, onLoginFailure);
+    };
+    if (!hadAccount()) return signInCreating();
+    // A server restored from an older backup has lost the accounts made since: the player is told before the game
+    // makes a new one.
+    onlineService().signIn(titleId, dataFolder().deviceId(), false, adoptService,
+                           [signInCreating, onLoginFailure](const Error& error) {
+                               if (error.code != ErrorCode::NotFound) return callIfSet(onLoginFailure, error);
+                               UIManager::instance->showMessage(forgottenAccountMessage, InfoMessage, true);
+                               signInCreating();
+                           });
+}
+
+bool BackEndManager::hadAccount() {
+    return !prefs().getText(signedInAccountKey).empty() && !dataFolder().hasReplacedDeviceId();
 }
 
 void BackEndManager::setIdentity(const SignIn& signIn) {
     logedIn = true;
+    prefs().setText(signedInAccountKey, signIn.playerId);
     entityID = playerMasterID = signIn.entity.id;
     entityType = signIn.entity.type;
     playerAccountID = signIn.playerId;

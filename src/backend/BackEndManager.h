@@ -110,6 +110,8 @@ public:
     void onFrame() override;
 
 private:
+    /// Whether this device has signed in to an account on this service before, with the device id it has now.
+    static bool hadAccount();
     void applySettings(const SettingsTable& table);
     void applyOwnSettings(const SettingsTable& table);
     void applyPrizeSettings(const SettingsTable& table, bool firstTable);

@@ -53,6 +53,8 @@ void SignInGate::signIn() const {
         gate.askForName();
     };
     const auto OnLoginFailure = [gate = *this](const std::string& resErr) {
+        // Checking the connection would not help: the player must give the game the server's certificate.
+        if (contains(resErr, online::untrustedServerMessage)) return gate.fail(online::untrustedServerMessage);
         gate.fail(gate.fromLevelCreator && contains(resErr, "banned") ? resErr : gate.failureMessage);
     };
     const online::OnError OnLoginFailureBackendError = fromLevelCreator ? online::OnError() : showBanNotice;

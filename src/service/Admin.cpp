@@ -9,6 +9,7 @@
 #include "service/StartingData.h"
 #include "service/rules/Accounts.h"
 #include "service/rules/Catalog.h"
+#include "service/rules/Currencies.h"
 #include "service/rules/KnownSettings.h"
 #include "service/rules/Periods.h"
 #include "service/rules/PlayerData.h"
@@ -51,9 +52,6 @@ constexpr std::array<const char*, 10> reportCategories{
     "none",           "offensive content", "child exploitation", "malware or virus",    "privacy concerns",
     "misleading app", "poor performance",  "review response",    "spam or advertising", "profanity"};
 
-/// By the number that the items keep.
-constexpr std::array<const char*, 4> moderationStates{"none", "awaiting", "approved", "rejected"};
-
 std::string labelOf(std::span<const char* const> labels, int number) {
     const bool known = number >= 0 && static_cast<std::size_t>(number) < labels.size();
     return known ? labels[static_cast<std::size_t>(number)] : std::to_string(number);
@@ -74,6 +72,22 @@ void requireUtf8(const std::string& text) {
     require(isValidUtf8(text), ErrorCode::Invalid, "a text is not valid UTF-8");
 }
 
+/// The time of the newest change that the database records: a sign-in, a player's data, a level, a report, a room.
+std::optional<TimePoint> newestWrite(Store& store) {
+    const auto row = store.query(
+        "SELECT max(time) FROM (SELECT max(last_sign_in) AS time FROM players UNION ALL SELECT max(joined) FROM players"
+        " UNION ALL SELECT max(updated) FROM player_data UNION ALL SELECT max(created) FROM items"
+        " UNION ALL SELECT max(reported) FROM reports UNION ALL SELECT max(created) FROM rooms"
+        " UNION ALL SELECT max(updated) FROM room_data UNION ALL SELECT max(applied) FROM applied_changes)");
+    return row.isNull(0) ? std::nullopt : std::optional(row.time(0));
+}
+
+/// A restore through a symbolic link replaces the file that it leads to, and leaves the link.
+std::filesystem::path linkTarget(const std::filesystem::path& database) {
+    std::error_code unknown;
+    return std::filesystem::is_symlink(database, unknown) ? std::filesystem::weakly_canonical(database) : database;
+}
+
 } // namespace
 
 Admin::Admin(const std::filesystem::path& database, const Clock& clock)
@@ -88,12 +102,19 @@ void Admin::backUp(const std::filesystem::path& file) {
     // A journal there would be applied to the copy as soon as something opened it.
     require(!std::filesystem::exists(withSuffix(file, "-wal")), ErrorCode::Conflict,
             file.string() + " has a journal beside it: it may be a database in use");
-    writeCopy(file, [&](Store& destination) { database_->read([&](Store& store) { store.copyTo(destination); }); });
+    writeCopy(file, [&](Store& destination) {
+        database_->read([&](Store& store) { store.copyTo(destination); });
+        requireSound(file_, destination);
+    });
 }
 
-void Admin::restore(const std::filesystem::path& database, const std::filesystem::path& backup) {
+std::string Admin::restore(const std::filesystem::path& link, const std::filesystem::path& backup) {
     require(std::filesystem::is_regular_file(backup), ErrorCode::NotFound, "there is no file " + backup.string());
-    const DatabaseLock lock(database, DatabaseLock::Kind::Sole);
+    const std::filesystem::path database = linkTarget(link);
+    DatabaseLock lock(database, DatabaseLock::Kind::Sole);
+    const auto made = std::chrono::floor<std::chrono::milliseconds>(
+        std::chrono::file_clock::to_sys(std::filesystem::last_write_time(backup)));
+    std::optional<TimePoint> newest;
     const auto copyBackup = [&](Store& copy) {
         try {
             Store(backup).copyTo(copy);
@@ -101,12 +122,17 @@ void Admin::restore(const std::filesystem::path& database, const std::filesystem
             throw Refusal(ErrorCode::Invalid, backup.string() + ": " + failure.what());
         }
         requireSound(backup, copy);
+        newest = newestWrite(copy);
     };
     // The old journals belong to the old file: left beside the new one, they would be replayed into it.
     const auto removeJournals = [&] {
         for (const char* journal : {"-wal", "-shm", "-journal"}) std::filesystem::remove(withSuffix(database, journal));
     };
     writeCopy(database, copyBackup, removeJournals);
+    lock.keep();
+    return fmt::format("restored {} from {}, written at {}; its newest change is of {}", database.string(),
+                       backup.string(), formatDate(made, DateForm::Iso),
+                       newest ? formatDate(*newest, DateForm::Iso) : "(none)");
 }
 
 std::string Admin::setSetting(const std::string& key, const std::string& value) {
@@ -141,13 +167,17 @@ std::vector<SettingValue> Admin::settings() {
 
 std::string Admin::setCurator(const std::string& player, bool curator) {
     std::string who;
+    bool wasCurator = false;
     database_->write([&](Store& store) {
         const std::string id = resolve(store, player);
+        wasCurator = store.exists("SELECT 1 FROM player_data WHERE player = ? AND key = ? AND value = '1'",
+                                  {id, online::curatorKey});
         Context context{store, clock_.now()};
         playerData::setServerKey(context, id, online::curatorKey, curator ? "1" : "0");
         who = describePlayer(store, id);
     });
-    return curator ? "made " + who + " a curator" : "took the curator tools from " + who;
+    if (curator) return "made " + who + " a curator";
+    return wasCurator ? "took the curator tools from " + who : who + " had no curator tools";
 }
 
 std::string Admin::ban(const std::string& player, const std::string& reason, std::optional<TimePoint> until,
@@ -235,6 +265,12 @@ PlayerRecord Admin::player(const std::string& player) {
         }
         record.curator = store.exists("SELECT 1 FROM player_data WHERE player = ? AND key = ? AND value = '1'",
                                       {id, online::curatorKey});
+        record.coins = currencies::coinsOf(store, id);
+        for (const std::string_view key : playerData::serverKeyNames()) {
+            if (key == online::curatorKey) continue;
+            const auto value = store.query("SELECT value FROM player_data WHERE player = ? AND key = ?", {id, key});
+            if (value) record.serverKeys.emplace(key, value.text(0));
+        }
     });
     return record;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +40,13 @@ struct PlayerRecord {
     std::optional<TimePoint> banEnd;      ///< Empty for a permanent ban.
     bool curator = false;
     std::optional<TimePoint> created; ///< Unknown for accounts older than the record of it.
-    std::optional<TimePoint> lastSeen;
+    std::optional<TimePoint> lastSignIn;
+    int coins = 0;
+    std::map<std::string, std::string> serverKeys; ///< Those of the keys that only the operator sets that are set.
 };
+
+/// The moderation states as the operator names them, by the number that the items keep.
+inline constexpr std::array<const char*, 4> moderationStates{"none", "awaiting", "approved", "rejected"};
 
 struct LevelRecord {
     std::string id;
@@ -63,9 +70,10 @@ public:
 
     /// Writes a snapshot of the database to `file`, whole or not at all, while servers and games go on writing.
     void backUp(const std::filesystem::path& file);
-    /// Replaces the database, and the journals beside it, with the copy in `backup`. Refuses while a server or a game
-    /// holds the database, and when `backup` is not a sound Pinvale database; then nothing has changed.
-    static void restore(const std::filesystem::path& database, const std::filesystem::path& backup);
+    /// Replaces the database (through a symbolic link, the file it leads to), and the journals beside it, with the copy
+    /// in `backup`. Refuses while a server or a game holds the database, and when `backup` is not a sound Pinvale
+    /// database; then nothing has changed. Says when the backup was written, and the time of its newest change.
+    static std::string restore(const std::filesystem::path& database, const std::filesystem::path& backup);
 
     /// Refuses a key that nothing reads and a value that could not be read for it, keeping the one before.
     std::string setSetting(const std::string& key, const std::string& value);

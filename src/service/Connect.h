@@ -32,8 +32,15 @@ inline std::filesystem::path embeddedDatabase(const std::filesystem::path& dataF
 
 /// A game's client: of the server at `url`, or of the embedded service when that is empty.
 inline std::unique_ptr<online::OnlineService> connect(const std::string& url, const std::filesystem::path& dataFolder,
-                                                      const Clock& clock) {
-    return url.empty() ? connectEmbedded(embeddedDatabase(dataFolder), clock) : connectRemote(url);
+                                                      const Clock& clock, const RemoteOptions& remote = {}) {
+    return url.empty() ? connectEmbedded(embeddedDatabase(dataFolder), clock) : connectRemote(url, remote);
+}
+
+/// The game's `connect`, trusting the certificate in `serverCertificate`, when one is named, for a server over HTTPS.
+inline auto connectTrusting(const std::filesystem::path& serverCertificate) {
+    return [serverCertificate](const std::string& url, const std::filesystem::path& dataFolder, const Clock& clock) {
+        return connect(url, dataFolder, clock, {.trustedCertificates = serverCertificate});
+    };
 }
 
 } // namespace pinvale::service

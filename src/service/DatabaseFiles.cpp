@@ -11,12 +11,6 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
     return file += suffix;
 }
 
-void removeDatabaseFiles(const std::filesystem::path& file) {
-    std::error_code ignored; // What cannot be removed is reported when it is written.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(withSuffix(file, suffix), ignored);
-}
-
 void writeCopy(const std::filesystem::path& file, const std::function<void(Store&)>& copy,
                const std::function<void()>& beforeReplacing) {
     const auto partial = withSuffix(file, ".partial");

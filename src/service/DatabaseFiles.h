@@ -10,9 +10,6 @@ namespace pinvale::service {
 
 std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix);
 
-/// Removes a database and its journals, as far as it can.
-void removeDatabaseFiles(const std::filesystem::path& file);
-
 /// Makes `file` with `copy`, whole beside it first, so that `file` is never half written. `beforeReplacing` runs
 /// just before the copy takes its place. A `Refusal` passes through; other failures throw naming `file`.
 void writeCopy(

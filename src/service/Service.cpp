@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "service/Admin.h"
 #include "service/Routes.h"
 #include "service/Secrets.h"
 #include "service/StartingData.h"
@@ -13,7 +14,9 @@ namespace pinvale::service {
 
 Service::Service(const std::filesystem::path& database, const std::filesystem::path& startingData, TimePoint now,
                  DatabaseLock::Kind use)
-    : lock_(database, use), database_(openDatabase(database, startingData, now)), signingKey_(randomToken()) {}
+    : lock_(database, use), database_(openDatabase(database, startingData, now)), signingKey_(randomToken()) {
+    lock_.keep();
+}
 
 bool Service::isReadable() {
     if (damageSeen_) return false;
@@ -21,7 +24,7 @@ bool Service::isReadable() {
         database_->probe();
         return true;
     } catch (const std::exception& failure) {
-        logging::error("the database cannot be read: {}", failure.what());
+        logging::error("the database cannot be used: {}", failure.what());
         return false;
     }
 }
@@ -32,17 +35,24 @@ void Service::copyTo(Store& destination) {
 
 namespace {
 
-/// The item that a moderator's call acts on; the arguments have been checked by the call itself.
+/// The item that a moderator's call acts on, and the state that it asks for, if any; the arguments have been checked
+/// by the call itself. The item is escaped, so that an id cannot forge a line.
 std::string targetOf(const wire::Request& request) {
     const auto arguments = nlohmann::json::parse(request.arguments, nullptr, false);
-    if (!arguments.is_object() || !arguments.contains("itemId") || !arguments["itemId"].is_string()) return "-";
-    return arguments["itemId"].get<std::string>();
+    const bool hasItem = arguments.is_object() && arguments.contains("itemId") && arguments["itemId"].is_string();
+    std::string target = fmt::format("item {:?}", hasItem ? arguments["itemId"].get<std::string>() : "-");
+    if (hasItem && arguments.contains("status") && arguments["status"].is_number_integer()) {
+        const auto state = arguments["status"].get<std::int64_t>();
+        const bool known = state >= 0 && static_cast<std::size_t>(state) < moderationStates.size();
+        target += fmt::format(" state {}", known ? moderationStates[static_cast<std::size_t>(state)] : "unknown");
+    }
+    return target;
 }
 
 /// Escaped, so that neither an id nor a message can forge a line.
 void audit(const wire::Request& request, const std::string& caller, const wire::Reply& reply) {
     const std::string outcome = reply.error ? "refused: " + reply.error->message : "done";
-    logging::info("audit: {} player {} {} item {:?}: {}", request.address.empty() ? "game" : request.address,
+    logging::info("audit: {} player {} {} {}: {}", request.address.empty() ? "game" : request.address,
                   caller.empty() ? "-" : caller, request.call, targetOf(request), outcome);
 }
 

@@ -21,9 +21,10 @@ public:
     wire::Reply handle(const wire::Request& request);
 
     /// Whether this service created its database.
-    bool createdDatabase() const { return database_->isNew(); }
+    bool createdDatabase() const { return lock_.created(); }
 
-    /// False once a request has found the database damaged, or when it cannot be read now.
+    /// False once a request has found the database damaged, or when it is no longer the file at its path, or cannot
+    /// be read or written now.
     bool isReadable();
 
     /// Whether a request has found the database damaged.

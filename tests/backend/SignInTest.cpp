@@ -33,6 +33,23 @@ TEST_F(SignInTest, TheSideWithMoreSolvedLevelsWins) {
     EXPECT_THAT(levelProgressManager::Instance->getTotalLevelProgressString(), StartsWith("01110"));
 }
 
+TEST_F(SignInTest, AnAccountThatTheServerHasLostIsToldOfBeforeANewOneIsMade) {
+    admin().backUp(folder / "before.db");
+    restartAsAnotherPlayer();
+    const std::string lost = playerId();
+    EXPECT_EQ(takeMessage(), "") << "a new device's first account is made without a word";
+    quit();
+    service::Admin::restore(database(), folder / "before.db");
+
+    restart();
+    EXPECT_THAT(takeMessage(), HasSubstr("This server no longer knows your account: it may have been restored"));
+    const std::string made = playerId();
+    EXPECT_NE(made, lost);
+    restart();
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_EQ(playerId(), made);
+}
+
 TEST_F(SignInTest, UnreadPlayerDataIsNotOverwritten) {
     backend().SetUserData({{"levelProgress", "1111"}, {"sessionNumber", "7"}, {"totalMinutes", "90.5"}});
     backend().SetUserData({{"totalBonusPrizeBackend", "90"}});

@@ -152,8 +152,9 @@ TEST_F(AbuseTest, TheGameStartsWhenAFileIsAFolderOrTheDeviceIdWasEdited) {
          true},
         {"the id in capitals", [&] { std::ofstream(idFile) << toUpper(id); }, idFile, true},
         {"the id after a byte-order mark", [&] { std::ofstream(idFile) << "\xEF\xBB\xBF" << id; }, idFile, true},
+        // The database is locked by its own file: what stands where older versions kept a lock is left alone.
         {"service.db.lock is a folder", [&] { folderInPlaceOf(database().string() + ".lock"); },
-         database().string() + ".lock.damaged/inside", true},
+         database().string() + ".lock/inside", true},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.name);

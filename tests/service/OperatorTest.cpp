@@ -3,7 +3,9 @@
 
 #include <csignal>
 
+#include "platform/core/Paths.h"
 #include "service/ServerProgram.h"
+#include "service/Service.h"
 #include "service/store/Store.h"
 #include "service/wire/Message.h"
 
@@ -58,23 +60,120 @@ TEST_F(ServerProgram, RestoresABackupOverTheJournalOfAKilledServer) {
     ASSERT_EQ(admin({"restore", folder / "copy.db"}), 0);
     EXPECT_FALSE(fs::exists(folder / "db-wal"));
     EXPECT_FALSE(fs::exists(folder / "db-shm"));
-    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("restored"));
+    EXPECT_THAT(*readFile(folder / "admin.log"),
+                testing::ContainsRegex("restored .* from .*copy.db, written at 20[0-9T:.-]+Z; its newest change is of "
+                                       "20[0-9T:.-]+Z"));
     const Process server = start();
     EXPECT_EQ(signedIn(service::connectRemote(server.url()), "phone").coins(), 10);
     EXPECT_EQ(healthStatus(server.url()), 200);
 }
 
-TEST_F(ServerProgram, HealthFailsWhenTheDatabaseIsDamaged) {
+TEST_F(ServerProgram, HealthBackupAndRestoreRefuseDamage) {
     {
         Process server = start();
         signedIn(service::connectRemote(server.url()), "phone");
         server.signal(SIGTERM);
         ASSERT_EQ(server.wait(), 0);
     }
+    ASSERT_EQ(admin({"backup", folder / "sound.db"}), 0);
+    fs::copy_file(folder / "sound.db", folder / "damaged.db");
+    damageBalances(folder / "damaged.db");
+    EXPECT_NE(admin({"restore", folder / "damaged.db"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("damaged.db is damaged"));
+
     damageBalances(folder / "db");
+    EXPECT_NE(admin({"backup", folder / "copy.db"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr((folder / "db").string() + " is damaged"));
+    EXPECT_FALSE(fs::exists(folder / "copy.db"));
     const Process server = start();
     EXPECT_EQ(healthStatus(server.url()), 503) << server.output();
     EXPECT_THAT(server.output(), HasSubstr("malformed"));
+}
+
+TEST_F(ServerProgram, HealthFailsOnceTheDatabaseIsRemoved) {
+    const Process server = start();
+    signedIn(service::connectRemote(server.url()), "phone");
+    ASSERT_EQ(healthStatus(server.url()), 200);
+    for (const char* file : {"db", "db-wal", "db-shm"}) fs::remove(folder / file);
+    const auto removed = std::chrono::steady_clock::now();
+    while (healthStatus(server.url()) != 503 && std::chrono::steady_clock::now() - removed < 2s) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(healthStatus(server.url()), 503);
+    EXPECT_LT(std::chrono::steady_clock::now() - removed, 2s);
+    EXPECT_THAT(server.output(), HasSubstr("is gone"));
+}
+
+TEST_F(ServerProgram, OneDatabaseFileIsHeldByEveryPathToIt) {
+    Process server = start();
+    server.url();
+    fs::create_hard_link(folder / "db", folder / "hard.db");
+    fs::create_symlink("db", folder / "soft.db");
+    for (const char* path : {"hard.db", "soft.db"}) {
+        SCOPED_TRACE(path);
+        Process second({programPath("pinvale-server"), "--db", folder / path, "--port", "0"}, folder / "second.log");
+        EXPECT_NE(second.waitAtMost(10s).value_or(0), 0) << "the second server is running";
+        EXPECT_THAT(*readFile(folder / "second.log"), HasSubstr("is using the database"));
+        EXPECT_THAT([&] { service::Service(folder / path, assetPath("service"), SystemClock().now()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("is using the database")))
+            << "a game";
+        const int restored =
+            Process({programPath("pinvale-server"), "admin", "--db", folder / path, "restore", folder / "db"},
+                    folder / "admin.log")
+                .wait();
+        EXPECT_NE(restored, 0);
+        EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("is using the database"));
+    }
+    EXPECT_EQ(healthStatus(server.url()), 200);
+    ASSERT_EQ(admin({"backup", folder / "copy.db"}), 0);
+    server.signal(SIGTERM);
+    ASSERT_EQ(server.wait(), 0);
+
+    ASSERT_EQ(
+        Process({programPath("pinvale-server"), "admin", "--db", folder / "soft.db", "restore", folder / "copy.db"},
+                folder / "admin.log")
+            .wait(),
+        0);
+    EXPECT_TRUE(fs::is_symlink(folder / "soft.db")) << "the restore went through the link";
+    EXPECT_FALSE(fs::exists(folder / "db.lock"));
+    EXPECT_EQ(fs::status(folder / "db").permissions() & fs::perms::all, ownerOnly);
+}
+
+TEST_F(ServerProgram, RefusesADatabaseItCannotWrite) {
+    {
+        Process server = start();
+        server.url();
+        server.signal(SIGTERM);
+        ASSERT_EQ(server.wait(), 0);
+    }
+    // Root may write anything: the server then runs as nobody, on files of nobody's.
+    const bool asRoot = geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    const auto startAsUser = [&] {
+        std::vector<std::string> command{programPath("pinvale-server"), "--db", folder / "db", "--port", "0"};
+        if (asRoot) command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        return Process(command, folder / "server.log");
+    };
+    const auto ownByUser = [&](const fs::path& path) {
+        if (asRoot) {
+            ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+        }
+    };
+    ownByUser(folder.path());
+    ownByUser(folder / "db");
+    ASSERT_FALSE(replaceFile(folder / "db-wal", ""));
+    ownByUser(folder / "db-wal");
+
+    fs::permissions(folder / "db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Process server = startAsUser();
+    EXPECT_NE(server.waitAtMost(10s).value_or(0), 0) << "the server is running";
+    EXPECT_THAT(server.output(), HasSubstr((folder / "db").string() + ": Permission denied"));
+
+    fs::permissions(folder / "db", ownerOnly);
+    fs::permissions(folder / "db-wal", fs::perms::owner_read);
+    Process again = startAsUser();
+    EXPECT_NE(again.waitAtMost(10s).value_or(0), 0) << "the server is running";
+    EXPECT_THAT(again.output(), HasSubstr("cannot write " + (folder / "db-wal").string() + ": Permission denied"));
 }
 
 TEST_F(ServerProgram, ASecondServerOnOneDatabaseIsRefused) {
@@ -109,7 +208,7 @@ TEST_F(ServerProgram, AFailedStartLeavesNoDatabase) {
         command.insert(command.end(), failure.options.begin(), failure.options.end());
         EXPECT_NE(Process(command, folder / "failed.log").wait(), 0);
         EXPECT_FALSE(fs::exists(folder / "other.db"));
-        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9T:.Z-]+ [0-9:.]+\\] .*error"));
+        EXPECT_THAT(*readFile(folder / "failed.log"), testing::ContainsRegex("^\\[20[0-9-]+T[0-9:.]+Z\\] .*error"));
         EXPECT_THAT(*readFile(folder / "failed.log"), HasSubstr(failure.reason));
     }
 }
@@ -128,7 +227,7 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
         server.signal(SIGTERM);
         ASSERT_EQ(server.wait(), 0);
         for (const std::string& line : split(server.output(), '\n', EmptyPieces::Drop)) {
-            EXPECT_THAT(line, testing::MatchesRegex("\\[20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9:.]+\\] .*"));
+            EXPECT_THAT(line, testing::MatchesRegex("\\[20[0-9]{2}-[0-9]{2}-[0-9]{2}T[0-9:.]+Z\\] .*"));
         }
         EXPECT_EQ(*readFile(folder / "stdout.log"), "");
         EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 - 404"))
@@ -140,9 +239,34 @@ TEST_F(ServerProgram, StartsPrivatelyAndLogsOnOneStreamWithTimes) {
     again.url();
     EXPECT_THAT(again.output(), testing::ContainsRegex("serving the database .* on http"));
 
+    ASSERT_FALSE(replaceFile(folder / "empty.db", ""));
+    fs::permissions(folder / "empty.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Process empty({programPath("pinvale-server"), "--db", folder / "empty.db", "--port", "0"}, folder / "empty.log");
+    empty.url();
+    EXPECT_EQ(fs::status(folder / "empty.db").permissions() & fs::perms::all, ownerOnly) << "taken over as a database";
+
     Process version({programPath("pinvale-server"), "--version"}, folder / "version.log");
     EXPECT_EQ(version.wait(), 0);
     EXPECT_THAT(version.output(), testing::StartsWith("pinvale-server " + std::string(programVersion())));
+}
+
+TEST_F(ServerProgram, LogsInUtcAndGoesOnAfterAHangUp) {
+    setenv("TZ", "EST+5", 1); // A zone that needs no zone files: five hours behind.
+    Process server = start();
+    unsetenv("TZ");
+    const std::string url = server.url();
+    const std::string line = server.output();
+    ASSERT_THAT(line, testing::StartsWith("["));
+    const auto logged = parseIso8601(line.substr(1, line.find(']') - 1));
+    ASSERT_TRUE(logged.has_value()) << line;
+    EXPECT_LT(std::chrono::abs(*logged - SystemClock().now()), 1min);
+
+    server.signal(SIGHUP);
+    for (int tries = 0; tries < 200 && !contains(server.output(), "SIGHUP"); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(server.output(), HasSubstr("SIGHUP received"));
+    EXPECT_EQ(healthStatus(url), 200);
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(), 0);
 }
 
 TEST_F(ServerProgram, AdminRefusesAFileThatIsNotAPinvaleDatabase) {
@@ -156,6 +280,16 @@ TEST_F(ServerProgram, AdminRefusesAFileThatIsNotAPinvaleDatabase) {
     EXPECT_NE(Process({programPath("pinvale-server"), "--db", foreign, "--port", "0"}, folder / "server.log").wait(),
               0);
     EXPECT_EQ(*readFile(foreign), before);
+    for (const char* beside : {"db.lock", "db-wal", "db-shm"}) {
+        EXPECT_FALSE(fs::exists(folder / beside)) << beside << " is left beside it";
+    }
+
+    fs::create_directory(folder / "dir");
+    EXPECT_NE(
+        Process({programPath("pinvale-server"), "--db", folder / "dir/", "--port", "0"}, folder / "server.log").wait(),
+        0);
+    EXPECT_THAT(*readFile(folder / "server.log"), HasSubstr("Is a directory"));
+    EXPECT_TRUE(fs::is_empty(folder / "dir"));
 
     ASSERT_FALSE(replaceFile(foreign, "plain text"));
     EXPECT_NE(admin({"reports"}), 0);
@@ -182,6 +316,9 @@ TEST_F(ServerProgram, AShorterBanMustBeAskedForAndEveryCommandIsAudited) {
     EXPECT_EQ(admin({"ban", "Ann", "spam", "--days", "2", "--replace"}), 0);
     EXPECT_THAT(*readFile(folder / "admin.log"), HasSubstr("banned \"Ann\" (" + ann.id + ") until 20"));
     EXPECT_EQ(admin({"ban", "Ann", "longer", "--days", "3"}), 0) << "a longer ban needs no --replace";
+    EXPECT_NE(admin({"ban", "Ann", "longer", "--days", "0"}), 0);
+    EXPECT_THAT(*readFile(folder / "admin.log"),
+                testing::ContainsRegex("\\[error\\] admin by .*: .*ban Ann longer --days 0: refused: .*--days"));
 }
 
 } // namespace pinvale::test
@@ -209,13 +346,14 @@ TEST_F(ServerProgram, ModerationThroughTheApiIsAuditedWithTheProxysAddress) {
 
     const std::string log = server.output();
     const auto line = [&](const std::string& who, const std::string& call, const std::string& outcome) {
-        return "audit: 127.0.0.1 player " + who + " " + call + " item \"" + level + "\": " + outcome;
+        return "audit: 127.0.0.1 player " + who + " " + call + " item \"" + level + "\"" + outcome;
     };
-    EXPECT_THAT(log, HasSubstr(line(bob.id, "setModerationState", "refused: Only curators can moderate")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "rejectLevel", "done")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "setModerationState", "done")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "done")));
-    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", "refused:")));
+    EXPECT_THAT(log,
+                HasSubstr(line(bob.id, "setModerationState", " state approved: refused: Only curators can moderate")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "rejectLevel", ": done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "setModerationState", " state approved: done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", ": done")));
+    EXPECT_THAT(log, HasSubstr(line(ann.id, "deleteItem", ": refused:")));
     EXPECT_THAT(log, HasSubstr("] 10.0.0.9 - 404"));
     EXPECT_THAT(log, HasSubstr("] 127.0.0.1 - 400")) << "a line break in a header makes the request malformed";
     EXPECT_THAT(log, testing::Not(HasSubstr("6.6.6.6")));
@@ -238,14 +376,28 @@ TEST_F(ServerProgram, TheOperatorLooksUpPlayersAndUndoesModeration) {
     bob.call(&Api::rejectLevel, level);
     const auto output = [&] { return *readFile(folder / "admin.log"); };
 
+    ann.call(&Api::addCurrency, coins(25));
+    for (const auto& [key, value] : {std::pair{"verificationColor", "red"},
+                                     {"verificationColor", "400"},
+                                     {"multiplayerPermission", "abc"},
+                                     {"multiplayerPermission", "-3"},
+                                     {"LastPlayedCodeAllowed", "yes"}}) {
+        EXPECT_NE(admin({"player-key", "Ann", key, value}), 0) << key << " " << value;
+        EXPECT_THAT(output(), HasSubstr(std::string("refused: ") + key + " must be"));
+    }
+    ASSERT_EQ(admin({"player-key", "Ann", "multiplayerPermission", "-2"}), 0);
+    ASSERT_EQ(admin({"player-key", "Ann", "verificationColor", "120"}), 0);
     ASSERT_EQ(admin({"ban", "Ann", "spam", "--days", "2"}), 0);
     ASSERT_EQ(admin({"player", "Ann"}), 0);
     EXPECT_THAT(output(),
                 testing::ContainsRegex("name: \"Ann\"\nid: " + ann.id +
                                        "\nban: until 20[0-9T:.Z-]+, \"spam\"\ncurator: no\ncreated: 20[0-9T:.Z-]+\n"
-                                       "last seen: 20[0-9T:.Z-]+\n"));
+                                       "last sign-in: 20[0-9T:.Z-]+\ncoins: 25\nmultiplayerPermission: -2\n"
+                                       "verificationColor: 120\n"));
     ASSERT_EQ(admin({"player", bob.id}), 0);
     EXPECT_THAT(output(), HasSubstr("ban: none\ncurator: yes"));
+    ASSERT_EQ(admin({"curator", "Ann", "--revoke"}), 0);
+    EXPECT_THAT(output(), HasSubstr("\"Ann\" (" + ann.id + ") had no curator tools"));
 
     ASSERT_EQ(admin({"reports"}), 0);
     EXPECT_THAT(output(), HasSubstr("item " + level + " by \"Ann\" (" + ann.id + "), reported by \"Bob\" (" + bob.id +

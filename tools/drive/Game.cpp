@@ -8,7 +8,7 @@ namespace pinvale::drive {
 
 DriverOptions gameOptions(const std::filesystem::path& dataFolder) {
     return {
-        .engine = {.dataFolder = dataFolder, .scenes = content::gameScenes(), .connect = service::connect},
+        .engine = {.dataFolder = dataFolder, .scenes = content::gameScenes(), .connect = service::connectTrusting({})},
         .display = {.background = content::theme::nightBottom},
         .solve = solveLevelInPlay,
     };

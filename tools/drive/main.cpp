@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/TempFolder.h"
+#include "service/Connect.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", std::string(programVersion()));
     app.add_option("--data-dir", options.engine.dataFolder,
                    "The data folder; by default a new one, removed at the end");
-    app.add_option("--server", options.engine.serverUrl, "A pinvale-server to use instead of the embedded service");
+    auto* server =
+        app.add_option("--server", options.engine.serverUrl, "A pinvale-server to use instead of the embedded service");
+    std::filesystem::path serverCertificate;
+    app.add_option("--server-ca", serverCertificate, "A PEM certificate to trust for the server")
+        ->check(CLI::ExistingFile)
+        ->needs(server);
     app.add_option("--seed", options.engine.seed, "Seeds the game, the monkey and failing calls")
         ->capture_default_str();
     app.add_option("--now", now, "The time at which to start, in ISO 8601; by default the real one");
@@ -52,6 +58,7 @@ int main(int argc, char** argv) try {
 
     try {
         app.parse(argc, argv);
+        options.engine.connect = service::connectTrusting(serverCertificate);
         if (!verbose) logging::setThreshold(logging::Level::Warning);
         options.now = startTime(now);
         std::optional<TempFolder> scratch;

@@ -8,7 +8,12 @@
 namespace pinvale::logging {
 namespace {
 
+/// Times in UTC, marked as such, as the times within messages are: a monitor need not know the machine's zone.
+constexpr const char* linePattern = "[%Y-%m-%dT%H:%M:%S.%eZ] [%n] [%l] %v";
+
 struct Output {
+    Output() { logger.set_pattern(linePattern, spdlog::pattern_time_type::utc); }
+
     std::mutex mutex;
     spdlog::logger logger{"pinvale", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     std::function<void(Level, std::string_view)> listener;

@@ -30,6 +30,10 @@ enum class ErrorCode {
     FileOperationPending = 1350,
 };
 
+/// The message of a call that failed because the game does not trust the server's certificate.
+inline constexpr const char* untrustedServerMessage =
+    "The server's certificate is not trusted: start the game with --server-ca and the server's certificate";
+
 struct Error {
     ErrorCode code = ErrorCode::Unreachable;
     std::string message; ///< Fit to show to a player.

@@ -37,6 +37,7 @@ public:
     /// Where an unreadable device id was kept, when a new one, and with it a new account, had to be made in this
     /// start. Given once, so that the player is told once.
     std::optional<std::filesystem::path> takeReplacedDeviceId() { return std::exchange(replacedDeviceId_, {}); }
+    bool hasReplacedDeviceId() const { return replacedDeviceId_.has_value(); }
 
     /// What stood where a folder of the game belongs, was not a folder and was set aside in this start, and where it
     /// was kept. The device id was in that folder, so the account is a new one. Given once, as the other.

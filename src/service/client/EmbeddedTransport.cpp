@@ -87,8 +87,6 @@ public:
 
 private:
     std::unique_ptr<Service> open(const fs::path& startingData) {
-        // Anything but a file in place of the lock would keep the service away on every start.
-        setAsideUnlessFile(withSuffix(database_, ".lock"));
         if (const auto damage = damageOf(database_)) replaceDamaged(*damage);
         std::error_code ignored;
         fs::remove(damageMark(database_), ignored);

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <csignal>
 
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "service/Refusal.h"
 #include "service/wire/Records.h"
@@ -44,7 +46,10 @@ void blockBrokenPipeSignal() {
 class HttpTransport final : public Transport {
 public:
     HttpTransport(const std::string& url, const RemoteOptions& options)
-        : client_(checkedOrigin(url)), timeout_(options.timeout) {
+        : origin_(checkedOrigin(url)),
+          client_(origin_),
+          timeout_(options.timeout),
+          trustsOwnCertificates_(!options.trustedCertificates.empty()) {
         client_.set_keep_alive(true);
         client_.set_tcp_nodelay(true);
         client_.enable_server_certificate_verification(true);
@@ -68,12 +73,25 @@ public:
         const httplib::Result result = client_.send(post);
         lastUsed_ = SteadyClock::now();
 
+        if (result.error() == httplib::Error::SSLServerVerification) refuseUntrusted();
         if (!result) throw std::runtime_error(httplib::to_string(result.error()));
         if (result->status == wire::http::ok) return {std::move(body)};
         return {.error = errorIn(body, result->status)};
     }
 
 private:
+    /// Logged once: the game retries, and every attempt fails alike.
+    [[noreturn]] void refuseUntrusted() {
+        const long verified = client_.get_openssl_verify_result();
+        const std::string reason = verified == X509_V_OK ? "its host name is not the one in the certificate"
+                                                         : X509_verify_cert_error_string(verified);
+        if (!std::exchange(untrustedLogged_, true)) {
+            logging::error("the certificate of the server {} is not trusted: {}{}", origin_, reason,
+                           trustsOwnCertificates_ ? "" : "; --server-ca FILE names a certificate to trust");
+        }
+        throw Refusal(ErrorCode::Unreachable, online::untrustedServerMessage, {{"certificate", {reason}}});
+    }
+
     void giveUpAt(Instant deadline) {
         const auto left = deadline - SteadyClock::now();
         if (left < std::chrono::milliseconds(1)) throw std::runtime_error("timed out");
@@ -103,8 +121,11 @@ private:
         throw std::runtime_error(fmt::format("HTTP status {}", status));
     }
 
+    std::string origin_;
     httplib::Client client_;
     std::chrono::milliseconds timeout_;
+    bool trustsOwnCertificates_;
+    bool untrustedLogged_ = false;
     Instant lastUsed_;
 };
 

@@ -70,6 +70,10 @@ int subtract(Context& context, const online::CurrencyChange& change) {
     return applyChange(context, change, -1);
 }
 
+int coinsOf(Store& store, const std::string& playerId) {
+    return balanceOf(store, playerId, coins);
+}
+
 void awardCoins(Store& store, const std::string& playerId, int amount) {
     const std::int64_t before = balanceOf(store, playerId, coins);
     setBalance(store, playerId, coins, std::min(before + std::max(amount, 0), maxBalance));

@@ -1,5 +1,7 @@
 #include "service/rules/PlayerData.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/Numbers.h"
 #include "service/rules/Accounts.h"
 
@@ -12,11 +14,21 @@ constexpr std::size_t maxKeyBytes = 64;
 constexpr std::size_t maxValueBytes = 64 << 10;
 constexpr int maxKeys = 128;
 
+/// A key that only the server sets, and the values that the game can read in it.
+struct ServerKey {
+    Permission permission;
+    std::optional<std::pair<int, int>> range; ///< An integer from the first to the second; any text without it.
+    std::string_view values;                  ///< The range, in words.
+};
+
 /// The verification badge shows on a profile, so other players must be able to read it.
-const std::map<std::string_view, Permission> serverKeys{
-    {online::curatorKey, Permission::Private},      {"sharedDataCreated", Permission::Private},
-    {"multiplayerPermission", Permission::Private}, {"LastPlayedCodeAllowed", Permission::Private},
-    {"verificationText", Permission::Public},       {"verificationColor", Permission::Public},
+const std::map<std::string_view, ServerKey> serverKeys{
+    {online::curatorKey, {Permission::Private, std::pair(0, 1), "0 or 1"}},
+    {"sharedDataCreated", {Permission::Private, std::pair(1, 1), "1"}},
+    {"multiplayerPermission", {Permission::Private, std::pair(-2, 1), "an integer from -2 to 1"}},
+    {"LastPlayedCodeAllowed", {Permission::Private, std::pair(0, 1), "0 or 1"}},
+    {"verificationText", {Permission::Public, std::nullopt, "a text"}},
+    {"verificationColor", {Permission::Public, std::pair(0, 359), "a hue, an integer from 0 to 359"}},
 };
 
 void put(Context& context, const std::string& playerId, const std::string& key, const std::string& value,
@@ -54,7 +66,18 @@ void update(Context& context, const online::TextMap& data, Permission permission
 void setServerKey(Context& context, const std::string& playerId, const std::string& key, const std::string& value) {
     const auto found = serverKeys.find(key);
     require(found != serverKeys.end(), ErrorCode::Invalid, key + " is not a server-only key");
-    put(context, playerId, key, value, found->second);
+    if (const auto& range = found->second.range) {
+        const auto number = parseInt(value);
+        require(number && range->first <= *number && *number <= range->second, ErrorCode::Invalid,
+                fmt::format("{} must be {}", key, found->second.values));
+    }
+    put(context, playerId, key, value, found->second.permission);
+}
+
+std::vector<std::string_view> serverKeyNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, key] : serverKeys) names.push_back(name);
+    return names;
 }
 
 int ownInteger(Context& context, std::string_view key) {

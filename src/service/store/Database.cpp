@@ -1,6 +1,12 @@
 #include "service/store/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -23,6 +29,29 @@ bool hasTables(Store& store) {
     return store.exists("SELECT 1 FROM sqlite_master", {});
 }
 
+constexpr std::array journalSuffixes{"-wal", "-shm", "-journal"};
+
+std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix) {
+    return file += suffix;
+}
+
+/// SQLite would open an unwritable database read-only, and fail at the first write; and its journals, which it must
+/// write as well, are named only then.
+const std::filesystem::path& writable(const std::filesystem::path& file) {
+    const auto require = [](const std::filesystem::path& path) {
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return;
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), std::strerror(errno)));
+    };
+    require(file);
+    for (const char* suffix : journalSuffixes) require(withSuffix(file, suffix));
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        throw std::runtime_error(
+            fmt::format("cannot write in the folder {}: {}", folder.string(), std::strerror(errno)));
+    }
+    return file;
+}
+
 } // namespace
 
 void rethrowNaming(const std::filesystem::path& file) {
@@ -42,15 +71,19 @@ void rethrowNaming(const std::filesystem::path& file) {
 Database::NewFile::NewFile(const std::filesystem::path& file) : file(file), isNew(!std::filesystem::exists(file)) {}
 
 Database::NewFile::~NewFile() {
-    if (!isNew || keep) return;
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::filesystem::remove(std::filesystem::path(file) += suffix, ignored);
+    if (isNew && !keep) removeDatabaseFiles(file);
+}
+
+Database::FileId Database::idOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        throw std::runtime_error(fmt::format("{} is gone: {}", file.string(), std::strerror(errno)));
     }
+    return {status.st_dev, status.st_ino};
 }
 
 Database::Database(const std::filesystem::path& file, const Work& fill) try
-    : file_(file), newFile_(file), writer_(file) {
+    : file_(writable(file)), newFile_(file), writer_(file), opened_(idOf(file)) {
     write([&](Store& store) {
         const bool isEmpty = schemaVersion(store) == 0;
         if (isEmpty && hasTables(store)) throw DamagedDatabase("not a Pinvale database");
@@ -63,6 +96,8 @@ Database::Database(const std::filesystem::path& file, const Work& fill) try
 }
 
 void Database::probe() {
+    if (idOf(file_) != opened_) throw std::runtime_error(file_.string() + " has been replaced by another file");
+    write([](Store&) {}); // Takes the write lock, and commits nothing.
     read([](Store& store) {
         std::vector<std::string> tables;
         for (auto row = store.query("SELECT name FROM sqlite_master WHERE type = 'table'"); row; row.next()) {

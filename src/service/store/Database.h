@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <array>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -26,7 +29,8 @@ public:
     /// Whether this object created the file.
     bool isNew() const { return newFile_.isNew; }
 
-    /// Throws unless the first page of every table can be read: a cheap sign that the file is sound.
+    /// Throws unless the file open is still the one at its path, it can be written, and the first page of every
+    /// table can be read: a cheap sign that the file is sound.
     void probe();
 
     /// Runs `work` on a snapshot, beside other readers and the writer.
@@ -58,10 +62,20 @@ private:
         bool keep = false;
     };
 
+    /// Which file a path leads to.
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    /// Throws when no file is at the path.
+    static FileId idOf(const std::filesystem::path& file);
+
     std::filesystem::path file_;
     NewFile newFile_; ///< Before the connections, so that they are closed when it removes the file.
 
     Store writer_;
+    FileId opened_; ///< The file that the connections have open.
     std::mutex writesMutex_;
     std::condition_variable committed_;
     std::vector<Write*> waitingWrites_;

@@ -73,10 +73,19 @@ std::optional<std::string> Rows::optionalText(int column) const {
 
 namespace {
 
-/// SQLite would create it as the umask allows, and the journals beside it take its mode.
+/// SQLite would create it as the umask allows, and the journals beside it take its mode. An empty file becomes a
+/// database here too, so it is made private as well.
 void createPrivately(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0) ::close(descriptor);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return;
+    }
+    std::error_code unknown;
+    if (std::filesystem::is_regular_file(file, unknown) && std::filesystem::file_size(file, unknown) == 0) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     unknown);
+    }
 }
 
 } // namespace
@@ -153,6 +162,13 @@ void Store::runScript(const std::string& sql) {
 
 void Store::rollBack() noexcept {
     connection_->tryExec("ROLLBACK");
+}
+
+void removeDatabaseFiles(const std::filesystem::path& file) {
+    std::error_code ignored; // What cannot be removed is reported when it is written.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(std::filesystem::path(file) += suffix, ignored);
+    }
 }
 
 void Store::copyTo(Store& destination) {

@@ -104,6 +104,9 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<SQLite::Statement>>> composed_;
 };
 
+/// Removes a database and the journals that SQLite keeps beside it, as far as it can.
+void removeDatabaseFiles(const std::filesystem::path& file);
+
 /// Composed statements that a connection keeps prepared.
 inline constexpr std::size_t composedKept = 32;
 
