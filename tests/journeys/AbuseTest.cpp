@@ -253,6 +253,39 @@ TEST_F(AbuseTest, ADamagedListOfLevelsIsLoadedAsBeforeItsLastSaveAndTheCreatorIs
     }
 }
 
+TEST_F(AbuseTest, ADamagedListOfLevelsKeepsEachLevelWithItsOwnNameAndMarks) {
+    // The last save took out the middle level, so that the columns of the two saves differ in length.
+    const auto code = [](float x) { return *levelcode::encode({.objects = {{ObjectKind::Peg, {x, 0}}}}); };
+    const SaveSystem::StoredLevels before = {
+        {code(-1), "First", true, false}, {code(0), "Second", false, false}, {code(1), "Third", true, true}};
+    boot();
+    SaveSystem::SaveCodesCreative(before);
+    dataFolder().drain();
+    SaveSystem::SaveCodesCreative({before[0], before[2]});
+    quit();
+    const TempFolder sound;
+    fs::copy(folder.path(), sound.path(), fs::copy_options::recursive);
+
+    for (const char* damaged : {"levelCodesCreative.fun", "isPublishedList.fun"}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(folder.path());
+        fs::copy(sound.path(), folder.path(), fs::copy_options::recursive);
+        std::ofstream(folder.path() / damaged, std::ios::binary) << "not a list";
+        for (int start = 0; start < 2; ++start) {
+            boot();
+            const SaveSystem::StoredLevels levels = SaveSystem::LoadCodesCreative();
+            ASSERT_EQ(levels.size(), before.size());
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                EXPECT_EQ(levels[i].code, before[i].code);
+                EXPECT_EQ(levels[i].name, before[i].name);
+                EXPECT_EQ(levels[i].solved, before[i].solved);
+                EXPECT_EQ(levels[i].published, before[i].published);
+            }
+            quit();
+        }
+    }
+}
+
 /// Writes noise over one page of a database, counted from 1.
 void spoilPage(const fs::path& database, int page) {
     constexpr int pageSize = 4096;
