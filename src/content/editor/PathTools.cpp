@@ -35,12 +35,13 @@ Ref<Object> makeKeyframeMarker() {
     marker.pointText = addNumber(*root);
 
     // Up and to the right, over the marker's edge, where the arrows of its legs seldom run.
-    const Ref<Object> badge = root->addChild("waitMark", {0.95f * markerRadius, 0.95f * markerRadius, -0.001f});
-    badge->add<Sprite>(Picture::disc(), Vec2(1.6f * markerRadius), theme::nightBottom);
-    badge->add<Sprite>(Picture::disc(), Vec2(1.4f * markerRadius), theme::coral);
-    marker.hitMark = Picture::icon("target");
-    marker.buttonMark = Picture::icon("radiobox-marked");
-    marker.waitMark = badge->add<Sprite>(marker.hitMark, Vec2(1.1f * markerRadius), theme::nightBottom);
+    // A bolt for a hit and a pointing hand for a button: unlike in outline, and as large as the number beside them.
+    const Ref<Object> badge = root->addChild("waitMark", {1.2f * markerRadius, 1.2f * markerRadius, -0.001f});
+    badge->add<Sprite>(Picture::disc(), Vec2(2.05f * markerRadius), theme::nightBottom);
+    badge->add<Sprite>(Picture::disc(), Vec2(1.85f * markerRadius), theme::coral);
+    marker.hitMark = Picture::icon("flash");
+    marker.buttonMark = Picture::icon("cursor-pointer");
+    marker.waitMark = badge->add<Sprite>(marker.hitMark, Vec2(1.45f * markerRadius), theme::nightBottom);
     badge->hide();
     return root;
 }
