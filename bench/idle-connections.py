@@ -15,12 +15,11 @@ import os
 import resource
 import selectors
 import socket
-import subprocess
 import sys
 import tempfile
 import time
 
-from soak import resident_kib, wait_until_listening
+from soak import resident_kib, start_server
 
 ADDRESSES = 200
 HOLD_SECONDS = 6
@@ -93,13 +92,11 @@ def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
 
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([options.server, "--db", os.path.join(folder, "db"), "--port", str(options.port)],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        server = start_server(options.server, folder, options.port)
         # In a process of their own, so that opening the connections does not hold them up.
         times, stop = multiprocessing.Queue(), multiprocessing.Event()
         newcomers = multiprocessing.Process(target=sign_ins, args=(options.port, times, stop))
         try:
-            wait_until_listening(options.port)
             newcomers.start()
             time.sleep(3)
             before, _ = resident_kib(server.pid)

@@ -81,6 +81,19 @@ def wait_until_listening(port):
     raise RuntimeError("the server did not start")
 
 
+def start_server(server, folder, port, output=subprocess.DEVNULL):
+    """pinvale-server on a new database in `folder`, once it listens on `port`; its output goes to `output`."""
+    process = subprocess.Popen([server, "--db", os.path.join(folder, "db"), "--port", str(port)], stdout=output,
+                               stderr=output)
+    try:
+        wait_until_listening(port)
+    except BaseException:
+        process.kill()
+        process.wait()
+        raise
+    return process
+
+
 def resident_kib(pid):
     fields = {}
     with open(f"/proc/{pid}/status") as status:
@@ -99,10 +112,8 @@ def main():
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([options.server, "--db", os.path.join(folder, "soak.db"), "--port",
-                                   str(options.port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        server = start_server(options.server, folder, options.port)
         try:
-            wait_until_listening(options.port)
             run(server.pid, options)
         finally:
             server.terminate()

@@ -311,12 +311,7 @@ protected:
     /// Three built-in levels, and a clean quit.
     void playThreeLevels() {
         boot();
-        tapWhenShown("play");
-        for (int level = 1; level <= 3; ++level) {
-            until(fmt::format("Level {}", level));
-            wait(2);
-            solve();
-        }
+        solveFirstLevels(3);
         wait(3);
     }
 };

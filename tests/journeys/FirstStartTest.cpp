@@ -8,12 +8,7 @@ using FirstStart = PlayTest;
 
 TEST_F(FirstStart, PlayLeadsThroughTheFirstLevels) {
     boot();
-    tapWhenShown("play");
-    for (int level = 1; level <= 4; ++level) {
-        until(fmt::format("Level {}", level));
-        wait(2);
-        solve();
-    }
+    solveFirstLevels(4);
     until("Level 5");
 }
 

@@ -12,14 +12,15 @@ import json
 import multiprocessing
 import os
 import signal
-import subprocess
 import sys
 import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
+from soak import start_server  # noqa: E402
+
 ADDRESSES = ["127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"]
-STARTUP_TRIES = 300
 TIMEOUT = 30
 
 
@@ -57,16 +58,6 @@ class Player:
             self.call("getInventory")
         else:
             self.call("getTime")
-
-
-def wait_until_listening(port):
-    for _ in range(STARTUP_TRIES):
-        try:
-            http.client.HTTPConnection("127.0.0.1", port, timeout=1).connect()
-            return
-        except OSError:
-            time.sleep(0.1)
-    raise RuntimeError("the server did not start")
 
 
 def churn_from(port, seconds, numbers, results):
@@ -126,10 +117,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         log_path = os.path.join(folder, "server.log")
         with open(log_path, "w") as log:
-            server = subprocess.Popen([options.server, "--db", os.path.join(folder, "db"), "--port",
-                                       str(options.port)], stdout=log, stderr=log)
+            server = start_server(options.server, folder, options.port, log)
         try:
-            wait_until_listening(options.port)
             started = time.monotonic()
             requests, failures = churn(options.port, options.seconds, options.clients)
             rate = requests / (time.monotonic() - started)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "backend/loginManager.h"
 #include "drive/Game.h"
 #include "drive/Playing.h"
@@ -60,6 +62,16 @@ protected:
         UIManager::instance->closeMessage();
         frames();
         return message;
+    }
+
+    /// From the start screen, plays the first `count` built-in levels to their end.
+    void solveFirstLevels(int count) {
+        tapWhenShown("play");
+        for (int level = 1; level <= count; ++level) {
+            until(fmt::format("Level {}", level));
+            wait(2);
+            solve();
+        }
     }
 
     /// Boots the game with its player a curator.

@@ -298,8 +298,8 @@ TEST_F(CollectionPlay, AnOfferOrRoomThatNeverEndedPaysTheLevelsPrizeOnceAtTheNex
         const char* collection;
         const char* lastTap; ///< Before the game closes.
     } cases[] = {{"A", nullptr}, {"B", "double"}, {"C", "keep"}};
-    for (const auto& [collection, lastTap] : cases) {
-        SCOPED_TRACE(lastTap ? lastTap : "nothing");
+    // Solves the first level of `collection` up to its offer, and tells the coins from before the solve.
+    const auto reachTheOffer = [this](const char* collection) {
         bootWith({{collection, 2}});
         offerEvery(1);
         tap("play");
@@ -307,6 +307,11 @@ TEST_F(CollectionPlay, AnOfferOrRoomThatNeverEndedPaysTheLevelsPrizeOnceAtTheNex
         const int before = coins();
         solveLevel();
         until(fmt::format("Keep {}", prize));
+        return before;
+    };
+    for (const auto& [collection, lastTap] : cases) {
+        SCOPED_TRACE(lastTap ? lastTap : "nothing");
+        const int before = reachTheOffer(collection);
         if (lastTap) tap(lastTap);
         wait(2);
         for (int run = 1; run <= 2; ++run) {
@@ -321,13 +326,7 @@ TEST_F(CollectionPlay, AnOfferOrRoomThatNeverEndedPaysTheLevelsPrizeOnceAtTheNex
     for (const auto& [collection, kind] :
          {std::pair{"D", online::Fault::Kind::Fail}, {"E", online::Fault::Kind::Drop}}) {
         SCOPED_TRACE(collection);
-        bootWith({{collection, 2}});
-        offerEvery(1);
-        tap("play");
-        wait(1);
-        const int before = coins();
-        solveLevel();
-        until(fmt::format("Keep {}", prize));
+        const int before = reachTheOffer(collection);
         boot([kind] { onlineService().injectFault("addCurrency", {.kind = kind, .times = 1}); });
         wait(2);
         boot();
