@@ -520,6 +520,7 @@ public:
                           bind(options.host, options.port));
         service_ =
             std::make_unique<Service>(options.database, options.startingData, clock.now(), DatabaseLock::Kind::Sole);
+        service_->checkWholeDatabase(options.database);
         core_.api = std::make_unique<HttpApi>(*service_, clock);
         core_.api->checkHealth();
         scheduleHealthCheck();

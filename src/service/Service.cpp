@@ -29,6 +29,18 @@ bool Service::isReadable() {
     }
 }
 
+void Service::checkWholeDatabase(const std::filesystem::path& database) {
+    std::string check;
+    try {
+        database_->read([&](Store& store) { check = store.query("PRAGMA quick_check(1)").text(0); });
+    } catch (const std::exception& failure) {
+        check = failure.what();
+    }
+    if (check == "ok") return;
+    damageSeen_ = true;
+    logging::error("{} is damaged: {}; /health answers 503 until a sound backup is restored", database.string(), check);
+}
+
 void Service::copyTo(Store& destination) {
     database_->read([&](Store& store) { store.copyTo(destination); });
 }

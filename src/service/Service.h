@@ -27,6 +27,10 @@ public:
     /// be read or written now.
     bool isReadable();
 
+    /// Checks the whole file, as a server does at its start: damage anywhere in it, not only where requests and the
+    /// health check read, is logged and counts as found by a request.
+    void checkWholeDatabase(const std::filesystem::path& database);
+
     /// Whether a request has found the database damaged.
     bool damageSeen() const { return damageSeen_; }
 

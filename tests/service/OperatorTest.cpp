@@ -22,15 +22,21 @@ int healthStatus(const std::string& url) {
     return result ? result->status : 0;
 }
 
-/// Overwrites the first page of one table, and spares the schema and what a start reads.
-void damageBalances(const fs::path& database) {
-    constexpr std::size_t pageBytes = 4096;
-    const auto page = static_cast<std::size_t>(
-        service::Store(database).query("SELECT rootpage FROM sqlite_master WHERE name = 'balances'").int64(0));
+constexpr std::size_t pageBytes = 4096;
+
+void damagePage(const fs::path& database, std::size_t page) {
     std::string content = *readFile(database);
     ASSERT_GE(content.size(), page * pageBytes);
     std::fill_n(content.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageBytes), pageBytes, '\xA5');
     ASSERT_FALSE(replaceFile(database, content));
+}
+
+/// Overwrites the first page of one table, and spares the schema and what a start reads.
+void damageBalances(const fs::path& database) {
+    damagePage(
+        database,
+        static_cast<std::size_t>(
+            service::Store(database).query("SELECT rootpage FROM sqlite_master WHERE name = 'balances'").int64(0)));
 }
 
 } // namespace
@@ -87,7 +93,38 @@ TEST_F(ServerProgram, HealthBackupAndRestoreRefuseDamage) {
     EXPECT_FALSE(fs::exists(folder / "copy.db"));
     const Process server = start();
     EXPECT_EQ(healthStatus(server.url()), 503) << server.output();
-    EXPECT_THAT(server.output(), HasSubstr("malformed"));
+    EXPECT_THAT(server.output(), HasSubstr((folder / "db").string() + " is damaged"));
+}
+
+TEST_F(ServerProgram, AStartChecksTheWholeDatabase) {
+    {
+        Process server = start();
+        server.url();
+        server.signal(SIGTERM);
+        ASSERT_EQ(server.wait(), 0);
+    }
+    // The last leaf of the levels: neither a table's first row nor anything a sign-in reads.
+    std::size_t last = 0, first = 0;
+    {
+        service::Store store(folder / "db");
+        const auto leaf = [&](const char* order) {
+            return static_cast<std::size_t>(
+                store
+                    .query(std::string("SELECT pageno FROM dbstat WHERE name = 'items' AND pagetype = 'leaf' ORDER BY "
+                                       "pageno ") +
+                           order + " LIMIT 1")
+                    .int64(0));
+        };
+        last = leaf("DESC");
+        first = leaf("ASC");
+    }
+    ASSERT_NE(last, first) << "the levels need more than one page";
+    damagePage(folder / "db", last);
+
+    const Process server = start();
+    signedIn(service::connectRemote(server.url()), "phone");
+    EXPECT_EQ(healthStatus(server.url()), 503);
+    EXPECT_THAT(server.output(), HasSubstr((folder / "db").string() + " is damaged"));
 }
 
 TEST_F(ServerProgram, HealthFailsOnceTheDatabaseIsRemoved) {
