@@ -86,6 +86,10 @@ TEST_P(PlayerRules, PublishedLevelsKeepTheEditorsLimits) {
     const Error refused = ann.attempt(&Api::createItem, ann.level(codeWithWalls(4))).second.value();
     EXPECT_EQ(refused.code, LimitReached);
     EXPECT_EQ(refused.message, "Too many elements, unable to post level");
+    // The description is the code that games play: a small level code beside it changes nothing.
+    online::NewItem disguised = ann.level(codeWithWalls(1));
+    disguised.description = ann.level(codeWithWalls(4)).description;
+    EXPECT_EQ(ann.refusal(&Api::createItem, disguised), LimitReached);
     admin->setSetting("obstaclesLimit", "0");
     EXPECT_EQ(ann.refusal(&Api::createItem, ann.level(codeWithWalls(4))), std::nullopt);
 
@@ -127,6 +131,14 @@ TEST_P(PlayerRules, ASessionUnusedForItsLifetimeEndsAndTheGameSignsInAgain) {
     ann.call(&Api::addCurrency, coins(5));
     EXPECT_EQ(sessions(), 3);
     EXPECT_EQ(ann.coins(), 5);
+
+    // A server that no longer knows the device, as after a restore, gets no new account from a renewal.
+    const auto players = [&] { return service::Store(database).count("SELECT count(*) FROM players"); };
+    const auto before = players();
+    service::Store(database).run("UPDATE players SET device_hash = 'forgotten' WHERE id = ?", {ann.id});
+    clock.advance(25h);
+    EXPECT_EQ(ann.refusal(&Api::getOwnAccount), NotSignedIn);
+    EXPECT_EQ(players(), before);
 }
 
 TEST_P(PlayerRules, AnUploadAddressServesOnlyItsUploader) {

@@ -134,7 +134,9 @@ void RequestQueue::exchange(const Job& job, Outcome& outcome) {
     outcome.answer = job.decode(reply.answer);
     if (const auto* session = std::any_cast<Session>(&outcome.answer)) {
         sessionToken_ = session->token;
-        signInArguments_ = arguments;
+        // A session that ends is renewed for the same account, never by making a new one.
+        const auto [titleId, deviceId, createAccount] = calls::signIn.decodeArguments(arguments);
+        signInArguments_ = calls::signIn.encodeArguments(titleId, deviceId, false);
     }
 }
 

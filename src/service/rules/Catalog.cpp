@@ -48,14 +48,18 @@ void makeOwnPlainLevel(Context& context, online::NewItem& item) {
     shown.creatorDisplayName = accounts::displayName(context);
 }
 
-/// The limits that the editor keeps, in the editor's words.
+/// The limits that the editor keeps, in the editor's words. A level carries its code twice, as its level code and as
+/// its description, which is what games play: each is held to them.
 void requireWithinLimits(Context& context, const online::NewItem& item) {
-    const std::string& code = item.displayProperties.levelCode;
     const int longest = settings::integer(context.store, "levelLenghtLimit", 0);
     const int most = settings::integer(context.store, "obstaclesLimit", 0);
-    const bool fits =
-        (longest <= 0 || std::ssize(toUtf32(code)) <= longest) && (most <= 0 || levelcode::objectCount(code) <= most);
-    require(fits, ErrorCode::LimitReached, "Too many elements, unable to post level");
+    const auto fits = [&](const std::string& code) {
+        return (longest <= 0 || std::ssize(toUtf32(code)) <= longest) &&
+               (most <= 0 || levelcode::objectCount(code) <= most);
+    };
+    bool all = fits(item.displayProperties.levelCode);
+    for (const auto& [language, text] : item.description) all = all && fits(text);
+    require(all, ErrorCode::LimitReached, "Too many elements, unable to post level");
 }
 
 void requirePostingAllowed(Context& context, std::chrono::minutes utcOffset) {
