@@ -65,7 +65,7 @@ public:
     void EditUsername();
 
     // The panel's two buttons.
-    void confirm(const std::string& name);
+    void confirm(const std::string& typed);
     void closeAction();
 
     void setNickname(const std::optional<std::string>& name);

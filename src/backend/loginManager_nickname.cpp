@@ -3,6 +3,7 @@
 #include "backend/UGCManager.h"
 #include "backend/loginManager.h"
 #include "platform/core/Dates.h"
+#include "platform/core/Strings.h"
 #include "platform/services/OnlineService.h"
 #include "platform/storage/Preferences.h"
 #include "shell/SoundMaker.h"
@@ -71,7 +72,9 @@ void loginManager::closeAction() {
     callIfSet(request.onClosed);
 }
 
-void loginManager::confirm(const std::string& name) {
+void loginManager::confirm(const std::string& typed) {
+    // A space at either end is easily typed and never part of a name.
+    const std::string name = trim(typed);
     if (name.empty()) return nicknamePanel->showTheErrorMessage("Please enter a nickname");
     if (name == reservedName) {
         UIManager::instance->showMessage(

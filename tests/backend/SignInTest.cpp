@@ -238,6 +238,14 @@ TEST_F(NicknameTest, RefusalsKeepThePanelReady) {
     EXPECT_EQ(takeMessage() + error() + panel().nicknameInput->text(), "");
 }
 
+TEST_F(NicknameTest, SpacesTypedAtTheEndsOfANameAreLeftOut) {
+    tap("editUsername");
+    takeMessage();
+    enterName("  Robin ");
+    EXPECT_EQ(error(), "");
+    EXPECT_EQ(shownName(), "Robin");
+}
+
 TEST_F(NicknameTest, OnlyTheChangeOfAnExistingNameStartsTheWait) {
     const auto rename = [&](const std::string& name) {
         tap("editUsername");
