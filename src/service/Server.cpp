@@ -390,8 +390,9 @@ private:
     }
 
     void respond(HttpReply reply) {
-        if (closed_) return;
+        // Logged even when the connection has gone meanwhile: the call was served, and may have changed the database.
         HttpApi::log(request_, reply.status);
+        if (closed_) return;
         phase_ = Phase::Write;
         parser_.reset();
         keepAlive_ = keepAlive_ && !reply.close && ++served_ < requestsPerConnection && !core_.stopping;
