@@ -345,7 +345,11 @@ private:
             return respond(
                 HttpApi::refuse(ErrorCode::LimitReached, "There are too many connections from your address", 429));
         }
-        if (auto refusal = core_.api->screen(request_)) return respond(std::move(*refusal));
+        if (auto refusal = core_.api->screen(request_)) {
+            // A body left unread would be taken for the next request: the connection ends with this answer.
+            if (!parser_->is_done()) refusal->close = true;
+            return respond(std::move(*refusal));
+        }
         if (!isKnownEncoding(encoding_)) {
             return respond(HttpApi::refuse(ErrorCode::Invalid, "The body's encoding is neither gzip nor br", 415));
         }

@@ -129,5 +129,23 @@ TEST(HttpLimits, BehindAProxyTheNearestForwardedAddressIsTheCaller) {
                                                         HasSubstr("999."))));
 }
 
+/// A body that the server has no use for, as a health check's, ends its connection with the answer: its bytes are never
+/// taken for a request of their own, which would be one that the proxy never saw, from whichever caller it names.
+TEST(HttpLimits, AnUnreadBodyIsNeverTakenForTheNextRequest) {
+    const TempFolder folder;
+    const SystemClock clock;
+    const LogCapture log;
+    const service::Server server({.database = folder / "service.db", .trustProxy = true}, clock);
+    const std::string inside =
+        "POST /api/getTime HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 6.6.6.6\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string answer =
+        answerTo(server.url(),
+                 fmt::format("GET {} HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 10.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                             wire::http::healthPath, inside.size(), inside));
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 ")) << answer;
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr("6.6.6.6"))) << log.text();
+}
+
 } // namespace
 } // namespace pinvale::test
