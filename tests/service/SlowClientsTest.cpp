@@ -310,6 +310,7 @@ TEST(SlowClients, ACallPastItsDeadlineIsAppliedOnlyIfAWorkerHadTakenIt) {
     clock.waitFor(mostWorkers, 1s); // Or as many as there are.
     const RawConnection waiting(loopback(1), port);
     waiting.send(call("addCurrency", token, R"({"change":{"currency":"CN","amount":10}})"));
+    EXPECT_LT(healthCheck(server.url()), answerWithin) << "the event loop waits for no worker";
     EXPECT_TRUE(waiting.isHungUpWithin(deadline + 2s));
     EXPECT_TRUE(taken.isHungUpWithin(2s));
 
