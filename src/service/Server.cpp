@@ -25,6 +25,7 @@
 
 #include "platform/core/Gzip.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "service/HttpApi.h"
 #include "service/Service.h"
 #include "service/wire/Message.h"
@@ -117,12 +118,14 @@ Result<std::string> unbrotli(std::string_view bytes, std::size_t maxBytes) {
 }
 
 bool isKnownEncoding(std::string_view encoding) {
-    return encoding.empty() || encoding == "identity" || encoding == "gzip" || encoding == "br";
+    return encoding.empty() || encoding == "identity" || encoding == "gzip" || encoding == "deflate" ||
+           encoding == "br";
 }
 
 /// The body as it was before the client packed it; it is measured as it unpacks.
 Result<std::string> unpack(std::string body, std::string_view encoding) {
     if (encoding == "gzip") return gunzip(body, wire::maxRequestBytes);
+    if (encoding == "deflate") return unzlib(body, wire::maxRequestBytes);
     if (encoding == "br") return unbrotli(body, wire::maxRequestBytes);
     return body;
 }
@@ -340,14 +343,15 @@ private:
             .body = {},
             .address = core_.gate.callerOf(peer_, lastForwardedFor(head)),
         };
-        encoding_ = text(head[http::field::content_encoding]);
+        encoding_ = toLower(text(head[http::field::content_encoding])); // Content codings ignore case.
         if (!core_.gate.moveTo(*pass_, request_.address)) {
             return respond(
                 HttpApi::refuse(ErrorCode::LimitReached, "There are too many connections from your address", 429));
         }
         if (auto refusal = core_.api->screen(request_)) return respond(std::move(*refusal));
         if (!isKnownEncoding(encoding_)) {
-            return respond(HttpApi::refuse(ErrorCode::Invalid, "The body's encoding is neither gzip nor br", 415));
+            return respond(
+                HttpApi::refuse(ErrorCode::Invalid, "The body's encoding is none of gzip, deflate and br", 415));
         }
         if (const auto length = parser_->content_length(); length && *length > bodyReadBytes) {
             buffer_.reserve(bodyReadBytes);
@@ -390,14 +394,23 @@ private:
     }
 
     void respond(HttpReply reply) {
-        if (closed_) return;
+        // Logged even when the connection has gone meanwhile: the call was served, and may have changed the database.
         HttpApi::log(request_, reply.status);
+        if (closed_) return;
+        // A body left unread would be taken for the next request: the connection ends with this answer.
+        if (parser_ && !parser_->is_done()) reply.close = true;
         phase_ = Phase::Write;
         parser_.reset();
         keepAlive_ = keepAlive_ && !reply.close && ++served_ < requestsPerConnection && !core_.stopping;
         response_.emplace(static_cast<http::status>(reply.status), version_);
         if (!reply.body.empty()) response_->set(http::field::content_type, wire::http::contentType);
         response_->keep_alive(keepAlive_);
+        if (keepAlive_) {
+            const auto idle = encrypted ? wire::http::keepAlive + core_.limits.headDeadline : wire::http::keepAlive;
+            response_->set(http::field::keep_alive,
+                           fmt::format("timeout={}, max={}", std::chrono::ceil<std::chrono::seconds>(idle).count(),
+                                       requestsPerConnection - served_));
+        }
         response_->body() = std::move(reply.body);
         response_->prepare_payload();
         serializer_.emplace(*response_);
@@ -432,9 +445,20 @@ private:
     /// Closes its side, and reads until the caller closes too, so that the answer is not lost to a reset.
     void linger() {
         phase_ = Phase::Closing;
+        setDeadline(SteadyClock::now() + lingerLimit);
+        if constexpr (encrypted) {
+            // The TLS close comes first, so that a client that checks for a clean end finds one.
+            return stream_.async_shutdown([self = shared()](const IoError&) {
+                if (self->closed_) return;
+                self->closeSending();
+            });
+        }
+        closeSending();
+    }
+
+    void closeSending() {
         IoError ignored;
         socket().shutdown(tcp::socket::shutdown_send, ignored);
-        setDeadline(SteadyClock::now() + lingerLimit);
         discard();
     }
 

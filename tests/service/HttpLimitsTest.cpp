@@ -4,8 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <csignal>
 
+#include "platform/core/Gzip.h"
 #include "platform/core/Strings.h"
 #include "service/ServiceFixture.h"
 #include "service/wire/Message.h"
@@ -127,6 +130,53 @@ TEST(HttpLimits, BehindAProxyTheNearestForwardedAddressIsTheCaller) {
     }
     EXPECT_THAT(log.text(), testing::Not(testing::AnyOf(HasSubstr("6.6.6.6"), HasSubstr("192.0.2.1"), HasSubstr("AAAA"),
                                                         HasSubstr("999."))));
+}
+
+/// A body that the server has no use for, as a health check's, ends its connection with the answer: its bytes are never
+/// taken for a request of their own, which would be one that the proxy never saw, from whichever caller it names.
+TEST(HttpLimits, AnUnreadBodyIsNeverTakenForTheNextRequest) {
+    const TempFolder folder;
+    const SystemClock clock;
+    const LogCapture log;
+    const service::Server server({.database = folder / "service.db", .trustProxy = true}, clock);
+    const std::string inside =
+        "POST /api/getTime HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 6.6.6.6\r\nContent-Length: 2\r\n\r\n{}";
+    // Both are answered from the head alone: a health check, and a body in an encoding the server does not read.
+    for (const auto& [head, status] :
+         {std::pair{fmt::format("GET {} HTTP/1.1", wire::http::healthPath), 200},
+          std::pair{fmt::format("POST {}getTime HTTP/1.1\r\nContent-Encoding: compress", wire::http::callPath), 415}}) {
+        const std::string answer = answerTo(
+            server.url(), fmt::format("{}\r\nHost: x\r\nX-Forwarded-For: 10.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                                      head, inside.size(), inside));
+        EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {} ", status))) << answer;
+        EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
+    }
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr("6.6.6.6"))) << log.text();
+}
+
+/// A zlib stream, which HTTP calls "deflate".
+std::string deflated(const std::string& text) {
+    std::string packed(compressBound(text.size()), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    packed.resize(size);
+    return packed;
+}
+
+TEST(HttpLimits, ContentCodingsAreReadWhateverTheirCaseAndAKeptConnectionSaysForHowLong) {
+    const TempFolder folder;
+    const SystemClock clock;
+    const service::Server server({.database = folder / "service.db"}, clock);
+    const std::string body = R"({"titleId":"A1B2C","deviceId":"phone","createAccount":true})";
+    for (const auto& [coding, packed] : {std::pair{"GZIP", gzip(body)}, std::pair{"deflate", deflated(body)}}) {
+        SCOPED_TRACE(coding);
+        const std::string answer =
+            answerTo(server.url(), fmt::format("POST {}signIn HTTP/1.1\r\nHost: x\r\nContent-Encoding: {}\r\n"
+                                               "Content-Length: {}\r\n\r\n{}",
+                                               wire::http::callPath, coding, packed.size(), packed));
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 ")) << answer;
+        EXPECT_THAT(answer, HasSubstr("Keep-Alive: timeout=2, max=")) << answer;
+    }
 }
 
 } // namespace

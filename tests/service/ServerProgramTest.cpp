@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -78,6 +83,36 @@ TEST_F(ServerProgram, ASilentServerTimesOut) {
     EXPECT_EQ(ann.coins(), 0);
 }
 
+namespace {
+
+/// Whether an answer over TLS to `port` ends with the TLS close, rather than with the connection simply cut.
+bool endsWithTheTlsClose(int port) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    bool closed = false;
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        SSL_set_fd(tls.get(), connection);
+        const std::string request =
+            fmt::format("GET {} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", wire::http::healthPath);
+        if (SSL_connect(tls.get()) == 1 && SSL_write(tls.get(), request.data(), static_cast<int>(request.size())) > 0) {
+            char bytes[4096];
+            int read = 0;
+            while ((read = SSL_read(tls.get(), bytes, sizeof bytes)) > 0) {
+            }
+            closed = SSL_get_error(tls.get(), read) == SSL_ERROR_ZERO_RETURN;
+        }
+    }
+    ::close(connection);
+    return closed;
+}
+
+} // namespace
+
 TEST_F(ServerProgram, HttpsChecksTheCertificate) {
     const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
     Process openssl(
@@ -98,6 +133,7 @@ TEST_F(ServerProgram, HttpsChecksTheCertificate) {
     EXPECT_EQ(plain->status, 400);
     EXPECT_THAT(plain->body, HasSubstr("HTTPS"));
     EXPECT_THAT(server.output(), HasSubstr("] 127.0.0.1 - 400, plain HTTP to the HTTPS port"));
+    EXPECT_TRUE(endsWithTheTlsClose(std::stoi(server.url().substr(server.url().rfind(':') + 1))));
 
     for (const char* url : {"example.org", "ftp://host", "https://", "https://host/path", "http://host:99999999999"}) {
         EXPECT_THROW(service::connectRemote(url), std::invalid_argument) << url;

@@ -5,10 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 
 #include "service/ServiceFixture.h"
 #include "service/wire/Message.h"
+#include "support/LogCapture.h"
 
 namespace pinvale::test {
 namespace {
@@ -219,6 +221,106 @@ TEST(SlowClients, AConnectionIsCutOffAtItsDeadline) {
         EXPECT_GE(Clock::now() - start, slow.deadline - 100ms);
     }
     EXPECT_LT(healthCheck(server.url()), 1s);
+}
+
+/// The system's clock, but one that can be held: whoever asks it the time then waits until it is let go, as a call
+/// held up by the database would. Only the workers ask it, once for each call that they take.
+class HeldClock final : public pinvale::Clock {
+public:
+    TimePoint now() const override {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !held_; });
+        --waiting_;
+        return system_.now();
+    }
+    std::chrono::minutes utcOffset() const override { return system_.utcOffset(); }
+
+    void hold(bool held) {
+        const std::lock_guard lock(mutex_);
+        held_ = held;
+        changed_.notify_all();
+    }
+
+    /// Whether `count` callers are waiting within `wait`.
+    bool waitFor(int count, std::chrono::milliseconds wait) const {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, wait, [&] { return waiting_ >= count; });
+    }
+
+private:
+    SystemClock system_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    mutable int waiting_ = 0;
+    bool held_ = false;
+};
+
+std::string call(const std::string& name, const std::string& token, const std::string& body) {
+    return fmt::format("POST {}{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                       wire::http::callPath, name, token, body.size(), body);
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
+/// Past its deadline a connection is hung up on, whether or not a worker has its call. One that a worker had taken is
+/// applied and logged as any other; one still waiting for a worker is dropped and logged as such, and never applied.
+TEST(SlowClients, ACallPastItsDeadlineIsAppliedOnlyIfAWorkerHadTakenIt) {
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr auto deadline = 500ms;
+    constexpr int mostWorkers = 64;
+    const LogCapture log;
+    const TempFolder folder;
+    HeldClock clock;
+    const service::Server server({.database = folder / "service.db", .connections = {.bodyDeadline = deadline}}, clock);
+    // Lets every worker go before the server waits for them, whatever fails.
+    const std::unique_ptr<HeldClock, void (*)(HeldClock*)> letGo(&clock, [](HeldClock* held) { held->hold(false); });
+    const int port = portOf(server.url());
+
+    httplib::Client client(server.url());
+    const auto signedIn =
+        client.Post(std::string(wire::http::callPath) + "signIn",
+                    R"({"titleId":"A1B2C","deviceId":"phone","createAccount":true})", wire::http::contentType);
+    ASSERT_TRUE(signedIn && signedIn->status == wire::http::ok);
+    const std::string tokenField = R"("token":")";
+    const auto tokenAt = signedIn->body.find(tokenField) + tokenField.size();
+    const std::string token = signedIn->body.substr(tokenAt, signedIn->body.find('"', tokenAt) - tokenAt);
+    const auto coins = [&] {
+        const auto inventory = client.Post(std::string(wire::http::callPath) + "getInventory",
+                                           {{"Authorization", "Bearer " + token}}, "{}", wire::http::contentType);
+        return inventory && inventory->status == wire::http::ok ? inventory->body : "no answer";
+    };
+    ASSERT_EQ(coins(), R"({"CN":0,"CR":0,"SF":0,"SS":0,"XP":0})");
+
+    clock.hold(true);
+    const RawConnection taken(loopback(1), port);
+    taken.send(call("addCurrency", token, R"({"change":{"currency":"CN","amount":1}})"));
+    ASSERT_TRUE(clock.waitFor(1, 5s));
+    // Every other worker is kept busy, so the next call waits past its deadline.
+    std::vector<std::unique_ptr<RawConnection>> busy;
+    for (int i = 0; i < mostWorkers; ++i) {
+        busy.push_back(std::make_unique<RawConnection>(loopback(2 + i % 2), port));
+        busy.back()->send(call("getTime", token, "{}"));
+    }
+    clock.waitFor(mostWorkers, 1s); // Or as many as there are.
+    const RawConnection waiting(loopback(1), port);
+    waiting.send(call("addCurrency", token, R"({"change":{"currency":"CN","amount":10}})"));
+    EXPECT_LT(healthCheck(server.url()), answerWithin) << "the event loop waits for no worker";
+    EXPECT_TRUE(waiting.isHungUpWithin(deadline + 2s));
+    EXPECT_TRUE(taken.isHungUpWithin(2s));
+
+    clock.hold(false);
+    for (const auto start = Clock::now(); Clock::now() - start < 5s && count(log.text(), "addCurrency") < 2;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(coins(), R"({"CN":1,"CR":0,"SF":0,"SS":0,"XP":0})");
+    EXPECT_EQ(count(log.text(), "127.0.0.1 addCurrency 200"), 1u) << log.text();
+    EXPECT_EQ(count(log.text(), "127.0.0.1 addCurrency 503"), 1u) << log.text();
 }
 
 } // namespace

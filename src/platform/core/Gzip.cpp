@@ -3,6 +3,8 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <memory>
 #include <new>
@@ -41,20 +43,32 @@ std::string gzip(std::string_view bytes) {
     return output;
 }
 
-Result<std::string> gunzip(std::string_view bytes, std::size_t maxBytes) {
+namespace {
+
+Result<std::string> unpack(std::string_view bytes, std::size_t maxBytes, int windowBits, std::string_view kind) {
     z_stream stream = streamOver(bytes);
-    if (inflateInit2(&stream, gzipWindowBits) != Z_OK) throw std::bad_alloc();
+    if (inflateInit2(&stream, windowBits) != Z_OK) throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> release(&stream, inflateEnd);
     std::string output;
     std::array<char, 16384> chunk{};
     for (int status = Z_OK; status != Z_STREAM_END;) {
         setOutput(stream, chunk.data(), chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) return Failure{"not a whole gzip stream"};
-        if (stream.total_out > maxBytes) return Failure{"the gzip stream holds too much"};
+        if (status != Z_OK && status != Z_STREAM_END) return Failure{fmt::format("not a whole {} stream", kind)};
+        if (stream.total_out > maxBytes) return Failure{fmt::format("the {} stream holds too much", kind)};
         output.append(chunk.data(), chunk.size() - stream.avail_out);
     }
     return output;
+}
+
+} // namespace
+
+Result<std::string> gunzip(std::string_view bytes, std::size_t maxBytes) {
+    return unpack(bytes, maxBytes, gzipWindowBits, "gzip");
+}
+
+Result<std::string> unzlib(std::string_view bytes, std::size_t maxBytes) {
+    return unpack(bytes, maxBytes, MAX_WBITS, "zlib");
 }
 
 } // namespace pinvale
