@@ -123,15 +123,23 @@ TEST_F(PathEditing, TheStartButtonNamesItsLegAndTheMarkersShowWhereTheObjectWait
                : marker->waitMark->picture == marker->hitMark ? "a hit"
                                                               : "a button";
     };
-    EXPECT_TRUE(sees("Leg 2–3: Instantly") && sees("Tap for On Hit"));
+    // The tool names the wait; the line under the time of the leg says which leg it is and what a tap makes of it.
+    const auto startTool = [this] {
+        const std::vector<drive::ControlInfo> shown = controls();
+        return std::ranges::find(shown, "startModeButton", &drive::ControlInfo::name)->label;
+    };
+    EXPECT_TRUE(sees("Leg 2–3: Instantly · Tap for On Hit"));
+    EXPECT_EQ(startTool(), "Instantly");
     tap("startModeButton");
-    EXPECT_TRUE(sees("Leg 2–3: On Hit") && sees("Tap for On Button"));
+    EXPECT_TRUE(sees("Leg 2–3: On Hit · Tap for On Button"));
+    EXPECT_EQ(startTool(), "On Hit");
     EXPECT_EQ(std::vector({waitsAt(0), waitsAt(1), waitsAt(2)}), std::vector({"nothing", "a hit", "nothing"}));
 
     tap(at((a + b) / 2.0f));
     tap("startModeButton");
     tap("startModeButton");
-    EXPECT_TRUE(sees("Leg 1–2: On Button") && sees("Tap for Instantly"));
+    EXPECT_TRUE(sees("Leg 1–2: On Button · Tap for Instantly"));
+    EXPECT_EQ(startTool(), "On Button");
     EXPECT_EQ(std::vector({waitsAt(0), waitsAt(1), waitsAt(2)}), std::vector({"a button", "a hit", "nothing"}));
     tap("backFromAnimateButtonV2");
     EXPECT_EQ(savedPath(0)[1].start, StartMode::OnButton);
