@@ -166,17 +166,18 @@ void levelCreator::setAnimatePanelV2() {
     const int to = std::max(selectedMovementPoint, 1);
     const auto shown = [&](int index) { return (returnSelected ? lastIndex(placable) - index : index) + 1; };
     const auto name = [this](int index) { return movementActivationModeNames.at(index % 3); };
-    startModeText->text =
-        fmt::format("Leg {}–{}: {}\nTap for {}", shown(to - 1), shown(to), name(mode), name(mode + 1));
+    startModeText->text = name(mode);
+    startLegText->text =
+        fmt::format("Leg {}–{}: {} · Tap for {}", shown(to - 1), shown(to), name(mode), name(mode + 1));
 
     setAllActive(forwardPathControls, !returnSelected);
     backToNormalPathButton->setActive(returnSelected);
     switchToReturnButton->setActive(!returnSelected && PathMode(placable.movementMode) == PathMode::BackAndForth);
-    timeSliderCaption->text = timeSliderCaptions[returnSelected ? 1 : 0];
+    const bool synchronized = placable.synchronizedObjectID != 0;
+    // On the way back, the way back is what needs saying.
+    timeSliderCaption->text = timeSliderCaptions[returnSelected ? 1 : synchronized ? 2 : 0];
     returnHelp->setActive(returnSelected);
-    // They share a line; on the way back, the way back is what needs saying.
-    desynchronizeButtonV2->setActive(placable.synchronizedObjectID != 0);
-    synchronizedText->setActive(placable.synchronizedObjectID != 0 && !returnSelected);
+    desynchronizeButtonV2->setActive(synchronized);
 }
 
 Ref<Object> levelCreator::grabKeyframe(Ref<Object> pick, const Refs<Collider>& touched) {

@@ -533,12 +533,14 @@ public:
     Ref<Object> keyframeControls;
     Refs<Object> forwardPathControls; ///< Put away while the way back is edited.
     Ref<Object> switchToReturnButton, backToNormalPathButton, desynchronizeButtonV2;
-    Ref<Object> synchronizedText; ///< Says that the path keeps time with its partner's.
-    Ref<Object> returnHelp;       ///< Says that the way back is being edited.
+    Ref<Object> returnHelp; ///< Says that the way back is being edited.
     Ref<Text> timeSliderCaption;
-    std::array<std::string, 2> timeSliderCaptions; ///< On the way out, and on the way back.
+    /// On the way out, on the way back, and on the way out of a path that keeps time with its partner's.
+    std::array<std::string, 3> timeSliderCaptions;
     Ref<Slider> timeSlider;
-    Ref<Text> sliderTimeText, startModeText;
+    Ref<Text> sliderTimeText;
+    Ref<Text> startModeText; ///< The start tool's caption: what the selected leg waits for.
+    Ref<Text> startLegText;  ///< Which leg the start tool sets, what it waits for, and what a tap makes of it.
     Ref<Object> loopPopUp, movementButtonPanel;
     Ref<Object> movementPointV2Canvas, arrowHolder; ///< Their children are the pools of markers and arrows.
     Template movementV2SelectPointPrefab;

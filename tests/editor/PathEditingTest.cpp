@@ -1,5 +1,10 @@
+#include <set>
+
+#include "content/editor/EditorContent.h"
+#include "content/kit/Theme.h"
 #include "editor/FieldMarkers.h"
 #include "editor/placableParent.h"
+#include "platform/ui/HitMap.h"
 #include "play/obstacles/connectionLine.h"
 #include "support/EditorTest.h"
 
@@ -28,6 +33,64 @@ protected:
     void testPlay() {
         deselect();
         tap("testPlay");
+    }
+
+    /// Fails for every control or text of the open keyframe panel that comes nearer a side of the screen than the
+    /// margin, overlaps another or the field, is smaller than a finger, shrinks to fit, or has a size that is not
+    /// the theme's.
+    static void expectKeyframePanelFits(const std::string& state) {
+        struct Shown {
+            std::string what;
+            Ref<Object> owner;
+            Rect rect;
+            bool isText;
+        };
+        std::vector<Shown> shown;
+        HitMap map;
+        map.scan(HitMap::Texts::Include);
+        const std::set<float> sizes{content::editorLayout::toolCaptionFont,
+                                    content::theme::captionFont,
+                                    content::theme::bodyFont,
+                                    content::theme::buttonFont,
+                                    content::theme::titleFont,
+                                    content::theme::heroFont};
+        for (const HitMap::Surface& surface : map.surfaces()) {
+            if (!surface.isControl && !surface.text) continue;
+            const Ref<Object> owner = surface.text ? surface.text->object() : surface.control->object();
+            if (!owner->isWithin(editor().keyframeControls)) continue;
+            const Rect rect = surface.visibleRect();
+            const std::string what = surface.text ? fmt::format("{:?}", surface.text->text) : owner->name;
+            shown.push_back({what, owner, rect, surface.text != nullptr});
+
+            constexpr float margin = content::theme::margin - 0.01f;
+            EXPECT_GE(rect.min.x, margin) << state << ": " << what;
+            EXPECT_LE(rect.max.x, screenSize.x - margin) << state << ": " << what;
+            if (const Text* text = surface.text) {
+                EXPECT_TRUE(sizes.contains(text->fontSize)) << state << ": " << what << " at " << text->fontSize;
+                if (text->size.x > 0) {
+                    EXPECT_LE(text->naturalSize().x, text->size.x + 0.5f) << state << ": " << what << " shrinks";
+                }
+            } else if (owner->get<Button>()) {
+                EXPECT_GE(std::min(rect.size().x, rect.size().y), content::theme::minTarget) << state << ": " << what;
+            }
+        }
+        // The corners stand in the middle of the frame's walls.
+        const Vec2 corner = onScreen(editor().leftBound->position());
+        const Vec2 otherCorner = onScreen(editor().rightBound->position());
+        const Vec2 halfWall(wallHalfThickness * (at({1, 0}).x - at({0, 0}).x));
+        const Rect field{glm::min(corner, otherCorner) - halfWall, glm::max(corner, otherCorner) + halfWall};
+        for (auto one = shown.begin(); one != shown.end(); ++one) {
+            const Rect topDown{{one->rect.min.x, screenSize.y - one->rect.max.y},
+                               {one->rect.max.x, screenSize.y - one->rect.min.y}};
+            EXPECT_FALSE(topDown.overlaps(field)) << state << ": " << one->what << " over the field";
+            for (auto other = std::next(one); other != shown.end(); ++other) {
+                if (one->owner->isWithin(other->owner) || other->owner->isWithin(one->owner)) continue;
+                // What a text lies over must be drawn there: a slider reaches further than its track.
+                const auto drawnThere = [](const Shown& item) { return item.isText || item.owner->get<Button>(); };
+                if ((one->isText || other->isText) && !(drawnThere(*one) && drawnThere(*other))) continue;
+                EXPECT_FALSE(one->rect.overlaps(other->rect)) << state << ": " << one->what << " over " << other->what;
+            }
+        }
     }
 };
 
@@ -123,15 +186,23 @@ TEST_F(PathEditing, TheStartButtonNamesItsLegAndTheMarkersShowWhereTheObjectWait
                : marker->waitMark->picture == marker->hitMark ? "a hit"
                                                               : "a button";
     };
-    EXPECT_TRUE(sees("Leg 2–3: Instantly") && sees("Tap for On Hit"));
+    // The tool names the wait; the line under the time of the leg says which leg it is and what a tap makes of it.
+    const auto startTool = [this] {
+        const std::vector<drive::ControlInfo> shown = controls();
+        return std::ranges::find(shown, "startModeButton", &drive::ControlInfo::name)->label;
+    };
+    EXPECT_TRUE(sees("Leg 2–3: Instantly · Tap for On Hit"));
+    EXPECT_EQ(startTool(), "Instantly");
     tap("startModeButton");
-    EXPECT_TRUE(sees("Leg 2–3: On Hit") && sees("Tap for On Button"));
+    EXPECT_TRUE(sees("Leg 2–3: On Hit · Tap for On Button"));
+    EXPECT_EQ(startTool(), "On Hit");
     EXPECT_EQ(std::vector({waitsAt(0), waitsAt(1), waitsAt(2)}), std::vector({"nothing", "a hit", "nothing"}));
 
     tap(at((a + b) / 2.0f));
     tap("startModeButton");
     tap("startModeButton");
-    EXPECT_TRUE(sees("Leg 1–2: On Button") && sees("Tap for Instantly"));
+    EXPECT_TRUE(sees("Leg 1–2: On Button · Tap for Instantly"));
+    EXPECT_EQ(startTool(), "On Button");
     EXPECT_EQ(std::vector({waitsAt(0), waitsAt(1), waitsAt(2)}), std::vector({"a button", "a hit", "nothing"}));
     tap("backFromAnimateButtonV2");
     EXPECT_EQ(savedPath(0)[1].start, StartMode::OnButton);
@@ -141,6 +212,41 @@ TEST_F(PathEditing, TheStartButtonNamesItsLegAndTheMarkersShowWhereTheObjectWait
     testPlay();
     wait(1);
     expectNear(placeInPlay(0), a, 0.1f);
+}
+
+// In every state of the keyframe panel: a plain path, one that keeps time with another, one that freezes, a
+// group's member; on the way out and back; at each start mode.
+TEST_F(PathEditing, TheKeyframePanelKeepsItsMarginsAndTheThemesSizesInEveryState) {
+    const Vec2 a{-1.5f, 1}, b{1, 2.5f}, c{0, -1.5f};
+    const ObjectDescription wall{.kind = Wall, .position = a, .motion = Motion{.keyframes = {{a}, {b}, {c}}}};
+    ObjectDescription synchronized = wall;
+    synchronized.partner = 1;
+    ObjectDescription freezing = wall;
+    freezing.motion->freezeOnHit = freezing.motion->freezeOnButton = true;
+    const ObjectDescription group{.kind = Group, .motion = Motion{}, .links = {0}};
+    const std::vector<std::pair<std::string, LevelDescription>> levels{
+        {"a path", {.objects = {wall, {PressButton, {0, -3}}}}},
+        {"a path in time with another", {.objects = {synchronized, moving({1.5f, -3}, {1.5f, -2})}}},
+        {"a path that freezes", {.objects = {freezing}}},
+        {"a group's member", {.objects = {wall, group}}},
+    };
+    for (const auto& [name, level] : levels) {
+        open(level);
+        useTool(a, "activateAnimatePanelBtn");
+        tap(at(c));
+        ASSERT_TRUE(sees("Leg 2–3")) << name;
+        for (const bool back : {false, true}) {
+            if (back) tap("switchToReturnButton");
+            for (int mode = 0; mode < 3; ++mode) {
+                expectKeyframePanelFits(
+                    fmt::format("{}, on the way {}, start mode {}", name, back ? "back" : "out", mode));
+                tap("startModeButton");
+                // Where the level has no button yet, one is offered.
+                wait(0.5f);
+                if (canTap("movementButtonPanelCloseButton")) tap("movementButtonPanelCloseButton");
+            }
+        }
+    }
 }
 
 TEST_F(PathEditing, AnObjectWaitsForTheButtonThatWasOfferedForIt) {

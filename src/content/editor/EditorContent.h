@@ -18,6 +18,7 @@ inline constexpr float leftX = 40;
 inline constexpr float rightX = 500;
 inline constexpr Vec2 mainActionPlace{456, topY};
 inline constexpr Vec2 toolSize{68, 76};
+inline constexpr float toolCaptionFont = 15; ///< Small, to fit a tool's width.
 
 /// Six places for tools under the field, from the left. A tool keeps its place whatever else is shown, and Undo,
 /// which every bar has, takes the last one in each.

@@ -5,7 +5,7 @@ namespace pinvale::content {
 
 Ref<Button> addTool(const Ui& ui, Ui::Name name, Ui::Words caption, Ui::Icon icon, Action action) {
     constexpr Vec2 size = editorLayout::toolSize;
-    constexpr float captionFont = 15;
+    constexpr float captionFont = editorLayout::toolCaptionFont;
     const auto button = ui.size(size.x, size.y).iconButton(name, icon);
     button->icon->get<Element>()->size = Vec2(30);
 

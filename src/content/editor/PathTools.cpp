@@ -132,9 +132,9 @@ Ui topLeftOf(const Ui& panel) {
 }
 
 /// A tool whose caption names its present mode.
-Ref<Text> addModeTool(const Ui& tools, Ui::Name name, Ui::Icon icon, Operation next) {
+Ref<Text> addModeTool(const Ui& tools, Ui::Name name, Ui::Icon icon, Operation next, float width = 96) {
     const auto tool = addTool(tools, name, "", icon, call(next));
-    tool->size.x = 96;
+    tool->size.x = width;
     return tool->label;
 }
 
@@ -146,7 +146,8 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
     editor.timeSlider = time.slider;
     editor.sliderTimeText = time.value;
     editor.timeSliderCaption = time.caption;
-    editor.timeSliderCaptions = {"Time for the yellow leg", "Way back: time for the yellow leg"};
+    editor.timeSliderCaptions = {"Time for the yellow leg", "Way back: time for the yellow leg",
+                                 "Keeps time with its partner"};
 
     const auto done =
         addMainAction(panel, "backFromAnimateButtonV2", "Done", "check", call(&levelCreator::backFromAnimateV2));
@@ -160,23 +161,27 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
     editor.forwardPathControls = {done->object(),
                                   add("addAnimationPointButtonV2", "Add", "plus", &levelCreator::AddMovementPointV2),
                                   add("deleteMPButton", "Delete", "delete", &levelCreator::DeleteMovementPoint)};
-    // It names the leg that it sets, what that leg waits for, and what a tap makes of it: two lines.
-    editor.startModeText = addModeTool(tools, "startModeButton", "flag", &levelCreator::changeMovementActivationModeV2);
-    editor.startModeText->object()->getAbove<Button>()->size.x = 124;
-    editor.startModeText->fontSize = 13;
-    editor.startModeText->get<Element>()->size.y = 34;
-    editor.startModeText->object()->getAbove<Button>()->icon->get<Element>()->size = Vec2(20);
+    // Where the tools of the way out were, on the way back.
+    editor.returnHelp = tools.caption("It runs back from the last point to the first", "returnHelp")->object();
+    // As wide as "On Button" needs, so that the row keeps its margins.
+    editor.startModeText =
+        addModeTool(tools, "startModeButton", "flag", &levelCreator::changeMovementActivationModeV2, 84);
     editor.switchToReturnButton =
         add("switchToReturnButton", "Return", "keyboard-return", &levelCreator::SwitchToReturn);
     editor.forwardPathControls.push_back(add("openSyncPanelButton", "Sync", "sync", &levelCreator::activateSyncPanel));
     editor.forwardPathControls.push_back(
         add("animationOptionsButton", "Freeze", "pause-circle", &levelCreator::OpenAnimationOptionsPanel));
-    editor.desynchronizeButtonV2 = addTool(panel.at(editorLayout::leftX, 480), "desynchronizeButtonV2", "Unsync",
-                                           "sync-off", call(&levelCreator::QuickUnsyncObjects))
-                                       ->object();
-    const Ui underSlider = topLeftOf(panel).at(202, editorLayout::topY - 42).left();
-    editor.synchronizedText = underSlider.caption("Keeps time with its partner", "synchronizedText")->object();
-    editor.returnHelp = underSlider.caption("It runs back from the last point to the first", "returnHelp")->object();
+    // Narrow, to keep the margin between the screen's edge and the field.
+    constexpr float unsyncWidth = 56;
+    const auto unsync = addTool(panel.at(theme::margin + unsyncWidth / 2, 480), "desynchronizeButtonV2", "Unsync",
+                                "sync-off", call(&levelCreator::QuickUnsyncObjects));
+    unsync->size.x = unsyncWidth;
+    Ui::inside(unsync).content()->get<Stack>()->padding.x = 1;
+    editor.desynchronizeButtonV2 = unsync->object();
+    // Under the time of the yellow leg, what starts it: its flag is the start tool's, in the leg's colour.
+    const Ui startLeg = topLeftOf(panel).at(202, editorLayout::topY - 42).left().spacing(6).row("startLeg");
+    startLeg.width(20).tint(theme::gold).icon("flag");
+    editor.startLegText = startLeg.caption("", "startLegText");
 }
 
 void buildPointControls(const Ui& parent, levelCreator& editor) {
