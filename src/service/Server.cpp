@@ -57,6 +57,9 @@ constexpr std::chrono::seconds lingerLimit{2};
 constexpr rlim_t reservedFiles = 64;
 /// After accepting failed, mostly for want of open files.
 constexpr std::chrono::milliseconds acceptPause{50};
+/// A connection past its address's share asks for a place this often, and this many times, before it is closed.
+constexpr std::chrono::milliseconds placeWait{20};
+constexpr int placeTries = 5;
 constexpr std::string_view continueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// Threads that wait on the database; a write's sync is shared by those that queue behind it.
@@ -482,7 +485,7 @@ private:
     }
 
     void discard() {
-        static std::array<char, 4096> sink;
+        thread_local std::array<char, 4096> sink; // What is discarded is never read: one for each loop.
         socket().async_read_some(asio::buffer(sink), [self = shared()](const IoError& failure, std::size_t) {
             if (self->closed_) return;
             if (failure) return self->close();
@@ -651,14 +654,22 @@ private:
         });
     }
 
-    /// On the loop that is to hold the connection.
-    void admit(Loop& loop, tcp::socket socket) {
+    /// On the loop that is to hold the connection. The count of an address's connections can lag behind closes that
+    /// another loop has yet to see, so one past its address's share waits a moment for a place before it is closed.
+    void admit(Loop& loop, tcp::socket socket, int triesLeft = placeTries) {
         IoError failure;
         const tcp::endpoint peer = socket.remote_endpoint(failure);
         if (failure) return;
         std::string address = addressText(peer.address());
         auto pass = core_.gate.admit(address);
-        if (!pass) return; // Closed at once, as the socket goes.
+        if (!pass && triesLeft == 0) return; // Closed, as the socket goes.
+        if (!pass) {
+            auto wait = std::make_shared<asio::steady_timer>(loop.context, placeWait);
+            auto held = std::make_shared<tcp::socket>(std::move(socket));
+            return wait->async_wait([this, &loop, wait, held, triesLeft](const IoError& cancelled) {
+                if (!cancelled && !core_.stopping) admit(loop, std::move(*held), triesLeft - 1);
+            });
+        }
         socket.set_option(tcp::no_delay(true), failure);
         if (tls_) {
             using Secure = asio::ssl::stream<tcp::socket>;
