@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <thread>
 #include <unordered_set>
@@ -55,12 +57,22 @@ constexpr std::chrono::seconds lingerLimit{2};
 constexpr rlim_t reservedFiles = 64;
 /// After accepting failed, mostly for want of open files.
 constexpr std::chrono::milliseconds acceptPause{50};
+/// A connection past its address's share asks for a place this often, and this many times, before it is closed.
+constexpr std::chrono::milliseconds placeWait{20};
+constexpr int placeTries = 5;
 constexpr std::string_view continueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
 /// Threads that wait on the database; a write's sync is shared by those that queue behind it.
 std::size_t workerCount() {
     constexpr unsigned fewest = 8, most = 64;
     return std::clamp(2 * std::thread::hardware_concurrency(), fewest, most);
+}
+
+/// Event loops, each holding a share of the connections. A single one spends most of its time in the system's sends
+/// and receives and in waking workers, and under load each answer waits behind those of every other connection.
+std::size_t loopCount() {
+    constexpr unsigned fewest = 2, most = 4;
+    return std::clamp(std::thread::hardware_concurrency() / 4, fewest, most);
 }
 
 /// Raises the soft limit of open files to the hard one, and returns how many connections that leaves room for.
@@ -176,19 +188,27 @@ public:
     virtual bool isClosed() const = 0;
 };
 
+/// One event loop: a thread, and the connections that it holds from their acceptance to their close.
+struct Loop {
+    asio::io_context context{1};
+    /// Keeps it running while it holds nothing, until the server stops.
+    asio::executor_work_guard<asio::io_context::executor_type> serving = asio::make_work_guard(context);
+    /// Only the loop's thread reads or changes it.
+    std::unordered_set<OpenConnection*> open;
+    std::thread thread;
+};
+
 /// What every connection shares; lives as long as the server.
 struct Core {
     Core(const ConnectionLimits& limits, bool trustProxy)
-        : limits(limits), gate(limits.perAddress, trustProxy), workers(workerCount()) {}
+        : limits(limits), gate(limits.perAddress, trustProxy), loops(loopCount()), workers(workerCount()) {}
 
     const ConnectionLimits limits;
     ConnectionGate gate;
-    asio::io_context loop;
+    std::deque<Loop> loops;
     asio::thread_pool workers;
     std::unique_ptr<HttpApi> api;
-    /// Only the loop's thread reads or changes these.
-    std::unordered_set<OpenConnection*> open;
-    bool stopping = false;
+    std::atomic<bool> stopping = false;
 };
 
 /// Runs on a worker. Empty for a request that is dropped unapplied, its connection being gone.
@@ -213,7 +233,7 @@ std::optional<HttpReply> work(Core& core, const OpenConnection& connection, Http
     }
 }
 
-/// One connection, from its acceptance to its close. Lives on the loop's thread, but for the request that a worker
+/// One connection, from its acceptance to its close. Lives on its loop's thread, but for the request that a worker
 /// serves. Its timer holds each phase to its deadline.
 template <class Stream>
 class Connection final : public OpenConnection, public std::enable_shared_from_this<Connection<Stream>> {
@@ -221,17 +241,19 @@ public:
     static constexpr bool encrypted = !std::is_same_v<Stream, tcp::socket>;
 
     template <class... StreamArguments>
-    Connection(Core& core, std::string peer, ConnectionGate::Pass pass, StreamArguments&&... streamArguments)
+    Connection(Core& core, Loop& loop, std::string peer, ConnectionGate::Pass pass,
+               StreamArguments&&... streamArguments)
         : core_(core),
+          loop_(loop),
           peer_(std::move(peer)),
           pass_(std::move(pass)),
           stream_(std::forward<StreamArguments>(streamArguments)...),
-          timer_(core.loop) {
+          timer_(loop.context) {
         request_.address = peer_;
     }
 
     void start() {
-        core_.open.insert(this);
+        loop_.open.insert(this);
         setDeadline(SteadyClock::now() + core_.limits.headDeadline);
         if constexpr (encrypted) {
             stream_.async_handshake(asio::ssl::stream_base::server, [self = shared()](const IoError& failure) {
@@ -375,7 +397,7 @@ private:
         asio::post(core_.workers, [self = shared(), startBy = bodyEnd_] {
             auto reply = work(self->core_, *self, self->request_, self->encoding_, startBy);
             if (!reply) return;
-            asio::post(self->core_.loop,
+            asio::post(self->loop_.context,
                        [self, reply = std::move(*reply)]() mutable { self->respond(std::move(reply)); });
         });
     }
@@ -463,7 +485,7 @@ private:
     }
 
     void discard() {
-        static std::array<char, 4096> sink;
+        thread_local std::array<char, 4096> sink; // What is discarded is never read: one for each loop.
         socket().async_read_some(asio::buffer(sink), [self = shared()](const IoError& failure, std::size_t) {
             if (self->closed_) return;
             if (failure) return self->close();
@@ -500,11 +522,12 @@ private:
         socket().shutdown(tcp::socket::shutdown_both, ignored);
         socket().close(ignored);
         timer_.cancel();
-        core_.open.erase(this);
+        loop_.open.erase(this);
         pass_.reset();
     }
 
     Core& core_;
+    Loop& loop_;
     const std::string peer_;
     std::optional<ConnectionGate::Pass> pass_;
     Stream stream_;
@@ -535,9 +558,9 @@ public:
     Listener(const ServerOptions& options, const Clock& clock)
         : core_(options.connections, options.trustProxy),
           capacity_(raiseOpenFilesLimit()),
-          acceptor_(core_.loop),
-          pause_(core_.loop),
-          healthTimer_(core_.loop) {
+          acceptor_(core_.loops.front().context),
+          pause_(core_.loops.front().context),
+          healthTimer_(core_.loops.front().context) {
         if (!options.certificate.empty()) tls_.emplace(tlsContext(options.certificate, options.key));
         const bool isIpv6 = options.host.find(':') != std::string::npos;
         url = fmt::format("{}://{}:{}", tls_ ? "https" : "http", isIpv6 ? '[' + options.host + ']' : options.host,
@@ -549,16 +572,26 @@ public:
         core_.api->checkHealth();
         scheduleHealthCheck();
         accept();
-        thread_ = std::thread([this] { core_.loop.run(); });
+        for (Loop& loop : core_.loops) loop.thread = std::thread([&loop] { loop.context.run(); });
     }
 
     ~Listener() {
-        asio::post(core_.loop, [this] { stop(); });
-        thread_.join();
+        core_.stopping = true;
+        asio::post(core_.loops.front().context, [this] { stopAccepting(); });
+        for (Loop& loop : core_.loops) {
+            asio::post(loop.context, [&loop] {
+                for (OpenConnection* connection : std::vector(loop.open.begin(), loop.open.end())) connection->stop();
+            });
+            loop.serving.reset();
+        }
+        for (Loop& loop : core_.loops) loop.thread.join();
         core_.workers.join();
-        // What the workers handed back after the loop ended, for connections that are gone.
-        core_.loop.restart();
-        core_.loop.run();
+        // What the workers handed back after the loops ended, for connections that are gone.
+        for (Loop& loop : core_.loops) {
+            loop.context.restart();
+            loop.thread = std::thread([&loop] { loop.context.run(); });
+        }
+        for (Loop& loop : core_.loops) loop.thread.join();
     }
 
     std::string url;
@@ -573,7 +606,7 @@ private:
         if (!failure) {
             endpoint = {address, static_cast<std::uint16_t>(port)};
         } else {
-            tcp::resolver resolver(core_.loop);
+            tcp::resolver resolver(core_.loops.front().context);
             const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, failure);
             if (!failure && !found.empty()) endpoint = *found.begin();
             if (!failure && found.empty()) failure = asio::error::host_not_found;
@@ -588,8 +621,11 @@ private:
         return acceptor_.local_endpoint().port();
     }
 
+    /// Each new connection goes to the next loop in turn.
     void accept() {
-        acceptor_.async_accept([this](const IoError& failure, tcp::socket socket) {
+        Loop& loop = core_.loops[nextLoop_];
+        nextLoop_ = (nextLoop_ + 1) % core_.loops.size();
+        acceptor_.async_accept(loop.context, [this, &loop](const IoError& failure, tcp::socket socket) {
             if (core_.stopping) return;
             if (failure) {
                 // Out of open files, most likely: the connections waiting are taken once some have closed.
@@ -598,7 +634,9 @@ private:
                     if (!cancelled) accept();
                 });
             }
-            admit(std::move(socket));
+            asio::post(loop.context, [this, &loop, socket = std::move(socket)]() mutable {
+                if (!core_.stopping) admit(loop, std::move(socket));
+            });
             accept();
         });
     }
@@ -609,38 +647,47 @@ private:
             if (cancelled || core_.stopping) return;
             asio::post(core_.workers, [this] {
                 core_.api->checkHealth();
-                asio::post(core_.loop, [this] {
+                asio::post(core_.loops.front().context, [this] {
                     if (!core_.stopping) scheduleHealthCheck();
                 });
             });
         });
     }
 
-    void admit(tcp::socket socket) {
+    /// On the loop that is to hold the connection. The count of an address's connections can lag behind closes that
+    /// another loop has yet to see, so one past its address's share waits a moment for a place before it is closed.
+    void admit(Loop& loop, tcp::socket socket, int triesLeft = placeTries) {
         IoError failure;
         const tcp::endpoint peer = socket.remote_endpoint(failure);
         if (failure) return;
         std::string address = addressText(peer.address());
         auto pass = core_.gate.admit(address);
-        if (!pass) return; // Closed at once, as the socket goes.
+        if (!pass && triesLeft == 0) return; // Closed, as the socket goes.
+        if (!pass) {
+            auto wait = std::make_shared<asio::steady_timer>(loop.context, placeWait);
+            auto held = std::make_shared<tcp::socket>(std::move(socket));
+            return wait->async_wait([this, &loop, wait, held, triesLeft](const IoError& cancelled) {
+                if (!cancelled && !core_.stopping) admit(loop, std::move(*held), triesLeft - 1);
+            });
+        }
         socket.set_option(tcp::no_delay(true), failure);
         if (tls_) {
             using Secure = asio::ssl::stream<tcp::socket>;
-            std::make_shared<Connection<Secure>>(core_, std::move(address), std::move(*pass), std::move(socket), *tls_)
+            std::make_shared<Connection<Secure>>(core_, loop, std::move(address), std::move(*pass), std::move(socket),
+                                                 *tls_)
                 ->start();
         } else {
-            std::make_shared<Connection<tcp::socket>>(core_, std::move(address), std::move(*pass), std::move(socket))
+            std::make_shared<Connection<tcp::socket>>(core_, loop, std::move(address), std::move(*pass),
+                                                      std::move(socket))
                 ->start();
         }
     }
 
-    void stop() {
-        core_.stopping = true;
+    void stopAccepting() {
         IoError ignored;
         acceptor_.close(ignored);
         pause_.cancel();
         healthTimer_.cancel();
-        for (OpenConnection* connection : std::vector(core_.open.begin(), core_.open.end())) connection->stop();
     }
 
     Core core_;
@@ -649,7 +696,7 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
     asio::steady_timer healthTimer_;
-    std::thread thread_;
+    std::size_t nextLoop_ = 0;
 };
 
 Server::Server(const ServerOptions& options, const Clock& clock)

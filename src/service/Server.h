@@ -21,9 +21,9 @@ struct ServerOptions {
     bool trustProxy = false; ///< Callers' addresses come from the header X-Forwarded-For, which a proxy sets.
 };
 
-/// The service over HTTP. One event loop holds every connection, so an idle or slow one costs a buffer and a timer;
-/// requests are served on a small pool of workers, the only threads that wait on the database. It serves from
-/// construction on; its destructor lets the requests in hand finish.
+/// The service over HTTP. A few event loops hold the connections, each its share, so an idle or slow one costs a
+/// buffer and a timer; requests are served on a small pool of workers, the only threads that wait on the database. It
+/// serves from construction on; its destructor lets the requests in hand finish.
 class Server {
 public:
     /// Throws when the database, the certificate or the port cannot be used, or another server holds the database.

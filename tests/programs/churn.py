@@ -35,6 +35,21 @@ HANG_UP_REQUEST = (b"POST /api/getTime HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Ty
                    b"Content-Length: 2\r\n\r\n{}")
 
 
+# Lets the system pick the port at connect time, so that a port whose last connection to the server is still in
+# TIME_WAIT can serve a new one: without it, a few addresses run out of ports within a minute.
+IP_BIND_ADDRESS_NO_PORT = 24
+
+
+class Connection(http.client.HTTPConnection):
+    def connect(self):
+        self.sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.sock.setsockopt(socket.IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, 1)
+        self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        self.sock.settimeout(self.timeout)
+        self.sock.bind(self.source_address)
+        self.sock.connect((self.host, self.port))
+
+
 def addresses(count):
     return [f"127.0.0.{n}" for n in range(1, count + 1)]
 
@@ -54,8 +69,7 @@ class Player:
 
     def call(self, name, /, **arguments):
         started = time.monotonic()
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=self.allowed,
-                                                source_address=(self.source, 0))
+        connection = Connection("127.0.0.1", self.port, timeout=self.allowed, source_address=(self.source, 0))
         try:
             connection.request("POST", "/api/" + name, json.dumps(arguments), self.headers)
             response = connection.getresponse()
