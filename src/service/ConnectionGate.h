@@ -45,7 +45,7 @@ public:
     ConnectionGate(std::size_t perAddress, bool trustProxy) : perAddress_(perAddress), trustProxy_(trustProxy) {}
     ConnectionGate(const ConnectionGate&) = delete;
 
-    /// Empty when `peer` already holds its share: that connection is to be closed at once.
+    /// Empty when `peer` already holds its share: that connection is not to be served until a place comes free.
     std::optional<Pass> admit(const std::string& peer);
 
     /// Who is calling over a connection from `peer`, whose request's last line of X-Forwarded-For is `forwardedFor`.

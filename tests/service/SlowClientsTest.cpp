@@ -189,6 +189,41 @@ TEST(SlowClients, EveryNewConnectionIsServedWhileOthersAreClosed) {
     }
 }
 
+/// Whether a health check sent over `connection` is answered within a few seconds.
+bool isAnswered(const RawConnection& connection) {
+    connection.send("GET /health HTTP/1.1\r\nHost: x\r\n\r\n");
+    for (const auto end = Clock::now() + 3s; Clock::now() < end; std::this_thread::sleep_for(5ms)) {
+        if (connection.drain() > 0) return true;
+    }
+    return false;
+}
+
+/// The loops count an address's connections together: one past its share is cut off within a moment, unanswered,
+/// unless a place comes free meanwhile; the address's others, and other addresses, are served as before.
+TEST(SlowClients, AConnectionPastItsAddressShareIsHungUpOnUnlessAPlaceComesFree) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const TempFolder folder;
+    const SystemClock clock;
+    const service::Server server({.database = folder / "service.db", .connections = {.perAddress = 2}}, clock);
+    const int port = portOf(server.url());
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(std::make_unique<RawConnection>(loopback(7), port));
+        ASSERT_TRUE(isAnswered(*held.back())) << "connection " << i << " is within the share";
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const RawConnection extra(loopback(7), port);
+        EXPECT_TRUE(extra.isHungUpWithin(2s)) << "attempt " << attempt;
+    }
+    EXPECT_TRUE(isAnswered(*held.front()));
+    EXPECT_TRUE(isAnswered(RawConnection(loopback(8), port))) << "another address has a share of its own";
+
+    const RawConnection waiting(loopback(7), port);
+    std::this_thread::sleep_for(30ms);
+    held.back().reset();
+    EXPECT_TRUE(isAnswered(waiting)) << "the place given back within the wait is taken";
+}
+
 TEST(SlowClients, AConnectionIsCutOffAtItsDeadline) {
     std::signal(SIGPIPE, SIG_IGN);
     constexpr auto head = 600ms;
