@@ -453,7 +453,8 @@ private:
         if (!serializer_->is_done()) return write();
         serializer_.reset();
         response_.reset();
-        if (!keepAlive_) return linger();
+        // A stop that came while the answer was sent ends the connection here, not after its next idle wait.
+        if (!keepAlive_ || core_.stopping) return linger();
         request_ = {.address = peer_};
         encoding_.clear();
         phase_ = Phase::Idle;
@@ -589,9 +590,8 @@ public:
         // What the workers handed back after the loops ended, for connections that are gone.
         for (Loop& loop : core_.loops) {
             loop.context.restart();
-            loop.thread = std::thread([&loop] { loop.context.run(); });
+            loop.context.run();
         }
-        for (Loop& loop : core_.loops) loop.thread.join();
     }
 
     std::string url;
