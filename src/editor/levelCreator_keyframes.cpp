@@ -174,8 +174,8 @@ void levelCreator::setAnimatePanelV2() {
     backToNormalPathButton->setActive(returnSelected);
     switchToReturnButton->setActive(!returnSelected && PathMode(placable.movementMode) == PathMode::BackAndForth);
     const bool synchronized = placable.synchronizedObjectID != 0;
-    // On the way back, the way back is what needs saying.
-    timeSliderCaption->text = timeSliderCaptions[returnSelected ? 1 : synchronized ? 2 : 0];
+    // Either way, a path that keeps time with its partner says so.
+    timeSliderCaption->text = timeSliderCaptions[(returnSelected ? 1 : 0) + (synchronized ? 2 : 0)];
     returnHelp->setActive(returnSelected);
     desynchronizeButtonV2->setActive(synchronized);
 }

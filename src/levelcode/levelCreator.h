@@ -535,8 +535,8 @@ public:
     Ref<Object> switchToReturnButton, backToNormalPathButton, desynchronizeButtonV2;
     Ref<Object> returnHelp; ///< Says that the way back is being edited.
     Ref<Text> timeSliderCaption;
-    /// On the way out, on the way back, and on the way out of a path that keeps time with its partner's.
-    std::array<std::string, 3> timeSliderCaptions;
+    /// On the way out and on the way back, of a path on its own and of one that keeps time with its partner's.
+    std::array<std::string, 4> timeSliderCaptions;
     Ref<Slider> timeSlider;
     Ref<Text> sliderTimeText;
     Ref<Text> startModeText; ///< The start tool's caption: what the selected leg waits for.

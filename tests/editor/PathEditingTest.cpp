@@ -430,6 +430,9 @@ TEST_F(PathEditing, SynchronisingRefusesLoopsAndKeepsItsRatioWithinTheCode) {
     EXPECT_EQ(saved().objects[1].partner, 2);
     EXPECT_FALSE(saved().objects[2].partner);
     EXPECT_TRUE(sees("Keeps time with its partner"));
+    tap("switchToReturnButton");
+    EXPECT_TRUE(sees("Way back: in time with its partner"));
+    tap("backToNormalPathButton");
 
     tap("desynchronizeButtonV2");
     EXPECT_FALSE(sees("Keeps time with its partner"));

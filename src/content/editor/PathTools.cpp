@@ -147,7 +147,7 @@ void buildKeyframeControls(const Ui& parent, levelCreator& editor) {
     editor.sliderTimeText = time.value;
     editor.timeSliderCaption = time.caption;
     editor.timeSliderCaptions = {"Time for the yellow leg", "Way back: time for the yellow leg",
-                                 "Keeps time with its partner"};
+                                 "Keeps time with its partner", "Way back: in time with its partner"};
 
     const auto done =
         addMainAction(panel, "backFromAnimateButtonV2", "Done", "check", call(&levelCreator::backFromAnimateV2));
